@@ -1,16 +1,18 @@
 #include <QCoreApplication>
 
-#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
 int main(int argc, char* argv[])
 {
+    // Every test process keeps its settings in a folder of its own, never in
+    // the user's profile, so tests running side by side cannot disturb each other.
+    QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora-Test"));
     QCoreApplication::setApplicationName(QStringLiteral("Kelvara-Test"));
-    // Settings and data go to a test location, never the user's profile.
-    QStandardPaths::setTestModeEnabled(true);
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

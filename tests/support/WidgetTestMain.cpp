@@ -1,19 +1,21 @@
 #include <QApplication>
 
-#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
 int main(int argc, char* argv[])
 {
+    // Every test process keeps its settings in a folder of its own, never in
+    // the user's profile, so tests running side by side cannot disturb each other.
+    QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
     // Widget tests never need a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Velmora-Test"));
     QApplication::setApplicationName(QStringLiteral("Kelvara-Test"));
-    // Settings and data go to a test location, never the user's profile.
-    QStandardPaths::setTestModeEnabled(true);
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }
