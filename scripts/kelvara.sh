@@ -52,7 +52,7 @@ test)
 bench)
     install_missing_packages
     configure_and_build "$root/build/release" -DCMAKE_BUILD_TYPE=Release
-    for bench in "$root"/build/release/bench/bench_*; do
+    for bench in "$root"/build/release/bench/*/bench_*; do
         [ -x "$bench" ] || continue
         echo "== $(basename "$bench")"
         "$bench" "$@"
