@@ -1,0 +1,151 @@
+#pragma once
+
+#include "server/ConnectionRecord.h"
+#include "server/DispatchHost.h"
+#include "server/KnownServers.h"
+#include "server/LoginRequest.h"
+
+#include <QByteArrayView>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QTcpSocket;
+
+namespace kel {
+class LineAssembler;
+class LineConsumers;
+class Profile;
+class Prompter;
+class SendQueue;
+class ServerDispatcher;
+class SessionWindows;
+class SoundPlayer;
+class TelnetFilter;
+class TerminalLineConsumers;
+class TimerService;
+class ViewFanOut;
+struct DispatcherState;
+} // namespace kel
+
+// The document: the one server connection, its record, the log-in dialogue,
+// reading and line assembly, the two send operations, the line dispatcher and
+// the connection timers' handlers. It never touches a window: it reports
+// through the interfaces it is given and through its signals.
+class CKelDoc : public QObject, private kel::DispatchHost
+{
+    Q_OBJECT
+
+public:
+    // Everything the document asks of the rest of the program. All must
+    // outlive the document.
+    struct Services
+    {
+        kel::ViewFanOut& views;
+        kel::SessionWindows& windows;
+        kel::Prompter& prompter;
+        kel::SoundPlayer& sound;
+        kel::TimerService& timers;
+        kel::Profile& profile;
+    };
+
+    explicit CKelDoc(const Services& services, QObject* parent = nullptr);
+    ~CKelDoc() override;
+
+    // The interpreters of chat, information and automatch lines; with none
+    // (the default) their texts are shown in the terminal.
+    void setLineConsumers(kel::LineConsumers* consumers);
+    // The log-in dialog that OnConnect runs.
+    void setLoginRequester(kel::LoginRequester* requester);
+    // The table that decides the server kind from the host (default: built in).
+    void setKnownServers(const QList<kel::KnownServer>& servers);
+
+    const kel::ConnectionRecord& record() const { return m_record; }
+    kel::ConnectionRecord& record() override { return m_record; }
+    const kel::DispatcherState& dispatcherState() const;
+
+    // "Connect" is available only in log-in state 0 without a socket.
+    bool canConnect() const;
+    // Connect command: the log-in dialog, then ConnectToServer.
+    void OnConnect();
+    // Takes the dialog's values into the record, decides the server kind and
+    // starts connecting. A failed attempt asks "Connection failed\nRetry?"
+    // until it succeeds or the user answers No. False when no attempt was
+    // started (a connection exists already).
+    bool ConnectToServer(const kel::LoginRequest& login);
+    // Disconnect command: asks "Disconnect?", on Yes CloseConnection.
+    void OnDisconnect();
+    // Tears the connection down; nothing is sent to the server.
+    void CloseConnection();
+
+    // Sends the text unchanged (no line end added).
+    void SendRaw(const QString& text);
+    // Trims the text (the caller's text is changed), drops it while not
+    // connected, turns "quit" and "exit" into the disconnect question, adds
+    // "\r\n" and sends; with echo, ">> " and the command go to the terminal.
+    void SendCommand(QString& text, bool echo);
+    void SendCommand(const QString& text, bool echo);
+    void AppendToTerminal(const QString& text);
+
+    // Receive handler: the log-in dialogue, then line assembly. Runs on the
+    // socket's readyRead; never re-entered.
+    void ProcessReceive();
+    // Adds bytes to the pending text and hands every complete line to
+    // HandleServerLine, in order.
+    void AssembleLines(QByteArrayView bytes);
+    void HandleServerLine(const QString& line);
+
+    // Expiry of one of the connection timers (kel::timer ids) or of the send
+    // queue's spacing.
+    void OnTimer(int id);
+    // Arms or stops a connection timer with its own interval (menu commands).
+    void ArmConnectionTimer(int id);
+    void StopConnectionTimer(int id);
+
+signals:
+    void connecting();   // a connection attempt has started
+    void connected();    // the socket is open; the log-in dialogue runs
+    void loggedIn();     // log-in state 3
+    void disconnected(); // the connection is closed or the attempt given up
+    // Status-bar texts: pane 1 is "ID: " + the user id while logged in.
+    void statusPaneText(int pane, const QString& text);
+
+private:
+    void sendCommand(const QString& command) override;
+    void pauseSending(int ms) override;
+
+    void startConnecting();
+    void onSocketConnected();
+    void onSocketError();
+    void onSocketClosed();
+    void connectionLost();
+    void writeOut(const QByteArray& bytes);
+    void receiveChunk(const QByteArray& bytes);
+    void waitForLoginPrompt(const QByteArray& text);
+    void waitForPasswordPrompt(const QByteArray& text);
+    void completeLogin(const QByteArray& text);
+    void refuseLogin(const QByteArray& text);
+    void armLoginTimers();
+    void writeLastLogin();
+    QString decodeChunk(const QByteArray& bytes) const;
+
+    Services m_services;
+    kel::LoginRequester* m_pLoginRequester = nullptr;
+    QList<kel::KnownServer> m_knownServers;
+    kel::ConnectionRecord m_record;
+    kel::LoginRequest m_login;
+
+    QTcpSocket* m_pSocket = nullptr;
+    std::unique_ptr<kel::TelnetFilter> m_pFilter;
+    std::unique_ptr<kel::LineAssembler> m_pAssembler;
+    std::unique_ptr<kel::SendQueue> m_pSendQueue;
+    std::unique_ptr<kel::TerminalLineConsumers> m_pTerminalConsumers;
+    std::unique_ptr<kel::ServerDispatcher> m_pDispatcher;
+
+    QString m_strLookBack;      // log-in state 0: the last characters received
+    bool m_bTerminalsCleared = false;
+    bool m_bInReceive = false;  // ProcessReceive is running (a prompt may be open)
+    bool m_bLostPending = false;
+    quint64 m_nConnectionSerial = 0; // changes at every close
+};
