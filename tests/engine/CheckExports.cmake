@@ -1,0 +1,17 @@
+# Fails unless LIBRARY defines exactly the symbols of zelko98.h.
+set(expected zelkoNextMove zelkoSeed zelkoSetMessageHandler zeltest)
+execute_process(COMMAND nm -D --defined-only --format=posix ${LIBRARY}
+    OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "(^|\n)[^ \n]+ [A-Za-z]" entries "${listing}")
+set(found)
+foreach(entry IN LISTS entries)
+    string(REGEX REPLACE "^\n?([^ ]+) .*$" "\\1" name "${entry}")
+    list(APPEND found ${name})
+endforeach()
+list(SORT found)
+if(NOT found STREQUAL expected)
+    message(FATAL_ERROR "exported: ${found}\nexpected: ${expected}")
+endif()
