@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+namespace kel {
+
+class BoardModel;
+
+// The alarm settings of the user's own game (kept by the document).
+struct AlarmSettings
+{
+    bool autoAlert = false;
+    int autoAlertTime = 0;  // seconds, 0 to 3600
+    bool alertSound = false;
+    int alertSoundTime = 0; // seconds, 0 to 60
+};
+
+// What a board's game asks of the document and of the board-tab view.
+class BoardHost
+{
+public:
+    virtual ~BoardHost() = default;
+
+    virtual QString userId() const = 0;      // the account name logged in with
+    virtual QString serverKind() const = 0;  // "IGS", "NNGS", ...
+    virtual int gameMode() const = 0;        // the document's game mode
+    virtual bool stoneSound() const = 0;     // the stone sound toggle
+    virtual AlarmSettings alarmSettings() const = 0;
+    virtual void setOpponent(const QString& name) = 0;
+    // Sends a command silently; the next command leaves at least pauseMs later.
+    virtual void sendCommand(const QString& text, int pauseMs) = 0;
+    // The pause after a "moves" request: 650 ms, 150 ms longer with every
+    // request the program makes.
+    virtual int nextMovesRequestPause() = 0;
+    // Whether this board is the one in front (its tab is selected).
+    virtual bool isCurrentBoard(const BoardModel& board) const = 0;
+};
+
+} // namespace kel

@@ -1,0 +1,506 @@
+#include "board/BoardModel.h"
+
+#include "board/BoardHost.h"
+#include "board/ResultDetection.h"
+
+namespace kel {
+
+namespace {
+
+constexpr int kClockPeriodMs = 965;
+constexpr int kStatusPauseMs = 350;
+
+} // namespace
+
+BoardModel::BoardModel(BoardHost& host, QObject* parent)
+    : QObject(parent), m_host(host)
+{
+    m_record.setListener(&m_relay);
+    m_strCaption = productName();
+    for (QTimer* clock : {&m_whiteClock, &m_blackClock})
+        clock->setInterval(kClockPeriodMs);
+    connect(&m_whiteClock, &QTimer::timeout, this, [this] { tickClock(kWhite); });
+    connect(&m_blackClock, &QTimer::timeout, this, [this] { tickClock(kBlack); });
+}
+
+QString BoardModel::productName()
+{
+    return QStringLiteral("Kelvara Go Client");
+}
+
+void BoardModel::clear()
+{
+    stopClocks();
+    m_record.clear();
+    m_nGameNumber = GameNumber::Free;
+    m_nKind = BoardKind::Released;
+    m_nMyColour = m_nGameMode = 0;
+    m_strWhite.clear();
+    m_strBlack.clear();
+    m_strWhiteRank.clear();
+    m_strBlackRank.clear();
+    m_strTitle.clear();
+    m_strCaption = productName();
+    m_strResult.clear();
+    m_nRemovedWhite = m_nRemovedBlack = 0;
+    m_nWhiteTime = m_nBlackTime = 0;
+    m_nWhiteTimeAtHeader = m_nBlackTimeAtHeader = 0;
+    m_nWhiteStones = m_nBlackStones = 0;
+    m_nPendingX = m_nPendingY = -1;
+    m_strFileName.clear();
+    m_bEditAllowed = false;
+    m_nSlaveIndex = -1;
+    m_bSynchronized = false;
+    if (m_bAlarmShown) {
+        m_bAlarmShown = false;
+        emit alarmChanged(false);
+    }
+    emit titleChanged();
+    emit clocksChanged();
+    emit kibitzCleared();
+    emit prisonersChanged();
+    emit handicapChanged(0);
+    emit komiChanged(m_record.komi());
+    emit layoutChanged();
+    emit boardChanged();
+}
+
+int BoardModel::lastMoveNumberShown() const
+{
+    const int h = m_record.handicap();
+    return h > 0 ? std::max(0, m_record.lastMove() - h - 1) : m_record.lastMove();
+}
+
+int BoardModel::shownMoveNumberShown() const
+{
+    const int h = m_record.handicap();
+    return h > 0 ? std::max(0, m_record.shownMove() - h - 1) : m_record.shownMove();
+}
+
+int BoardModel::sideToMove() const
+{
+    return ((m_record.moveCount() - m_record.handicap()) % 2 == 0) ? kBlack : kWhite;
+}
+
+void BoardModel::applyGameLine(const QString& text)
+{
+    const GameLine line = parseGameLine(text);
+    switch (line.kind) {
+    case GameLine::Kind::Header: applyHeader(line); break;
+    case GameLine::Kind::Handicap: applyHandicap(line); break;
+    case GameLine::Kind::Move: applyMove(line); break;
+    case GameLine::Kind::Pass: applyPass(line); break;
+    case GameLine::Kind::Removal: removeDeadStones(line); break;
+    case GameLine::Kind::Restore: restoreRemovals(); break;
+    case GameLine::Kind::Ignored: break;
+    }
+}
+
+void BoardModel::applyHeader(const GameLine& line)
+{
+    m_record.setPrisoners(line.black.captures, line.white.captures);
+    m_nWhiteTime = m_nWhiteTimeAtHeader = line.white.seconds;
+    m_nBlackTime = m_nBlackTimeAtHeader = line.black.seconds;
+    m_nWhiteStones = line.white.stones;
+    m_nBlackStones = line.black.stones;
+    if (showsLatestPosition()) {
+        m_record.setShownPrisoners(m_record.blackPrisoners(), m_record.whitePrisoners());
+        emit prisonersChanged();
+    }
+    emit clocksChanged();
+
+    const int h = m_record.handicap();
+    const MoveEntry* firstMove = m_record.entry(h > 0 ? h + 1 : 0);
+    if (firstMove == nullptr || firstMove->colour == kNoMove)
+        emit boardChanged();
+    checkAlarmAtHeader();
+
+    if (m_nKind == BoardKind::Released) {
+        m_strWhite = line.white.name;
+        m_strBlack = line.black.name;
+        m_strTitle = m_strWhite + QStringLiteral(" vs ") + m_strBlack;
+        emit titleChanged();
+        emit tabTextChanged(QString::asprintf("#%4d", m_nGameNumber));
+        emit boardChanged();
+        m_host.sendCommand(QStringLiteral("status %1").arg(m_nGameNumber), kStatusPauseMs);
+        m_record.setShownPrisoners(m_record.blackPrisoners(), m_record.whitePrisoners());
+
+        const QString me = m_host.userId();
+        if (m_strWhite == me && m_strBlack == me) {
+            m_nKind = BoardKind::OwnGame;
+            m_nMyColour = 3;
+            m_nGameMode = m_host.gameMode();
+        } else if (m_strWhite == me) {
+            m_nKind = BoardKind::OwnGame;
+            m_nMyColour = kWhite;
+            m_host.setOpponent(m_strBlack);
+        } else if (m_strBlack == me) {
+            m_nKind = BoardKind::OwnGame;
+            m_nMyColour = kBlack;
+            m_host.setOpponent(m_strWhite);
+        } else {
+            m_nKind = BoardKind::Observed;
+        }
+    }
+
+    // The server sends a header before every move: this is the incoming-move sound.
+    if (m_host.stoneSound() && m_host.isCurrentBoard(*this))
+        emit soundRequested(Sound::IncomingMove);
+}
+
+void BoardModel::applyHandicap(const GameLine& line)
+{
+    const HandicapCheck checked = validateHandicap(m_record.boardSize(), line.handicap);
+    if (!checked.message.isEmpty())
+        emit messageRequested(checked.message);
+    const int h = std::max(0, checked.handicap);
+    if (h >= 1) {
+        m_record.placeHandicap(h);
+    } else {
+        m_record.setHandicap(0);
+        *m_record.entryForWrite(0) = MoveEntry{};
+        m_record.setMoveCount(1);
+        m_record.setShownMove(1);
+    }
+    emit boardChanged();
+    emit handicapChanged(h);
+}
+
+bool BoardModel::requestWholeRecordIfJoined(int moveNumber)
+{
+    const int h = m_record.handicap();
+    const bool joinedLate = (moveNumber != 0 && h == 0 && m_record.entry(0)->colour == kNoMove)
+                            || (h > 0 && m_record.entry(h + 1)->colour == kNoMove);
+    if (joinedLate)
+        m_host.sendCommand(QStringLiteral("moves %1").arg(m_nGameNumber), m_host.nextMovesRequestPause());
+    return joinedLate;
+}
+
+void BoardModel::applyMove(const GameLine& line)
+{
+    const int h = m_record.handicap();
+    const int i = line.moveNumber + h;
+    MoveEntry* stored = m_record.entryForWrite(i);
+    if (stored == nullptr || i + 1 > MoveRecord::kMaxEntries)
+        return; // beyond what a record can hold: the line is dropped
+    const BoardPoint point = pointFromText(line.point, m_record.boardSize());
+    const bool wasLatest = showsLatestPosition();
+    const int oldCount = m_record.moveCount();
+    *stored = MoveEntry{line.colour, 0, point.x, point.y};
+
+    requestWholeRecordIfJoined(line.moveNumber);
+
+    if (wasLatest)
+        m_record.setShownMove(i + 1);
+    m_record.setMoveCount(i + 1);
+    m_record.setLastMove(i + 1);
+    startClockAfter(line.colour);
+
+    QList<BoardPoint> changed;
+    if (!wasLatest) {
+        emit lastMoveChanged(lastMoveNumberShown());
+    } else {
+        changed.append(point);
+        if (const MoveEntry* previous = m_record.entry(i - 1); previous != nullptr && previous->isStone())
+            changed.append({previous->x, previous->y});
+        if (m_nPendingX >= 0)
+            changed.append({m_nPendingX, m_nPendingY});
+        m_nPendingX = m_nPendingY = -1;
+        for (int k = i + 1; k < oldCount; ++k)
+            if (const MoveEntry* later = m_record.entry(k); later->isStone())
+                changed.append({later->x, later->y});
+    }
+
+    // A move received again replaces what was known of captures from it on.
+    for (int k = 0; k < m_record.entryCount() && k < std::max(oldCount, i + 1); ++k) {
+        const MoveEntry* e = m_record.entry(k);
+        if (e->capturedAt >= i && e->capturedAt != 0) {
+            m_record.entryForWrite(k)->capturedAt = 0;
+            if (wasLatest)
+                changed.append({e->x, e->y});
+        }
+    }
+
+    if (m_host.serverKind() != QLatin1String("IGS")) {
+        // These servers do not list the captured stones: work them out here.
+        const int shown = m_record.shownMove();
+        m_record.setShownMove(i);
+        m_record.captureAndKoTest(point, line.colour, false);
+        m_record.setShownMove(shown);
+    }
+
+    if (line.moveNumber != 0) {
+        for (const QString& text : line.captured) {
+            const BoardPoint taken = pointFromText(text, m_record.boardSize());
+            for (int k = i - 1; k >= 0; --k) {
+                const MoveEntry* e = m_record.entry(k);
+                if (e->isStone() && e->isAt(taken.x, taken.y)) {
+                    m_record.entryForWrite(k)->capturedAt = i;
+                    if (wasLatest)
+                        changed.append(taken);
+                    break;
+                }
+            }
+        }
+    }
+    if (!changed.isEmpty())
+        emit pointsChanged(changed);
+}
+
+void BoardModel::applyPass(const GameLine& line)
+{
+    const int h = m_record.handicap();
+    const int i = line.moveNumber + h;
+    MoveEntry* stored = m_record.entryForWrite(i);
+    if (stored == nullptr || i + 1 > MoveRecord::kMaxEntries)
+        return;
+    const bool wasLatest = showsLatestPosition();
+    *stored = MoveEntry{kPass, 0, -1, -1};
+    requestWholeRecordIfJoined(line.moveNumber);
+    if (wasLatest)
+        m_record.setShownMove(i + 1);
+    m_record.setMoveCount(i + 1);
+    m_record.setLastMove(i + 1);
+
+    const bool whitePassed = (m_record.moveCount() - h) % 2 == 0;
+    appendToKibitzArea(QString::asprintf("#%3d: ", lastMoveNumberShown()) + QStringLiteral(" [")
+                       + (whitePassed ? QStringLiteral("W PASS") : QStringLiteral("B PASS"))
+                       + QStringLiteral("]\r\n"));
+
+    if (m_host.serverKind() != QLatin1String("IGS"))
+        emit boardChanged();
+    if (wasLatest) {
+        QList<BoardPoint> changed;
+        if (const MoveEntry* previous = m_record.entry(i - 1); previous != nullptr && previous->isStone())
+            changed.append({previous->x, previous->y});
+        if (m_nPendingX >= 0)
+            changed.append({m_nPendingX, m_nPendingY});
+        m_nPendingX = m_nPendingY = -1;
+        if (!changed.isEmpty())
+            emit pointsChanged(changed);
+    }
+    // After White's pass Black's clock runs, and the other way round.
+    startClockAfter(whitePassed ? kWhite : kBlack);
+    m_record.setShownPrisoners(m_record.blackPrisoners(), m_record.whitePrisoners());
+    emit prisonersChanged();
+}
+
+void BoardModel::removeDeadStones(const GameLine& line)
+{
+    appendToKibitzArea(line.text);
+    const int last = m_record.lastMove();
+    if (showsLatestPosition())
+        m_record.setShownMove(last + 1);
+    m_record.setMoveCount(last + 1);
+
+    const BoardPoint point = pointFromText(line.point, m_record.boardSize());
+    int found = -1;
+    for (int k = last - 1; k >= 0; --k) {
+        const MoveEntry* e = m_record.entry(k);
+        if (e->isStone() && e->isAt(point.x, point.y)) {
+            found = k;
+            break;
+        }
+    }
+    // Only a stone still standing can be removed; a point whose latest stone
+    // was captured already keeps its history as it is.
+    if (found >= 0 && m_record.entry(found)->capturedAt == 0) {
+        const int colour = m_record.entry(found)->colour;
+        const QList<int> group = m_record.collectGroup(found, point, colour);
+        QList<BoardPoint> changed;
+        for (int member : group) {
+            MoveEntry* e = m_record.entryForWrite(member);
+            e->capturedAt = m_record.moveCount() - 1;
+            changed.append({e->x, e->y});
+        }
+        const int size = static_cast<int>(group.size());
+        if (colour == kBlack) {
+            m_record.setPrisoners(m_record.blackPrisoners(), m_record.whitePrisoners() + size);
+            m_nRemovedBlack += size;
+        } else {
+            m_record.setPrisoners(m_record.blackPrisoners() + size, m_record.whitePrisoners());
+            m_nRemovedWhite += size;
+        }
+        if (m_record.shownMove() > last) {
+            m_record.setShownPrisoners(m_record.blackPrisoners(), m_record.whitePrisoners());
+            emit prisonersChanged();
+            emit pointsChanged(changed);
+        }
+    }
+    if (m_nPendingX >= 0) {
+        const BoardPoint pending{m_nPendingX, m_nPendingY};
+        m_nPendingX = m_nPendingY = -1;
+        emit pointsChanged({pending});
+    }
+}
+
+void BoardModel::restoreRemovals()
+{
+    const int last = m_record.lastMove();
+    for (int k = 0; k < m_record.entryCount() && k < m_record.moveCount(); ++k)
+        if (m_record.entry(k)->capturedAt >= last && m_record.entry(k)->capturedAt != 0)
+            m_record.entryForWrite(k)->capturedAt = 0;
+    m_record.setMoveCount(last);
+    if (m_record.shownMove() > last)
+        m_record.setShownMove(last);
+    m_record.setPrisoners(m_record.blackPrisoners() - m_nRemovedWhite,
+                          m_record.whitePrisoners() - m_nRemovedBlack);
+    if (showsLatestPosition())
+        m_record.setShownPrisoners(m_record.blackPrisoners(), m_record.whitePrisoners());
+    m_nRemovedWhite = m_nRemovedBlack = 0;
+    emit prisonersChanged();
+    emit boardChanged();
+}
+
+void BoardModel::appendKibitz(const QString& text)
+{
+    if (text.contains(QLatin1String("RESULT: ")))
+        appendToKibitzArea(text);
+    else
+        appendToKibitzArea(QString::asprintf("#%3d: ", lastMoveNumberShown()) + text);
+}
+
+void BoardModel::appendToKibitzArea(const QString& text)
+{
+    detectResult(text);
+    emit kibitzAppended(text);
+}
+
+void BoardModel::detectResult(const QString& text)
+{
+    const QString result = kel::detectResult(text, m_strWhite, m_strBlack);
+    if (result.isEmpty())
+        return;
+    // Some servers end a counted game with resignation notices after the
+    // score: the score stands.
+    if (isPointsResult(m_strResult) && !isPointsResult(result) && result.endsWith(QLatin1String("Resign")))
+        return;
+    m_strResult = result;
+}
+
+void BoardModel::applyPlayers(const QString& whiteRank, const QString& blackRank, double komi)
+{
+    m_strWhiteRank = whiteRank;
+    m_strBlackRank = blackRank;
+    setKomi(komi);
+    emit titleToolTipChanged(m_strWhite + QStringLiteral(" (") + m_strWhiteRank + QStringLiteral(")")
+                             + QStringLiteral(" vs ") + m_strBlack + QStringLiteral(" (") + m_strBlackRank
+                             + QStringLiteral(")"));
+}
+
+void BoardModel::setKomi(double komi)
+{
+    m_record.setKomi(komi);
+    emit komiChanged(komi);
+    emit boardChanged();
+}
+
+void BoardModel::applyBoardDisplayRow(const QString& line)
+{
+    const qsizetype colon = line.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return;
+    const int row = leadingInt(QStringView(line).left(colon));
+    const QString digits = line.mid(colon + 1).trimmed();
+    // Rows and sizes beyond the 19 x 19 grid are refused.
+    if (row < 0 || row >= kMaxBoardSize || digits.size() > kMaxBoardSize)
+        return;
+    if (row <= 1) {
+        if (digits.size() < 2)
+            return;
+        m_record.setBoardSize(static_cast<int>(digits.size()));
+        const int h = m_record.handicap();
+        const int n = m_record.boardSize();
+        if (h > 0 && m_record.moveCount() <= h + 2 && n <= 18) {
+            m_record.placeHandicap(h);
+            if (row == 1 && n != 9 && n != 13) {
+                emit soundRequested(Sound::Refused);
+                emit messageRequested(QStringLiteral("Warning:\nThese handicap stones may not be correct!"));
+            }
+        }
+    }
+    for (qsizetype k = 0; k < digits.size(); ++k)
+        m_record.setGridAt(row, static_cast<int>(k), digits.at(k).digitValue() < 0 ? 2 : digits.at(k).digitValue());
+    if (row <= 1)
+        emit layoutChanged();
+    if (row <= 1 || row == m_record.boardSize() - 1)
+        emit boardChanged();
+}
+
+QString BoardModel::timeText(int seconds, int stones)
+{
+    const int m = seconds / 60;
+    const int r = seconds % 60;
+    QString text;
+    if (r >= 10)
+        text = QString::asprintf("%2d:%2d", m, r);
+    else if (r >= 0)
+        text = QString::asprintf("%2d:0%1d", m, r);
+    else if (m == 0)
+        text = QString::asprintf("-%1d:%2d", 0, -r);
+    else
+        text = QString::asprintf("%2d:%2d", m, -r);
+    if (stones >= 0)
+        text += QString::asprintf(" (%d)", stones);
+    return text;
+}
+
+void BoardModel::startClockAfter(int colour)
+{
+    stopClocks();
+    if (colour == kBlack) {
+        m_nRunningClock = kWhite;
+        m_whiteClock.start();
+    } else {
+        m_nRunningClock = kBlack;
+        m_blackClock.start();
+    }
+}
+
+void BoardModel::stopClocks()
+{
+    m_whiteClock.stop();
+    m_blackClock.stop();
+    m_nRunningClock = 0;
+}
+
+void BoardModel::tickClock(int colour)
+{
+    int& time = colour == kWhite ? m_nWhiteTime : m_nBlackTime;
+    const int stones = colour == kWhite ? m_nWhiteStones : m_nBlackStones;
+    --time;
+    emit clocksChanged();
+
+    if (m_nMyColour != colour)
+        return;
+    const AlarmSettings alarm = m_host.alarmSettings();
+    if (alarm.autoAlert && stones > 0 && time >= 0 && time <= alarm.autoAlertTime) {
+        if (!m_bAlarmShown) {
+            m_bAlarmShown = true;
+            emit alarmChanged(true);
+        }
+        if (alarm.alertSound && time >= 5 && time <= alarm.alertSoundTime)
+            emit soundRequested(Sound::Bell);
+        if (alarm.alertSound && time == 3)
+            emit soundRequested(Sound::Alarm);
+    }
+    if (m_bAlarmShown && (time < 0 || time > alarm.autoAlertTime)) {
+        m_bAlarmShown = false;
+        emit alarmChanged(false);
+    }
+}
+
+void BoardModel::checkAlarmAtHeader()
+{
+    if (!m_bAlarmShown)
+        return;
+    const int limit = m_host.alarmSettings().autoAlertTime;
+    const bool whiteOver = m_nMyColour == kWhite && (m_nWhiteStones < 0 || m_nWhiteTime > limit);
+    const bool blackOver = m_nMyColour == kBlack && (m_nBlackStones < 0 || m_nBlackTime > limit);
+    if (whiteOver || blackOver) {
+        m_bAlarmShown = false;
+        emit alarmChanged(false);
+    }
+}
+
+} // namespace kel

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "app/SoundPlayer.h"
+#include "board/BoardKind.h"
+#include "board/GameLine.h"
+#include "board/MoveRecord.h"
+#include "board/MoveRecordListener.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+namespace kel {
+
+class BoardHost;
+
+// The game one board window carries: players, clocks, kibitz text, result,
+// and the move record with its rules. Server game lines, kibitzes, dead-stone
+// removals and clock ticks are applied here; the window listens to the
+// signals and only paints.
+class BoardModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit BoardModel(BoardHost& host, QObject* parent = nullptr);
+
+    // --- the game record, with the values of a new or cleared board
+    int m_nGameNumber = GameNumber::Free;
+    int m_nKind = BoardKind::Released;
+    int m_nMyColour = 0; // own game: 1 Black, -1 White, 3 both sides
+    int m_nGameMode = 0;
+    QString m_strWhite, m_strBlack;
+    QString m_strWhiteRank, m_strBlackRank;
+    QString m_strTitle;
+    QString m_strCaption;
+    QString m_strResult;
+    int m_nRemovedWhite = 0, m_nRemovedBlack = 0;
+    int m_nWhiteTime = 0, m_nBlackTime = 0;
+    int m_nWhiteTimeAtHeader = 0, m_nBlackTimeAtHeader = 0;
+    int m_nWhiteStones = 0, m_nBlackStones = 0;
+    int m_nPendingX = -1, m_nPendingY = -1;
+    QString m_strFileName;
+    bool m_bEditAllowed = false;
+    int m_nSlaveIndex = -1;
+    bool m_bSynchronized = false;
+
+    MoveRecord& record() { return m_record; }
+    const MoveRecord& record() const { return m_record; }
+
+    // The product's long name, the caption of a board without a file or game.
+    static QString productName();
+
+    // Back to the values of a new board.
+    void clear();
+
+    // --- server lines
+    // A game line (code 15, "Game N" cut off) for this board.
+    void applyGameLine(const QString& text);
+    // A text for the kibitz area: prefixed with the move number (unless it is
+    // a result line), run through result detection, then appended.
+    void appendKibitz(const QString& text);
+    // Adds the text to the kibitz area as it is, after result detection.
+    void appendToKibitzArea(const QString& text);
+
+    // --- the server's board display (answer to "status")
+    // Ranks and komi from the two player lines.
+    void applyPlayers(const QString& whiteRank, const QString& blackRank, double komi);
+    // A row line "r: 0122...": column r of the point marks.
+    void applyBoardDisplayRow(const QString& line);
+    void setKomi(double komi);
+
+    // --- positions and clocks
+    // The number shown for the latest move: the last move number, counted
+    // after the handicap stones in a handicap game.
+    int lastMoveNumberShown() const;
+    int shownMoveNumberShown() const;
+    bool showsLatestPosition() const { return m_record.shownMove() == m_record.moveCount(); }
+    // 1 when Black is to move at the end of the record, -1 for White.
+    int sideToMove() const;
+    // The clock running now: 1 Black, -1 White, 0 none.
+    int runningClock() const { return m_nRunningClock; }
+    // One tick of the clock of this colour (the running clock ticks every 965 ms).
+    void tickClock(int colour);
+    void stopClocks();
+    bool isAlarmShown() const { return m_bAlarmShown; }
+
+    // The clock texts: "10:00", " 1:05 (3)", "-0: 5".
+    static QString timeText(int seconds, int stones);
+
+signals:
+    // Cells to repaint.
+    void pointsChanged(const QList<kel::BoardPoint>& points);
+    // Everything to repaint (and, after a size change, to lay out again).
+    void boardChanged();
+    void layoutChanged();
+    void titleChanged();
+    // The title field's tool tip (names with ranks).
+    void titleToolTipChanged(const QString& text);
+    void clocksChanged();
+    void kibitzAppended(const QString& text);
+    void kibitzCleared();
+    void prisonersChanged();
+    void handicapChanged(int handicap);
+    void komiChanged(double komi);
+    // Shown when the board is not at its latest position: the move pane only.
+    void lastMoveChanged(int moveNumber);
+    void soundRequested(kel::Sound sound);
+    // A message box for the user (a corrected handicap, a doubtful position).
+    void messageRequested(const QString& text);
+    // The alarm clock of the user's own game: show it, or take it away.
+    void alarmChanged(bool shown);
+    // The board's tab text ("#  12", "#    0").
+    void tabTextChanged(const QString& text);
+
+private:
+    // Passes the record's repaint and prisoner notices on as signals.
+    class RecordRelay : public MoveRecordListener
+    {
+    public:
+        explicit RecordRelay(BoardModel& model) : m_model(model) {}
+        void pointsChanged(const QList<BoardPoint>& points) override { emit m_model.pointsChanged(points); }
+        void prisonersChanged() override { emit m_model.prisonersChanged(); }
+
+    private:
+        BoardModel& m_model;
+    };
+
+    void applyHeader(const GameLine& line);
+    void applyHandicap(const GameLine& line);
+    void applyMove(const GameLine& line);
+    void applyPass(const GameLine& line);
+    void removeDeadStones(const GameLine& line);
+    void restoreRemovals();
+    bool requestWholeRecordIfJoined(int moveNumber);
+    void startClockAfter(int colour);
+    void checkAlarmAtHeader();
+    void detectResult(const QString& text);
+
+    BoardHost& m_host;
+    MoveRecord m_record;
+    RecordRelay m_relay{*this};
+    QTimer m_whiteClock;
+    QTimer m_blackClock;
+    int m_nRunningClock = 0;
+    bool m_bAlarmShown = false;
+};
+
+} // namespace kel
