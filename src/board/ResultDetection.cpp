@@ -32,11 +32,9 @@ QString scoreLine(const QString& text)
     return byPoints(white - black);
 }
 
-// "alice (W:O): 45.5 to bob (B:#): 30.0" after the text's first word.
-QString scoreLineWithMarks(const QString& text)
+// "alice (W:O): 45.5 to bob (B:#): 30.0", the text after the kibitz prefix.
+QString scoreLineWithMarks(const QString& rest)
 {
-    const qsizetype firstBlank = text.indexOf(QLatin1Char(' '));
-    const QString rest = firstBlank < 0 ? QString() : text.mid(firstBlank + 1);
     const qsizetype to = rest.indexOf(QLatin1String(" to "));
     if (to < 0)
         return {};
@@ -54,8 +52,13 @@ QString scoreLineWithMarks(const QString& text)
 
 QString afterPhrase(const QString& text, QLatin1String phrase)
 {
-    // The margin follows "White lost by " / "Black lost by ".
-    return text.mid(text.indexOf(phrase) + 14).trimmed();
+    // The margin follows "White lost by " / "Black lost by "; a game-end
+    // notice closes with its brace, which is not part of the margin.
+    QString margin = text.mid(text.indexOf(phrase) + 14).trimmed();
+    const qsizetype brace = margin.indexOf(QLatin1Char('}'));
+    if (brace >= 0)
+        margin.truncate(brace);
+    return margin.trimmed();
 }
 
 } // namespace
@@ -104,7 +107,7 @@ QString detectResult(const QString& rawText, const QString& white, const QString
     if (has("W ") && has("B ") && has("vs"))
         return scoreLine(text);
     if (has("W:O") && has("B:#") && has("to "))
-        return scoreLineWithMarks(text);
+        return scoreLineWithMarks(after.trimmed());
     return {};
 }
 

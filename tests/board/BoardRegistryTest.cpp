@@ -1,0 +1,110 @@
+#include "board/BoardModel.h"
+#include "board/BoardRegistry.h"
+
+#include "FakeBoardHost.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace kel;
+
+namespace {
+
+struct Boards
+{
+    test::FakeBoardHost document;
+    BoardRegistry registry{document};
+};
+
+} // namespace
+
+TEST(BoardRegistry, EachGameFindsItsBoardOrTakesAFreeOne)
+{
+    Boards boards;
+    QSignalSpy added(&boards.registry, &BoardRegistry::boardAdded);
+    boards.registry.addBoard(); // the view starts with one free board
+    boards.registry.ToBoardGame(12, u"I: w (0 600 -1) vs b (0 600 -1)");
+    ASSERT_EQ(boards.registry.count(), 1);
+    EXPECT_EQ(boards.registry.board(0).m_nGameNumber, 12);
+    EXPECT_EQ(boards.document.currentGame, 12);
+    EXPECT_EQ(boards.registry.currentIndex(), 0);
+
+    boards.registry.ToBoardGame(40, u"I: x (0 600 -1) vs y (0 600 -1)");
+    boards.registry.ToBoardGame(12, u"0(B): D4");
+    ASSERT_EQ(boards.registry.count(), 2);
+    EXPECT_EQ(added.size(), 2);
+    EXPECT_EQ(boards.registry.board(0).record().moveCount(), 1);
+    EXPECT_EQ(boards.registry.board(1).m_nGameNumber, 40);
+
+    // A finished game keeps its board on screen: the next game takes another.
+    boards.registry.CloseBoardGame(12, false);
+    EXPECT_EQ(boards.registry.board(0).m_nGameNumber, 0);
+    EXPECT_EQ(boards.registry.board(0).record().moveCount(), 1);
+    boards.registry.ToBoardGame(77, u"I: p (0 600 -1) vs q (0 600 -1)");
+    EXPECT_EQ(boards.registry.count(), 3);
+
+    // Own-game lines without an own game have no board to go to.
+    boards.registry.ToBoardGame(GameNumber::OwnGame, u"Removing @ K10: ");
+    EXPECT_EQ(boards.registry.count(), 3);
+}
+
+TEST(BoardRegistry, ReleasingTheOwnGameForgetsTheOpponentAndClearingAsksForModifiedFiles)
+{
+    Boards boards;
+    boards.document.user = QStringLiteral("alice");
+    boards.registry.ToBoardGame(5, u"I: bobby (0 600 -1) vs alice (0 600 -1)");
+    EXPECT_EQ(boards.document.opponent, QStringLiteral("bobby"));
+    boards.registry.CloseBoardGame(GameNumber::OwnGame, false);
+    EXPECT_TRUE(boards.document.opponent.isEmpty());
+
+    BoardModel& file = boards.registry.board(0);
+    file.m_strFileName = QStringLiteral("/tmp/game.sgf");
+    file.record().setModified(true);
+    boards.document.answer = false;
+    boards.registry.setCurrentIndex(0);
+    boards.registry.CloseBoardGame(GameNumber::NoGame, true);
+    EXPECT_EQ(boards.document.questions, QStringList{QStringLiteral("Modified since saved. Proceed?")});
+    EXPECT_EQ(file.m_nKind, BoardKind::Scratch);
+    EXPECT_EQ(file.m_strCaption, QStringLiteral("Kelvara Go Client (/tmp/game.sgf)"));
+    EXPECT_FALSE(boards.registry.clearFinishedBoards()) << "the user keeps the file board";
+
+    boards.document.answer = true;
+    EXPECT_TRUE(boards.registry.clearFinishedBoards());
+    EXPECT_EQ(file.m_nGameNumber, GameNumber::Free);
+    EXPECT_EQ(file.record().moveCount(), 0);
+}
+
+TEST(BoardRegistry, BoardDisplayGoesToTheGameOrBecomesALookedAtPosition)
+{
+    Boards boards;
+    boards.registry.ToBoardGame(131, u"I: sorano (0 679 -1) vs mabuchi (0 538 -1)");
+    boards.registry.toBoardStatusPlayers(u"sorano", u"mabuchi", u"4d*", u"4d*",
+                                         u"mabuchi 4d* 0 538 25 F 6.5 0");
+    BoardModel& game = boards.registry.board(0);
+    EXPECT_EQ(game.m_strWhiteRank, QStringLiteral("4d*"));
+    EXPECT_DOUBLE_EQ(game.record().komi(), 6.5);
+    boards.registry.toBoardStatusRow(u"sorano", u"mabuchi", u" 3: 2221221120021011102");
+    EXPECT_EQ(game.record().gridAt(3, 7), 1);
+
+    boards.registry.toBoardStatusPlayers(u"ann", u"ben", u"1k", u"2k", u"ben 2k 0 0 0 F 0.5 0");
+    ASSERT_EQ(boards.registry.count(), 2);
+    BoardModel& looked = boards.registry.board(1);
+    EXPECT_EQ(looked.m_nKind, BoardKind::LookedAt);
+    EXPECT_EQ(looked.m_nGameNumber, GameNumber::LookedAt);
+    EXPECT_EQ(looked.m_strTitle, QStringLiteral("ann vs ben"));
+    EXPECT_EQ(boards.registry.currentIndex(), 1);
+    boards.registry.ToBoardChat(GameNumber::LookedAt, u"a comment");
+    EXPECT_EQ(looked.m_nGameNumber, 999);
+
+    boards.registry.toBoardStatusRow(u"nobody", u"else", u" 0: 22");
+    EXPECT_EQ(boards.document.terminal, QStringList{QStringLiteral("22  0: 22\r\n")});
+}
+
+TEST(BoardRegistry, MovesRequestsWaitLongerEachTime)
+{
+    Boards boards;
+    EXPECT_EQ(boards.registry.nextMovesRequestPause(), 650);
+    EXPECT_EQ(boards.registry.nextMovesRequestPause(), 800);
+    EXPECT_EQ(boards.registry.nextMovesRequestPause(), 950);
+}
