@@ -16,11 +16,14 @@ BoardModel::BoardModel(BoardHost& host, QObject* parent)
     : QObject(parent), m_host(host)
 {
     m_record.setListener(&m_relay);
+    m_record.setSoundPlayer(&m_relay);
     m_strCaption = productName();
     for (QTimer* clock : {&m_whiteClock, &m_blackClock})
         clock->setInterval(kClockPeriodMs);
     connect(&m_whiteClock, &QTimer::timeout, this, [this] { tickClock(kWhite); });
     connect(&m_blackClock, &QTimer::timeout, this, [this] { tickClock(kBlack); });
+    m_autoForward.setInterval(kDefaultAutoForwardMs);
+    connect(&m_autoForward, &QTimer::timeout, this, &BoardModel::stepForward);
 }
 
 QString BoardModel::productName()
@@ -31,6 +34,8 @@ QString BoardModel::productName()
 void BoardModel::clear()
 {
     stopClocks();
+    m_autoForward.stop();
+    m_autoForward.setInterval(kDefaultAutoForwardMs);
     m_record.clear();
     m_nGameNumber = GameNumber::Free;
     m_nKind = BoardKind::Released;
@@ -84,7 +89,11 @@ int BoardModel::sideToMove() const
 
 void BoardModel::applyGameLine(const QString& text)
 {
-    const GameLine line = parseGameLine(text);
+    applyGameLine(parseGameLine(text));
+}
+
+void BoardModel::applyGameLine(const GameLine& line)
+{
     switch (line.kind) {
     case GameLine::Kind::Header: applyHeader(line); break;
     case GameLine::Kind::Handicap: applyHandicap(line); break;
@@ -425,6 +434,148 @@ void BoardModel::applyBoardDisplayRow(const QString& line)
         emit layoutChanged();
     if (row <= 1 || row == m_record.boardSize() - 1)
         emit boardChanged();
+}
+
+bool BoardModel::canStepBack() const
+{
+    return m_nGameNumber >= 0 && m_record.shownMove() > m_record.handicap() + 1;
+}
+
+bool BoardModel::canStepForward() const
+{
+    return m_nGameNumber >= 0 && m_record.shownMove() < m_record.moveCount();
+}
+
+bool BoardModel::cornersMarked() const
+{
+    const int far = m_record.boardSize() - 1;
+    return m_record.gridAt(0, 0) != 2 && m_record.gridAt(0, far) != 2 && m_record.gridAt(far, 0) != 2
+           && m_record.gridAt(far, far) != 2;
+}
+
+void BoardModel::repaintEntries(std::initializer_list<int> entries)
+{
+    QList<BoardPoint> changed;
+    for (int index : entries)
+        if (const MoveEntry* e = m_record.entry(index); e != nullptr && e->isStone())
+            changed.append({e->x, e->y});
+    if (!changed.isEmpty())
+        emit pointsChanged(changed);
+}
+
+void BoardModel::stepBack()
+{
+    if (m_record.shownMove() <= m_record.handicap() + 1)
+        return;
+    const int s = m_record.shownMove() - 1;
+    m_record.setShownMove(s);
+    const int last = m_record.lastMove();
+    // A counted position shown by its marks: stepping near it repaints it all.
+    if (s >= last - 1 && m_nGameNumber == GameNumber::NoGame && cornersMarked()) {
+        if (s == last) {
+            m_record.setShownPrisoners(m_record.blackPrisoners() - m_nRemovedWhite,
+                                       m_record.whitePrisoners() - m_nRemovedBlack);
+            emit prisonersChanged();
+        }
+        emit boardChanged();
+        return;
+    }
+    repaintEntries({s - 1, s});
+    int white = 0;
+    int black = 0;
+    QList<BoardPoint> restored;
+    for (int k = 0; k < s; ++k) {
+        const MoveEntry* e = m_record.entry(k);
+        if (e->capturedAt == s && e->isStone()) {
+            (e->colour == kWhite ? white : black) += 1;
+            restored.append({e->x, e->y});
+        }
+    }
+    if (!restored.isEmpty())
+        emit pointsChanged(restored);
+    m_record.setShownPrisoners(m_record.shownBlackPrisoners() - white, m_record.shownWhitePrisoners() - black);
+    emit prisonersChanged();
+}
+
+void BoardModel::stepForward()
+{
+    if (m_record.shownMove() >= m_record.moveCount()) {
+        m_autoForward.stop();
+        return;
+    }
+    const int s = m_record.shownMove() + 1;
+    m_record.setShownMove(s);
+    if (s == m_record.moveCount())
+        m_autoForward.stop();
+    const int last = m_record.lastMove();
+    if (s >= last && m_nGameNumber == GameNumber::NoGame && cornersMarked()) {
+        if (s > last) {
+            m_record.setShownPrisoners(m_record.blackPrisoners(), m_record.whitePrisoners());
+            emit prisonersChanged();
+        }
+        emit boardChanged();
+        return;
+    }
+    repaintEntries({s - 1, s - 2});
+    int white = 0;
+    int black = 0;
+    QList<BoardPoint> taken;
+    for (int k = 0; k < s; ++k) {
+        const MoveEntry* e = m_record.entry(k);
+        if (e->capturedAt == s - 1 && e->isStone()) {
+            (e->colour == kWhite ? white : black) += 1;
+            taken.append({e->x, e->y});
+        }
+    }
+    if (!taken.isEmpty())
+        emit pointsChanged(taken);
+    m_record.setShownPrisoners(m_record.shownBlackPrisoners() + white, m_record.shownWhitePrisoners() + black);
+    emit prisonersChanged();
+}
+
+void BoardModel::toBeginning()
+{
+    while (m_record.shownMove() > m_record.handicap() + 1)
+        stepBack();
+}
+
+void BoardModel::toEnd()
+{
+    while (m_record.shownMove() < m_record.moveCount())
+        stepForward();
+}
+
+void BoardModel::setAutoForward(bool on)
+{
+    if (on)
+        m_autoForward.start();
+    else
+        m_autoForward.stop();
+}
+
+int BoardModel::placeStone(int x, int y, bool warnings)
+{
+    m_record.setStoneSound(m_host.stoneSound());
+    return m_record.placeStone(x, y, warnings);
+}
+
+void BoardModel::becomeSlaveOf(const BoardModel& master)
+{
+    m_record = master.record();
+    m_record.setListener(&m_relay);
+    m_record.setSoundPlayer(&m_relay);
+    m_record.setShownMove(m_record.moveCount());
+    m_record.setShownPrisoners(m_record.blackPrisoners(), m_record.whitePrisoners());
+    m_nKind = BoardKind::Slave;
+    m_nGameNumber = GameNumber::Slave;
+    m_bSynchronized = true;
+    m_strTitle = QStringLiteral("Slave Board");
+    emit titleChanged();
+    emit titleToolTipChanged(m_strTitle);
+    emit tabTextChanged(QString::asprintf("*%4d", master.m_nGameNumber));
+    emit layoutChanged();
+    emit boardChanged();
+    emit prisonersChanged();
 }
 
 QString BoardModel::timeText(int seconds, int stones)

@@ -57,6 +57,7 @@ public:
     // --- server lines
     // A game line (code 15, "Game N" cut off) for this board.
     void applyGameLine(const QString& text);
+    void applyGameLine(const GameLine& line);
     // A text for the kibitz area: prefixed with the move number (unless it is
     // a result line), run through result detection, then appended.
     void appendKibitz(const QString& text);
@@ -69,6 +70,27 @@ public:
     // A row line "r: 0122...": column r of the point marks.
     void applyBoardDisplayRow(const QString& line);
     void setKomi(double komi);
+
+    // --- navigation through the record
+    bool canStepBack() const;
+    bool canStepForward() const;
+    void stepBack();
+    void stepForward();
+    void toBeginning();
+    void toEnd();
+    // Auto forward steps through the record by itself until its end.
+    bool isAutoForward() const { return m_autoForward.isActive(); }
+    void setAutoForward(bool on);
+    int autoForwardInterval() const { return m_autoForward.interval(); }
+    void setAutoForwardInterval(int ms) { m_autoForward.setInterval(ms); }
+    static constexpr int kDefaultAutoForwardMs = 3209;
+
+    // Places a stone of the colour to move (scratch, file, local and slave
+    // boards): 1 when it was made, 0 when the rules refused it.
+    int placeStone(int x, int y, bool warnings);
+
+    // Makes this board a copy of the master's record that follows its moves.
+    void becomeSlaveOf(const BoardModel& master);
 
     // --- positions and clocks
     // The number shown for the latest move: the last move number, counted
@@ -114,13 +136,14 @@ signals:
     void tabTextChanged(const QString& text);
 
 private:
-    // Passes the record's repaint and prisoner notices on as signals.
-    class RecordRelay : public MoveRecordListener
+    // Passes the record's repaints, prisoner notices and sounds on as signals.
+    class RecordRelay : public MoveRecordListener, public SoundPlayer
     {
     public:
         explicit RecordRelay(BoardModel& model) : m_model(model) {}
         void pointsChanged(const QList<BoardPoint>& points) override { emit m_model.pointsChanged(points); }
         void prisonersChanged() override { emit m_model.prisonersChanged(); }
+        void play(Sound sound) override { emit m_model.soundRequested(sound); }
 
     private:
         BoardModel& m_model;
@@ -140,6 +163,10 @@ private:
     BoardHost& m_host;
     MoveRecord m_record;
     RecordRelay m_relay{*this};
+    bool cornersMarked() const;
+    void repaintEntries(std::initializer_list<int> entries);
+
+    QTimer m_autoForward;
     QTimer m_whiteClock;
     QTimer m_blackClock;
     int m_nRunningClock = 0;

@@ -95,8 +95,62 @@ void BoardRegistry::ToBoardGame(int game, QStringView text)
         board->m_nGameNumber = game;
         select(*board);
     }
-    board->applyGameLine(text.toString());
+    const GameLine line = parseGameLine(text.toString());
+    board->applyGameLine(line);
+    followOnSlave(*board, line);
     m_document.setCurrentGame(board->m_nGameNumber);
+}
+
+void BoardRegistry::followOnSlave(BoardModel& master, const GameLine& line)
+{
+    if (line.kind != GameLine::Kind::Move && line.kind != GameLine::Kind::Pass)
+        return;
+    if (master.m_nSlaveIndex < 0 || master.m_nSlaveIndex >= count())
+        return;
+    BoardModel& slave = board(master.m_nSlaveIndex);
+    if (!slave.m_bSynchronized)
+        return;
+    if (!slave.showsLatestPosition()) {
+        slave.m_bSynchronized = false;
+        return;
+    }
+    MoveRecord& record = slave.record();
+    const int i = line.moveNumber + master.record().handicap();
+    if (line.kind == GameLine::Kind::Move) {
+        record.setMoveCount(i);
+        record.setShownMove(i);
+        record.setLastMove(master.record().lastMove() - 1);
+        const BoardPoint p = pointFromText(line.point, record.boardSize());
+        slave.placeStone(p.x, p.y, true);
+    } else if (MoveEntry* pass = record.entryForWrite(i)) {
+        *pass = MoveEntry{kPass, 0, -1, -1};
+        record.setMoveCount(i + 1);
+        record.setShownMove(i + 1);
+        record.setLastMove(i + 1);
+        record.setPrisoners(master.record().blackPrisoners(), master.record().whitePrisoners());
+        record.setShownPrisoners(master.record().blackPrisoners(), master.record().whitePrisoners());
+        emit slave.boardChanged();
+    }
+}
+
+int BoardRegistry::makeSlave(int masterIndex)
+{
+    BoardModel& master = board(masterIndex);
+    if (master.m_nSlaveIndex < 0 || master.m_nSlaveIndex >= count()) {
+        BoardModel* free = nullptr;
+        for (const auto& candidate : m_boards) {
+            if (candidate.get() != &master && candidate->m_nGameNumber < 0
+                && candidate->m_nKind == BoardKind::Released) {
+                free = candidate.get();
+                break;
+            }
+        }
+        master.m_nSlaveIndex = indexOf(free != nullptr ? *free : addBoard());
+    }
+    BoardModel& slave = board(master.m_nSlaveIndex);
+    slave.becomeSlaveOf(master);
+    select(slave);
+    return master.m_nSlaveIndex;
 }
 
 void BoardRegistry::ToBoardChat(int game, QStringView text)
@@ -153,6 +207,8 @@ void BoardRegistry::releaseBoard(BoardModel& board, bool clear)
         emit slave.tabTextChanged(kReleasedTab);
     }
     board.m_nSlaveIndex = -1;
+    board.setAutoForward(false);
+    board.setAutoForwardInterval(BoardModel::kDefaultAutoForwardMs);
     emit boardReleased(indexOf(board));
     board.m_nGameNumber = GameNumber::NoGame;
     board.stopClocks();

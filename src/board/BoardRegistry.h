@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/BoardHost.h"
+#include "board/GameLine.h"
 
 #include <QObject>
 #include <QStringView>
@@ -37,6 +38,10 @@ public:
     // A free board for local play or a scratch board: the first free board
     // without a game, selected; a new one when there is none.
     BoardModel& freeBoard();
+
+    // Makes or refreshes the slave board of the board at masterIndex; returns
+    // the slave's index.
+    int makeSlave(int masterIndex);
 
     // --- the server's game lines and texts for boards
     void ToBoardGame(int game, QStringView text);
@@ -82,6 +87,7 @@ private:
     BoardModel* boardWithNumber(int game) const;
     BoardModel* boardForRelease(int game) const;
     void releaseBoard(BoardModel& board, bool clear);
+    void followOnSlave(BoardModel& master, const GameLine& line);
     void clearBoard(BoardModel& board);
     void select(BoardModel& board);
 
