@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include <optional>
+
+namespace kel {
+class CommandHost;
+class WindowRequests;
+struct CommandOutcome;
+} // namespace kel
+
+// The command line: the pane in which the user types server commands. Enter
+// takes the line under the caret through the rewrite rules to the document;
+// the lines stay in the pane.
+class CCmdView : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    // `windows` may be null: the commands that feed the session windows then
+    // only send.
+    CCmdView(kel::CommandHost& host, kel::WindowRequests* windows, QWidget* parent = nullptr);
+
+    // "Clear Window": empties the pane; available while it holds text.
+    void OnClearWindow();
+    bool canClearWindow() const;
+    static QString clearWindowMenuText();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void OnEnter();
+    // Runs the dialog the outcome asks for; the outcome of the answer, or
+    // nothing after Cancel.
+    std::optional<kel::CommandOutcome> askFirst(const kel::CommandOutcome& outcome);
+
+    kel::CommandHost& m_host;
+    kel::WindowRequests* m_pWindows;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+namespace kel {
+
+// How the chat window is to be opened: the verb selected, the target, whether
+// the target field shows, and the message field's text (emptied when none),
+// optionally selected with the focus in it.
+struct ChatOpening
+{
+    QString verb;
+    QString target;
+    bool showTarget = true;
+    QString message;
+    bool selectMessage = false;
+
+    bool operator==(const ChatOpening& other) const
+    {
+        return verb == other.verb && target == other.target && showTarget == other.showTarget
+            && message == other.message && selectMessage == other.selectMessage;
+    }
+};
+
+// Match request window kinds for requests the user makes.
+namespace matchkind {
+constexpr int OwnMatch = 1;
+constexpr int OwnAutomatch = 3;
+} // namespace matchkind
+
+// What the terminal and the command line ask of the session's modeless
+// windows (chat, match request, notify, messages). Those windows implement it;
+// a view given none simply does not open them.
+class WindowRequests
+{
+public:
+    virtual ~WindowRequests() = default;
+
+    // Sets up the chat window as described and shows it.
+    virtual void openChat(const ChatOpening& opening) = 0;
+    // The match request window's show-request: a terms text and a kind.
+    virtual void showMatchRequest(const QString& terms, int kind) = 0;
+    // Puts the name into the notify window's name field and shows the window.
+    virtual void showNotify(const QString& name) = 0;
+    // Empties the messages window's field of received messages.
+    virtual void clearReceivedMessages() = 0;
+};
+
+} // namespace kel
