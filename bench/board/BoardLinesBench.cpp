@@ -1,0 +1,54 @@
+// Fifty observed games at once: every game's header and move lines go
+// through the board registry as the dispatcher hands them over.
+#include "board/BoardModel.h"
+#include "board/BoardRegistry.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct QuietDocument : kel::BoardDocument
+{
+    QString userId() const override { return QStringLiteral("watcher"); }
+    QString serverKind() const override { return QStringLiteral("NNGS"); }
+    int gameMode() const override { return 0; }
+    bool stoneSound() const override { return false; }
+    kel::AlarmSettings alarmSettings() const override { return {}; }
+    void setOpponent(const QString&) override {}
+    void sendCommand(const QString&, int) override {}
+    void setCurrentGame(int) override {}
+    void appendToTerminal(const QString&) override {}
+    bool askYesNo(const QString&) override { return true; }
+};
+
+void fiftyObservedGames(benchmark::State& state)
+{
+    constexpr int kGames = 50;
+    constexpr int kMoves = 200;
+    // Moves walk the board row by row, so every game has captures to work out.
+    QList<QString> moveLines;
+    for (int n = 0; n < kMoves; ++n) {
+        const int p = (n * 7) % 361;
+        moveLines.append(QStringLiteral("%1(%2): %3")
+                             .arg(n)
+                             .arg(n % 2 ? QLatin1Char('W') : QLatin1Char('B'))
+                             .arg(kel::pointText({p % 19, p / 19}, 19)));
+    }
+    const QString header = QStringLiteral("I: white (0 600 -1) vs black (0 600 -1)");
+    for (auto _ : state) {
+        QuietDocument document;
+        kel::BoardRegistry registry(document);
+        for (int n = 0; n < kMoves; ++n) {
+            for (int game = 1; game <= kGames; ++game) {
+                registry.ToBoardGame(game, header);
+                registry.ToBoardGame(game, moveLines[n]);
+            }
+        }
+        benchmark::DoNotOptimize(registry.board(0).record().moveCount());
+    }
+    state.SetItemsProcessed(state.iterations() * kGames * kMoves * 2);
+    state.SetLabel("game lines");
+}
+BENCHMARK(fiftyObservedGames)->Unit(benchmark::kMillisecond);
+
+} // namespace
