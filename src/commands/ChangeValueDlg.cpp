@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kel {
 
 ChangeValueDlg::ChangeValueDlg(const QString& caption, const QString& currentLabel,

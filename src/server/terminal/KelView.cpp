@@ -14,7 +14,9 @@
 #include <QPainter>
 #include <QTextBlock>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -195,13 +197,26 @@ void CKelView::showWelcomeOnFirstStarts()
 
 void CKelView::AppendText(QStringView text)
 {
-    QString plain = kel::plainTerminalText(text);
+    const QString plain = kel::plainTerminalText(text);
     if (plain.isEmpty())
         return;
-    while (textLength() > 0 && textLength() + plain.size() > m_nTextLimit)
-        OnTextFull();
+    if (m_strPending.isEmpty())
+        QMetaObject::invokeMethod(this, &CKelView::flushText, Qt::QueuedConnection);
+    m_strPending += plain;
+    // Only the newest pane-full can show; the rest is let go in large steps.
+    if (m_strPending.size() > 2 * qsizetype(m_nTextLimit))
+        m_strPending.remove(0, m_strPending.size() - m_nTextLimit);
+}
+
+void CKelView::flushText()
+{
+    if (m_strPending.isEmpty())
+        return;
+    QString plain = std::exchange(m_strPending, QString());
     if (plain.size() > m_nTextLimit)
         plain = plain.right(m_nTextLimit);
+    while (documentLength() > 0 && documentLength() + plain.size() > m_nTextLimit)
+        OnTextFull();
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
     end.insertText(plain);
@@ -212,26 +227,36 @@ void CKelView::AppendText(QStringView text)
 void CKelView::OnTextFull()
 {
     // The older half goes, up to the end of the line it cuts into.
-    int cut = (textLength() + 1) / 2;
+    int cut = (documentLength() + 1) / 2;
     const QTextBlock cutBlock = document()->findBlock(cut);
     if (cutBlock.isValid() && cutBlock.next().isValid() && cutBlock.position() != cut)
         cut = cutBlock.next().position();
-    removeLeadingText(cut);
+    removeDocumentStart(cut);
 }
 
-int CKelView::textLength() const
+int CKelView::documentLength() const
 {
     return document()->characterCount() - 1;
 }
 
-void CKelView::removeLeadingText(int count)
+void CKelView::removeDocumentStart(int count)
 {
-    count = std::clamp(count, 0, textLength());
     QTextCursor start(document());
-    start.setPosition(count, QTextCursor::KeepAnchor);
+    start.setPosition(std::clamp(count, 0, documentLength()), QTextCursor::KeepAnchor);
     start.removeSelectedText();
     moveCursor(QTextCursor::End);
     ensureCursorVisible();
+}
+
+int CKelView::textLength() const
+{
+    return documentLength() + int(m_strPending.size());
+}
+
+void CKelView::removeLeadingText(int count)
+{
+    flushText();
+    removeDocumentStart(count);
 }
 
 void CKelView::setTextLimit(int characters)
@@ -241,12 +266,14 @@ void CKelView::setTextLimit(int characters)
 
 void CKelView::OnClearWindow()
 {
+    // Text not shown yet came before the clearing.
+    m_strPending.clear();
     clear();
 }
 
 bool CKelView::canClearWindow() const
 {
-    return !document()->isEmpty();
+    return !document()->isEmpty() || !m_strPending.isEmpty();
 }
 
 QString CKelView::clearWindowMenuText()

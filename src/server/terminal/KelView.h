@@ -39,7 +39,11 @@ public:
     ~CKelView() override;
 
     // Adds text at the end, as it is; callers end their lines with "\r\n".
+    // What arrives in one turn of the event loop is shown at its end, in one
+    // step, so that a long listing does not redraw the pane line by line.
     void AppendText(QStringView text);
+    // Shows the text appended so far now.
+    void flushText();
 
     // "Clear Window": empties the pane; available while it holds text.
     void OnClearWindow();
@@ -51,6 +55,7 @@ public:
     // Applies a font and keeps it in the profile.
     void setTerminalFont(const QFont& font);
 
+    // Characters in the pane, counting those not shown yet.
     int textLength() const;
     // Deletes the first `count` characters and moves to the end.
     void removeLeadingText(int count);
@@ -71,6 +76,8 @@ private:
     class SpeakerStrip;
 
     void OnTextFull();
+    int documentLength() const;
+    void removeDocumentStart(int count);
     void applyFont(const QFont& font);
     QFont fontFromProfile() const;
     void showWelcomeOnFirstStarts();
@@ -99,6 +106,7 @@ private:
     SpeakerStrip* m_pStrip;
     QMenu* m_pContextMenu;
     int m_nTextLimit = DefaultTextLimit;
+    QString m_strPending; // appended, shown at the end of this turn of the event loop
 
     // The button under the pointer: its line (block number) and kind.
     int m_nButtonLine = -1;

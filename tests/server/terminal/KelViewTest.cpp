@@ -59,6 +59,7 @@ protected:
     {
         for (const char* line : kChatLines)
             view().AppendText(QString::fromUtf8(line) + QStringLiteral("\r\n"));
+        QCoreApplication::processEvents();
     }
     // Middle of a line, in the strip's (and the text's) coordinates.
     int lineCentre(int line)
@@ -205,8 +206,11 @@ TEST_F(KelViewTest, ContextCommandsAreDisabledOffLineAndOnOtherLines)
 TEST_F(KelViewTest, FullPaneDropsItsOlderHalfAtALineEndAndKeepsTheNewText)
 {
     view().setTextLimit(200);
-    for (int i = 0; i < 40; ++i)
+    // Lines shown one by one, as they come from separate reads.
+    for (int i = 0; i < 40; ++i) {
         view().AppendText(QStringLiteral("line %1 of the server\r\n").arg(i, 2, 10, QLatin1Char('0')));
+        QCoreApplication::processEvents();
+    }
     const QString text = view().toPlainText();
     EXPECT_LE(view().textLength(), 200);
     EXPECT_GT(view().textLength(), 60);
@@ -216,6 +220,7 @@ TEST_F(KelViewTest, FullPaneDropsItsOlderHalfAtALineEndAndKeepsTheNewText)
 
     // A text longer than the whole pane keeps its end.
     view().AppendText(QString(150, u'x') + QString(100, u'y'));
+    QCoreApplication::processEvents();
     EXPECT_EQ(view().toPlainText(), QString(100, u'x') + QString(100, u'y'));
 }
 
@@ -262,6 +267,23 @@ TEST_F(KelViewTest, FontDialogChoiceIsAppliedAndKept)
     EXPECT_EQ(m_profile.values.value(QStringLiteral("Kelvara Defaults/Terminal Font Name")),
               QStringLiteral("DejaVu Sans Mono"));
     EXPECT_EQ(m_profile.values.value(QStringLiteral("Kelvara Defaults/Terminal Font Size")), 16);
+}
+
+TEST_F(KelViewTest, TextAppendedInOneTurnShowsAtItsEndInOrder)
+{
+    view().AppendText(u"Login succeeded\r\n");
+    view().AppendText(u"*fenwick*: hi\r\n");
+    EXPECT_EQ(view().textLength(), 30);
+    EXPECT_TRUE(view().toPlainText().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view().toPlainText(), QStringLiteral("Login succeeded\n*fenwick*: hi\n"));
+
+    // Clearing drops what came before it, shown or not.
+    view().AppendText(u"old\r\n");
+    view().OnClearWindow();
+    view().AppendText(u"new\r\n");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view().toPlainText(), QStringLiteral("new\n"));
 }
 
 TEST_F(KelViewTest, ClearWindowEmptiesThePane)
