@@ -91,8 +91,8 @@ public:
     // Receive handler: the log-in dialogue, then line assembly. Runs on the
     // socket's readyRead; never re-entered.
     void ProcessReceive();
-    // Adds bytes to the pending text and hands every complete line to
-    // HandleServerLine, in order.
+    // Adds received bytes (already free of NUL and telnet negotiation) to the
+    // pending text and hands every complete line to HandleServerLine, in order.
     void AssembleLines(QByteArrayView bytes);
     void HandleServerLine(const QString& line);
 
@@ -115,17 +115,19 @@ private:
     void sendCommand(const QString& command) override;
     void pauseSending(int ms) override;
 
-    void startConnecting();
     void onSocketConnected();
     void onSocketError();
-    void onSocketClosed();
+    void askRetry();
+    void brokenConnection();
     void connectionLost();
+    void destroySocket();
     void writeOut(const QByteArray& bytes);
     void receiveChunk(const QByteArray& bytes);
-    void waitForLoginPrompt(const QByteArray& text);
-    void waitForPasswordPrompt(const QByteArray& text);
-    void completeLogin(const QByteArray& text);
-    void refuseLogin(const QByteArray& text);
+    void waitForLoginPrompt(const QByteArray& bytes);
+    void waitForPasswordPrompt(const QByteArray& bytes);
+    void completeLogin(const QByteArray& bytes);
+    void refuseLogin(const QString& text);
+    void assembleReceived(const QByteArray& bytes);
     void armLoginTimers();
     void writeLastLogin();
     QString decodeChunk(const QByteArray& bytes) const;
@@ -134,18 +136,24 @@ private:
     kel::LoginRequester* m_pLoginRequester = nullptr;
     QList<kel::KnownServer> m_knownServers;
     kel::ConnectionRecord m_record;
-    kel::LoginRequest m_login;
+    kel::LoginRequest m_login;  // the dialog's values but the password
+    QString m_strAccountSection; // where the account settings were read
 
     QTcpSocket* m_pSocket = nullptr;
+    bool m_bSocketOpen = false;  // connected at least once (else errors mean "retry?")
+    bool m_bRetryAsked = false;
     std::unique_ptr<kel::TelnetFilter> m_pFilter;
     std::unique_ptr<kel::LineAssembler> m_pAssembler;
     std::unique_ptr<kel::SendQueue> m_pSendQueue;
     std::unique_ptr<kel::TerminalLineConsumers> m_pTerminalConsumers;
     std::unique_ptr<kel::ServerDispatcher> m_pDispatcher;
 
-    QString m_strLookBack;      // log-in state 0: the last characters received
+    QString m_strLookBack;       // log-in state 0: the last characters received
+    QString m_strShownUserId;    // the id the status bar shows
     bool m_bTerminalsCleared = false;
-    bool m_bInReceive = false;  // ProcessReceive is running (a prompt may be open)
-    bool m_bLostPending = false;
+    bool m_bSessionWindows = false;
+    bool m_bQueueFullNoticed = false;
+    bool m_bInReceive = false;   // ProcessReceive runs (a prompt may be open in it)
+    bool m_bLostPending = false; // the connection broke while ProcessReceive ran
     quint64 m_nConnectionSerial = 0; // changes at every close
 };

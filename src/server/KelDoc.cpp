@@ -1,0 +1,585 @@
+#include "server/KelDoc.h"
+
+#include "app/Profile.h"
+#include "app/SoundPlayer.h"
+#include "server/AccountSettings.h"
+#include "server/LineAssembler.h"
+#include "server/Prompter.h"
+#include "server/SendQueue.h"
+#include "server/ServerDispatcher.h"
+#include "server/SessionWindows.h"
+#include "server/TelnetFilter.h"
+#include "server/TerminalLineConsumers.h"
+#include "server/TimerService.h"
+#include "server/ViewFanOut.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QTcpSocket>
+
+#include <utility>
+
+namespace {
+
+constexpr qint64 ReadChunkBytes = 64 * 1024;
+// Qt stops reading the socket when this much waits unhandled (a prompt is
+// open); the server then waits too.
+constexpr qint64 SocketBufferBytes = 256 * 1024;
+
+const int ConnectionTimers[] = {kel::timer::KeepAlive, kel::timer::WhoRefresh,
+                                kel::timer::UserRefresh, kel::timer::GamesRefresh,
+                                kel::timer::AutoCommand};
+
+QString withoutTrailingSpace(const QString& text)
+{
+    qsizetype size = text.size();
+    while (size > 0 && text[size - 1].isSpace())
+        --size;
+    return text.left(size);
+}
+
+bool isLoginPrompt(QStringView lookBack)
+{
+    return lookBack == u"Login:" || lookBack == u"login:" || lookBack == u"ogin :";
+}
+
+// The server asks for the name again: the name or the password was refused.
+bool endsWithLoginPrompt(QStringView stripped)
+{
+    return stripped.endsWith(u"Login:") || stripped.endsWith(u"login:")
+        || stripped.endsWith(u"ogin :");
+}
+
+} // namespace
+
+CKelDoc::CKelDoc(const Services& services, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_knownServers(kel::defaultKnownServers())
+    , m_pFilter(std::make_unique<kel::TelnetFilter>())
+    , m_pAssembler(std::make_unique<kel::LineAssembler>())
+    , m_pSendQueue(std::make_unique<kel::SendQueue>(
+          services.timers, [this](const QByteArray& bytes) { writeOut(bytes); }))
+    , m_pTerminalConsumers(std::make_unique<kel::TerminalLineConsumers>(services.views))
+    , m_pDispatcher(std::make_unique<kel::ServerDispatcher>(
+          static_cast<kel::DispatchHost&>(*this), services.views, services.windows,
+          services.sound, *m_pTerminalConsumers))
+{
+    m_services.timers.setExpiryHandler([this](int id) { OnTimer(id); });
+}
+
+CKelDoc::~CKelDoc()
+{
+    // The views may be gone already: the owner closes the connection first.
+    m_services.timers.setExpiryHandler(nullptr);
+    if (m_pSocket)
+        m_pSocket->disconnect(this);
+}
+
+void CKelDoc::setLineConsumers(kel::LineConsumers* consumers)
+{
+    m_pDispatcher->setConsumers(consumers ? *consumers : *m_pTerminalConsumers);
+}
+
+void CKelDoc::setLoginRequester(kel::LoginRequester* requester)
+{
+    m_pLoginRequester = requester;
+}
+
+void CKelDoc::setKnownServers(const QList<kel::KnownServer>& servers)
+{
+    m_knownServers = servers;
+}
+
+const kel::DispatcherState& CKelDoc::dispatcherState() const
+{
+    return m_pDispatcher->state();
+}
+
+// --- connecting -------------------------------------------------------------
+
+bool CKelDoc::canConnect() const
+{
+    return !m_pSocket && m_record.m_nLoginState == 0;
+}
+
+void CKelDoc::OnConnect()
+{
+    if (!canConnect() || !m_pLoginRequester)
+        return;
+    if (const std::optional<kel::LoginRequest> login = m_pLoginRequester->requestLogin())
+        ConnectToServer(*login);
+}
+
+bool CKelDoc::ConnectToServer(const kel::LoginRequest& login)
+{
+    if (!canConnect())
+        return false;
+    m_record.m_strHost = login.host;
+    m_record.m_nPort = login.port;
+    m_record.m_strUserId = login.userId;
+    m_record.m_strPassword = login.password;
+    m_record.m_strServerKind = kel::serverKindForHost(m_knownServers, login.host);
+    m_login = login;
+    m_login.password.clear(); // the record holds the only copy
+
+    if (login.port <= 0 || login.port > 65535) {
+        m_record.m_strPassword.clear();
+        m_services.prompter.inform(tr("Socket creation failed"));
+        return false;
+    }
+    m_pAssembler->codec().setLegacyCodePage(
+        m_services.profile
+            .readText(QStringLiteral("Kelvara Defaults"), QStringLiteral("Server Code Page"),
+                      QLatin1String(kel::ServerCodec::DefaultLegacyCodePage))
+            .toLatin1());
+
+    m_pSocket = new QTcpSocket(this);
+    m_pSocket->setReadBufferSize(SocketBufferBytes);
+    m_bSocketOpen = false;
+    m_bRetryAsked = false;
+    connect(m_pSocket, &QTcpSocket::connected, this, &CKelDoc::onSocketConnected);
+    connect(m_pSocket, &QTcpSocket::errorOccurred, this, &CKelDoc::onSocketError);
+    connect(m_pSocket, &QTcpSocket::readyRead, this, &CKelDoc::ProcessReceive);
+    connect(m_pSocket, &QTcpSocket::disconnected, this, &CKelDoc::brokenConnection);
+    emit connecting();
+    m_pSocket->connectToHost(m_record.m_strHost, quint16(m_record.m_nPort));
+    return true;
+}
+
+void CKelDoc::onSocketConnected()
+{
+    m_bSocketOpen = true;
+    emit connected();
+    writeLastLogin();
+}
+
+void CKelDoc::onSocketError()
+{
+    if (m_bSocketOpen) {
+        brokenConnection();
+        return;
+    }
+    // Asked from the event loop: the socket cannot reconnect from inside
+    // its own error signal.
+    if (!m_bRetryAsked) {
+        m_bRetryAsked = true;
+        QMetaObject::invokeMethod(this, &CKelDoc::askRetry, Qt::QueuedConnection);
+    }
+}
+
+void CKelDoc::askRetry()
+{
+    if (!m_pSocket || m_bSocketOpen)
+        return;
+    if (m_services.prompter.askYesNo(tr("Connection failed\nRetry?"))) {
+        m_bRetryAsked = false;
+        m_pSocket->abort();
+        m_pSocket->connectToHost(m_record.m_strHost, quint16(m_record.m_nPort));
+        return;
+    }
+    destroySocket();
+    m_record.m_strPassword.clear();
+    emit disconnected();
+}
+
+void CKelDoc::writeLastLogin()
+{
+    if (m_login.asGuest || m_login.accountName.isEmpty())
+        return;
+    const QString now = QLocale::c().toString(QDateTime::currentDateTime(),
+                                              QStringLiteral("hh:mm:ss AP   MMMM dd, yyyy"));
+    m_services.profile.writeText(QLatin1String("Account Name ") + m_login.accountName,
+                                 QStringLiteral("Last Login"), now);
+}
+
+// --- closing ----------------------------------------------------------------
+
+void CKelDoc::OnDisconnect()
+{
+    if (!m_record.m_bConnected)
+        return;
+    if (m_services.prompter.askYesNo(tr("Disconnect?")))
+        CloseConnection();
+}
+
+void CKelDoc::destroySocket()
+{
+    QTcpSocket* socket = std::exchange(m_pSocket, nullptr);
+    if (!socket)
+        return;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater(); // this may run inside one of its signals
+}
+
+void CKelDoc::CloseConnection()
+{
+    if (!m_pSocket && m_record.m_nLoginState == 0 && !m_record.m_bConnected)
+        return;
+    destroySocket();
+    m_record.m_bConnected = false;
+    m_record.m_nLoginState = 0;
+    ++m_nConnectionSerial;
+    m_bLostPending = false;
+    m_pSendQueue->clear();
+    m_pAssembler->clear();
+    m_pFilter->reset();
+    m_pDispatcher->endBlocks();
+    m_strLookBack.clear();
+    m_bTerminalsCleared = false;
+
+    emit statusPaneText(1, QString());
+    for (const int id : ConnectionTimers)
+        StopConnectionTimer(id);
+    m_services.views.releaseServerGames();
+    if (!m_record.m_strPassword.isEmpty())
+        kel::writeAccountSettings(m_record, m_services.profile, m_strAccountSection);
+    m_record.resetAfterClose();
+    if (std::exchange(m_bSessionWindows, false))
+        m_services.windows.destroySessionWindows();
+    m_record.m_strPassword.clear();
+    emit disconnected();
+}
+
+// A server close, a read error or a failed send. While ProcessReceive runs
+// (a prompt may be open in it) the close waits until it has finished, so
+// what arrived before the break is still handled, in order.
+void CKelDoc::brokenConnection()
+{
+    if (!m_pSocket)
+        return;
+    if (m_bInReceive) {
+        m_bLostPending = true;
+        return;
+    }
+    connectionLost();
+}
+
+void CKelDoc::connectionLost()
+{
+    m_bLostPending = false;
+    if (!m_pSocket)
+        return;
+    if (m_pSocket->bytesAvailable() > 0)
+        ProcessReceive();
+    if (!m_pSocket)
+        return;
+    CloseConnection();
+    m_services.prompter.inform(tr("Connection lost"));
+}
+
+// --- sending ----------------------------------------------------------------
+
+void CKelDoc::SendRaw(const QString& text)
+{
+    if (!m_pSocket || !m_bSocketOpen || text.isEmpty())
+        return;
+    if (m_pSendQueue->send(m_pAssembler->codec().encode(text)))
+        return;
+    if (!std::exchange(m_bQueueFullNoticed, true))
+        AppendToTerminal(tr("Too many commands are waiting to be sent; the newest were dropped.")
+                         + QLatin1String("\r\n"));
+}
+
+void CKelDoc::writeOut(const QByteArray& bytes)
+{
+    if (!m_pSocket)
+        return;
+    if (m_pSocket->state() != QAbstractSocket::ConnectedState
+        || m_pSocket->write(bytes) != bytes.size()) {
+        brokenConnection();
+        return;
+    }
+    m_pSocket->flush(); // a failure here arrives as errorOccurred
+}
+
+void CKelDoc::SendCommand(QString& text, bool echo)
+{
+    text = text.trimmed();
+    if (!m_record.m_bConnected)
+        return;
+    if (text == u"quit" || text == u"exit") {
+        OnDisconnect();
+        return;
+    }
+    if (text.isEmpty())
+        return;
+    const QString line = text + QLatin1String("\r\n");
+    SendRaw(line);
+    if (echo)
+        AppendToTerminal(QLatin1String(">> ") + line);
+}
+
+void CKelDoc::SendCommand(const QString& text, bool echo)
+{
+    QString command = text;
+    SendCommand(command, echo);
+}
+
+void CKelDoc::sendCommand(const QString& command)
+{
+    SendCommand(command, false);
+}
+
+void CKelDoc::pauseSending(int ms)
+{
+    m_pSendQueue->pause(ms);
+}
+
+void CKelDoc::AppendToTerminal(const QString& text)
+{
+    m_services.views.AppendToTerminal(text);
+}
+
+// --- receiving and the log-in dialogue --------------------------------------
+
+void CKelDoc::ProcessReceive()
+{
+    if (m_bInReceive || !m_pSocket)
+        return;
+    m_bInReceive = true;
+    const quint64 serial = m_nConnectionSerial;
+    // Bytes that arrive while a handler waits for an answer stay in the
+    // socket; this loop takes them afterwards, in order.
+    while (m_pSocket && serial == m_nConnectionSerial && m_pSocket->bytesAvailable() > 0) {
+        const QByteArray clean = m_pFilter->filter(m_pSocket->read(ReadChunkBytes));
+        if (!clean.isEmpty())
+            receiveChunk(clean);
+    }
+    m_bInReceive = false;
+    if (m_bLostPending)
+        connectionLost();
+}
+
+void CKelDoc::receiveChunk(const QByteArray& bytes)
+{
+    switch (m_record.m_nLoginState) {
+    case 0:
+        waitForLoginPrompt(bytes);
+        break;
+    case 1:
+        waitForPasswordPrompt(bytes);
+        break;
+    case 2:
+        completeLogin(bytes);
+        break;
+    default:
+        assembleReceived(bytes);
+        break;
+    }
+}
+
+QString CKelDoc::decodeChunk(const QByteArray& bytes) const
+{
+    return m_pAssembler->codec().decode(bytes);
+}
+
+void CKelDoc::waitForLoginPrompt(const QByteArray& bytes)
+{
+    if (!std::exchange(m_bTerminalsCleared, true)) {
+        m_services.views.clearTerminals();
+        m_services.views.showFirstBoard();
+    }
+    const QString text = decodeChunk(bytes);
+    AppendToTerminal(text);
+    // The prompt may come in pieces: compare the end of all that arrived.
+    m_strLookBack = withoutTrailingSpace(m_strLookBack + text).right(6);
+    if (!isLoginPrompt(m_strLookBack))
+        return;
+    m_strLookBack.clear();
+    const QString answer = m_record.m_strUserId + QLatin1String("\r\n");
+    SendRaw(answer);
+    AppendToTerminal(answer);
+    m_record.m_nLoginState = 1;
+}
+
+void CKelDoc::waitForPasswordPrompt(const QByteArray& bytes)
+{
+    const QString text = decodeChunk(bytes);
+    const QString stripped = withoutTrailingSpace(text);
+    if (endsWithLoginPrompt(stripped)) {
+        refuseLogin(text);
+        return;
+    }
+    const qsizetype word = stripped.indexOf(u"Password");
+    const qsizetype code = stripped.indexOf(u"1 1");
+    const bool byWord = word >= 0 && word <= 100;
+    const bool byCode = code >= 0 && code <= 100;
+    if (byWord || byCode) {
+        SendRaw(m_record.m_strPassword + QLatin1String("\r\n"));
+        AppendToTerminal(QLatin1String("Password: ") + QString(m_record.m_strPassword.size(), u'*')
+                         + QLatin1String("\r\n"));
+        if (!m_record.m_strPassword.isEmpty()) {
+            m_strAccountSection = kel::accountSection(m_record);
+            kel::readAccountSettings(m_record, m_services.profile, m_strAccountSection);
+        }
+        // A "1 1" prompt comes from a server whose client mode is on already,
+        // whatever the saved toggle says.
+        if (byCode && !byWord)
+            m_record.m_bClientMode = true;
+        m_record.m_nLoginState = 2;
+        return;
+    }
+    if (stripped.isEmpty() && !m_record.isIgs()) {
+        AppendToTerminal(text);
+        return;
+    }
+    // No password asked: a guest log-in. What arrived is server output, and
+    // the log-in completes now so that the answers it asks for can be sent.
+    m_record.m_strPassword.clear();
+    m_record.m_nLoginState = 2;
+    completeLogin(bytes);
+}
+
+void CKelDoc::completeLogin(const QByteArray& bytes)
+{
+    if (endsWithLoginPrompt(withoutTrailingSpace(decodeChunk(bytes)))) {
+        refuseLogin(decodeChunk(bytes));
+        return;
+    }
+    m_record.m_nLoginState = 3;
+    m_record.m_bConnected = true;
+    const bool igsFamily = m_record.isIgsFamily();
+    m_services.windows.createSessionWindows(igsFamily);
+    m_bSessionWindows = true;
+    if (igsFamily)
+        m_services.views.setUserListTitles(tr("Won"), tr("Lost"), tr("Information"));
+    else
+        m_services.views.setUserListTitles(tr("19L"), tr("9L"), tr("Rank Info"));
+    m_strShownUserId = m_record.m_strUserId;
+    emit statusPaneText(1, QLatin1String("ID: ") + m_strShownUserId);
+    armLoginTimers();
+    emit loggedIn();
+
+    const quint64 serial = m_nConnectionSerial;
+    m_services.prompter.inform(tr("Login succeeded"));
+    if (serial == m_nConnectionSerial)
+        assembleReceived(bytes);
+}
+
+void CKelDoc::refuseLogin(const QString& text)
+{
+    AppendToTerminal(text);
+    m_record.m_strPassword.clear(); // nothing is written for a log-in that failed
+    CloseConnection();
+    m_services.prompter.inform(tr("Login failed"));
+}
+
+void CKelDoc::assembleReceived(const QByteArray& bytes)
+{
+    AssembleLines(bytes);
+    if (m_record.m_bConnected && m_record.m_strUserId != m_strShownUserId) {
+        m_strShownUserId = m_record.m_strUserId; // a guest learnt its name
+        emit statusPaneText(1, QLatin1String("ID: ") + m_strShownUserId);
+    }
+}
+
+void CKelDoc::AssembleLines(QByteArrayView bytes)
+{
+    m_pAssembler->append(bytes);
+    const quint64 serial = m_nConnectionSerial;
+    while (serial == m_nConnectionSerial) {
+        const std::optional<kel::LineAssembler::Line> line = m_pAssembler->takeLine();
+        if (!line)
+            break;
+        HandleServerLine(line->text);
+        if (line->cut)
+            AppendToTerminal(tr("[The server sent a line longer than %1 bytes; the rest of it "
+                                "is not shown.]")
+                                 .arg(kel::LineAssembler::MaxLineBytes)
+                             + QLatin1String("\r\n"));
+    }
+}
+
+void CKelDoc::HandleServerLine(const QString& line)
+{
+    m_pDispatcher->HandleServerLine(line);
+}
+
+// --- timers -----------------------------------------------------------------
+
+void CKelDoc::armLoginTimers()
+{
+    const kel::ConnectionRecord& r = m_record;
+    if (r.m_bKeepAlive)
+        ArmConnectionTimer(kel::timer::KeepAlive);
+    if (r.m_bAutoWho)
+        ArmConnectionTimer(kel::timer::WhoRefresh);
+    if (r.m_bAutoUser)
+        ArmConnectionTimer(kel::timer::UserRefresh);
+    if (r.m_bAutoGames)
+        ArmConnectionTimer(kel::timer::GamesRefresh);
+    if (r.m_bAutoCommand)
+        ArmConnectionTimer(kel::timer::AutoCommand);
+}
+
+void CKelDoc::ArmConnectionTimer(int id)
+{
+    int interval = 0;
+    switch (id) {
+    case kel::timer::KeepAlive: interval = 30000; break;
+    case kel::timer::WhoRefresh: interval = 84350; break;
+    case kel::timer::UserRefresh: interval = 112108; break;
+    case kel::timer::GamesRefresh: interval = 205270; break;
+    case kel::timer::AutoCommand: interval = m_record.m_nAutoCommandInterval; break;
+    default: return;
+    }
+    if (interval > 0)
+        m_services.timers.start(id, interval);
+}
+
+void CKelDoc::StopConnectionTimer(int id)
+{
+    if (m_services.timers.isRunning(id))
+        m_services.timers.stop(id);
+}
+
+void CKelDoc::OnTimer(int id)
+{
+    if (id == kel::timer::SendQueue) {
+        m_pSendQueue->onTimer();
+        return;
+    }
+    StopConnectionTimer(id);
+    const kel::ConnectionRecord& r = m_record;
+    if (!r.m_bConnected)
+        return;
+    // On IGS the automatic lists ask only for players near the user's rank.
+    const bool byRating = r.isIgs() && !r.m_strRating.isEmpty() && r.m_strRating != u"NR";
+    switch (id) {
+    case kel::timer::KeepAlive:
+        if (!r.m_bKeepAlive)
+            return;
+        sendCommand(QStringLiteral("ayt"));
+        break;
+    case kel::timer::WhoRefresh:
+        if (!r.m_bAutoWho)
+            return;
+        sendCommand(byRating ? QLatin1String("who ") + r.m_strRating + QLatin1String(" o")
+                             : QStringLiteral("who all o"));
+        break;
+    case kel::timer::UserRefresh:
+        if (!r.m_bAutoUser)
+            return;
+        sendCommand(byRating ? QLatin1String("user ") + r.m_strRating : QStringLiteral("user"));
+        break;
+    case kel::timer::GamesRefresh:
+        if (!r.m_bAutoGames)
+            return;
+        sendCommand(QStringLiteral("games"));
+        break;
+    case kel::timer::AutoCommand: {
+        if (!r.m_bAutoCommand || r.m_nAutoCommandInterval <= 0)
+            return;
+        const QString command = r.m_strAutoCommand;
+        AppendToTerminal(tr("[Kelvara auto-command]") + u' ' + command + QLatin1String("\r\n"));
+        sendCommand(command);
+        break;
+    }
+    default:
+        return;
+    }
+    if (m_record.m_bConnected)
+        ArmConnectionTimer(id);
+}

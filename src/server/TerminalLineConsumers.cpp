@@ -1,0 +1,12 @@
+#include "server/TerminalLineConsumers.h"
+
+#include "server/ViewFanOut.h"
+
+namespace kel {
+
+void TerminalLineConsumers::show(QStringView text)
+{
+    m_views.AppendToTerminal(text.toString() + QLatin1String("\r\n"));
+}
+
+} // namespace kel
