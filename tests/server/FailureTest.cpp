@@ -1,0 +1,151 @@
+// Broken connections and bad bytes, over loopback TCP.
+
+#include "DocHarness.h"
+#include "QtPrinters.h"
+
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+
+namespace kel::test {
+namespace {
+
+// A port on which nothing listens.
+quint16 closedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort();
+}
+
+// Logs alice in through "1 1" (client mode) and leaves the peer waiting.
+void logIn(DocHarness& h, ScriptedPeer& peer)
+{
+    peer.send("Login: ").expect("alice").send("\r\n1 1\r\n").expect("alicepw").send("1 5\r\n");
+    ASSERT_TRUE(h.connectTo(peer, QStringLiteral("alice"), QStringLiteral("alicepw")));
+    ASSERT_TRUE(peer.waitUntilDone()) << peer.error().toStdString();
+    ASSERT_TRUE(h.waitForSignal(QStringLiteral("loggedIn")));
+}
+
+TEST(Failure, RefusedConnectionAsksUntilNo)
+{
+    DocHarness h;
+    h.prompter.answers = {true, true, false};
+    ASSERT_TRUE(h.connectTo(closedPort(), QStringLiteral("alice"), QStringLiteral("alicepw")));
+    ASSERT_TRUE(h.waitForSignal(QStringLiteral("disconnected")));
+
+    EXPECT_EQ(h.prompter.asked, QStringList(3, QStringLiteral("Connection failed\nRetry?")));
+    EXPECT_FALSE(h.signalsSeen.contains(QStringLiteral("connected")));
+    EXPECT_TRUE(h.doc->canConnect());
+    EXPECT_TRUE(h.doc->record().m_strPassword.isEmpty());
+    EXPECT_EQ(h.doc->record().m_strHost, QStringLiteral("127.0.0.1")); // the dialog's values stay
+    EXPECT_FALSE(h.doc->ConnectToServer({QStringLiteral("127.0.0.1"), 70000, QStringLiteral("a"), {}, {}, true}));
+    EXPECT_EQ(h.prompter.asked.last(), QStringLiteral("Socket creation failed"));
+}
+
+TEST(Failure, RetryReachesAServerThatStartedMeanwhile)
+{
+    DocHarness h;
+    const quint16 port = closedPort();
+    std::unique_ptr<ScriptedPeer> peer;
+    h.prompter.whileOpen = [&](const QString& text) {
+        if (text.startsWith(QLatin1String("Connection failed")) && !peer) {
+            peer = std::make_unique<ScriptedPeer>(port);
+            peer->send("Login: ").expect("alice").send("Password: ").expect("alicepw").send("#> ");
+        }
+    };
+    h.prompter.answers = {true};
+    ASSERT_TRUE(h.connectTo(port, QStringLiteral("alice"), QStringLiteral("alicepw")));
+    ASSERT_TRUE(h.waitForSignal(QStringLiteral("loggedIn")));
+    ASSERT_TRUE(peer && peer->isListening());
+    ASSERT_TRUE(peer->waitForLines(3));
+    EXPECT_EQ(peer->receivedLines(), QList<QByteArray>({"alice", "alicepw", "toggle client on"}));
+}
+
+// What every broken connection must leave behind: closed, told once,
+// settings written, boards released, windows gone, timers stopped.
+void expectClosedAfterLoss(DocHarness& h)
+{
+    EXPECT_EQ(h.prompter.asked.count(QStringLiteral("Connection lost")), 1);
+    EXPECT_FALSE(h.doc->record().m_bConnected);
+    EXPECT_EQ(h.doc->record().m_nLoginState, 0);
+    EXPECT_TRUE(h.doc->canConnect());
+    EXPECT_TRUE(h.log.contains(QStringLiteral("releaseGames")));
+    EXPECT_TRUE(h.log.contains(QStringLiteral("windowsDestroyed")));
+    EXPECT_EQ(h.profile.values.value(QStringLiteral("NNGS User alice/Keep Alive")).toInt(), 1);
+    EXPECT_FALSE(h.manual.isRunning(timer::KeepAlive));
+    EXPECT_EQ(h.signalsSeen.count(QStringLiteral("disconnected")), 1);
+}
+
+TEST(Failure, ServerClosingTheConnectionIsLostOnce)
+{
+    DocHarness h(QStringLiteral("NNGS"), true);
+    h.profile.values[QStringLiteral("NNGS User alice/Keep Alive")] = 1;
+    ScriptedPeer peer;
+    logIn(h, peer);
+    EXPECT_TRUE(h.manual.isRunning(timer::KeepAlive));
+    peer.send("9 last words\r\n").closeConnection();
+    ASSERT_TRUE(h.waitForSignal(QStringLiteral("disconnected")));
+    QTest::qWait(50); // nothing more may come
+    EXPECT_TRUE(h.log.contains(QStringLiteral("infoOther:last words")));
+    expectClosedAfterLoss(h);
+}
+
+TEST(Failure, FailedSendClosesTheConnection)
+{
+    DocHarness h(QStringLiteral("NNGS"), true);
+    h.profile.values[QStringLiteral("NNGS User alice/Keep Alive")] = 1;
+    ScriptedPeer peer;
+    logIn(h, peer);
+    // The client's own end can no longer send.
+    QTcpSocket* socket = h.doc->findChild<QTcpSocket*>();
+    ASSERT_TRUE(socket);
+    ASSERT_EQ(::shutdown(int(socket->socketDescriptor()), SHUT_WR), 0);
+    h.doc->SendCommand(QStringLiteral("who"), true);
+    ASSERT_TRUE(h.waitForSignal(QStringLiteral("disconnected")));
+    QTest::qWait(50);
+    expectClosedAfterLoss(h);
+    EXPECT_EQ(peer.receivedLines(), QList<QByteArray>({"alice", "alicepw"}));
+}
+
+TEST(Failure, EndlessLineIsCutWithOneNotice)
+{
+    DocHarness h;
+    ScriptedPeer peer;
+    logIn(h, peer);
+    peer.send("9 ");
+    for (int i = 0; i < 50; ++i)
+        peer.send(QByteArray(4096, 'x'));
+    peer.send("\r\n9 next\r\n");
+    ASSERT_TRUE(peer.waitUntilDone());
+    ASSERT_TRUE(h.waitFor([&] { return h.log.contains(QStringLiteral("infoOther:next")); }));
+
+    const QStringList cut = h.log.filter(QStringLiteral("infoOther:xxx"));
+    ASSERT_EQ(cut.size(), 1);
+    EXPECT_EQ(cut.first().size(), QStringLiteral("infoOther:").size() + 64 * 1024 - 2);
+    EXPECT_EQ(h.terminal().count(QStringLiteral("longer than 65536 bytes")), 1);
+    EXPECT_TRUE(h.doc->record().m_bConnected);
+}
+
+TEST(Failure, NulAndTelnetBytesAreDroppedAndLegacyTextDecoded)
+{
+    DocHarness h;
+    ScriptedPeer peer;
+    logIn(h, peer);
+    peer.send(QByteArray("9 a\0b\xff\xfb\x01" "c\xff", 10))
+        .pause(40)
+        .send("\xfd\x18" "d\r\n\xff\xfa\x18\x01\xff\xf0"
+              "11 \xC8\xC6\xBC\xF6 carol [ 1k]: Game kim vs lee [5]\r\n"
+              "11 \xB9\xD9\xB5\xCF \xB5\xCE\xBD\xC7 \xBA\xD0 (12)\r\n");
+    ASSERT_TRUE(peer.waitUntilDone());
+    ASSERT_TRUE(h.waitFor([&] { return h.log.filter(QStringLiteral("kibitz:")).size() == 2; }));
+    EXPECT_TRUE(h.log.contains(QStringLiteral("infoOther:abcd")));
+    EXPECT_EQ(h.log.filter(QStringLiteral("kibitz:")),
+              QStringList({QStringLiteral(u"kibitz:훈수 carol [ 1k]: Game kim vs lee [5]"),
+                           QStringLiteral(u"kibitz:바둑 두실 분 (12)")}));
+}
+
+} // namespace
+} // namespace kel::test

@@ -1,0 +1,309 @@
+// The log-in dialogue over loopback TCP against real servers' transcripts.
+
+#include "DocHarness.h"
+#include "QtPrinters.h"
+#include "support/TestData.h"
+
+#include <gtest/gtest.h>
+
+namespace kel::test {
+namespace {
+
+QList<TranscriptStep> capture(const char* name)
+{
+    return parseCaptureLog(readData(QStringLiteral("server/nngs/") + QLatin1String(name)));
+}
+
+QList<TranscriptStep> session(const char* name)
+{
+    return parseSession(readData(QStringLiteral("server/igs/") + QLatin1String(name)));
+}
+
+qint64 arrivalOf(const ScriptedPeer& peer, const QByteArray& line, int occurrence = 0)
+{
+    for (const ScriptedPeer::Received& r : peer.received())
+        if (r.line == line && occurrence-- == 0)
+            return r.atMs;
+    return -1;
+}
+
+bool anyEventContains(const EventLog& log, const QString& text)
+{
+    return std::any_of(log.begin(), log.end(), [&](const QString& e) { return e.contains(text); });
+}
+
+TEST(Login, NngsRegisteredAccount)
+{
+    DocHarness h;
+    ScriptedPeer peer;
+    scriptFrom(peer, capture("01-login-registered.log"), *h.doc, {"toggle quiet on", "who"},
+               "alicepw", "quit");
+    ASSERT_TRUE(h.connectTo(peer, QStringLiteral("alice"), QStringLiteral("alicepw")));
+    ASSERT_TRUE(peer.waitUntilDone()) << peer.error().toStdString();
+    ASSERT_TRUE(h.waitFor([&] { return h.log.filter(QStringLiteral("list:0:")).size() == 3; }));
+
+    // Byte for byte and in order; "toggle client on" answers the "#> " that
+    // ends the banner, which arrives without a line end.
+    EXPECT_EQ(peer.receivedLines(),
+              QList<QByteArray>({"alice", "alicepw", "toggle client on", "toggle quiet on", "who"}));
+    EXPECT_EQ(h.prompter.asked, QStringList({QStringLiteral("Login succeeded")}));
+    EXPECT_EQ(h.signalsSeen.first(4), QStringList({"connecting", "connected", "pane1:ID: alice", "loggedIn"}));
+    EXPECT_TRUE(h.doc->record().m_bConnected);
+    EXPECT_EQ(h.doc->record().m_nLoginState, 3);
+    EXPECT_TRUE(h.doc->record().m_bClientMode);
+    EXPECT_EQ(h.log.first(2), QStringList({"clearTerminals", "showFirstBoard"}));
+    EXPECT_TRUE(h.log.contains(QStringLiteral("windows:other")));
+    EXPECT_TRUE(h.log.contains(QStringLiteral("titles:19L|9L|Rank Info")));
+    EXPECT_TRUE(h.log.contains(QStringLiteral("infoOther:Set quiet to be True.")));
+
+    // The password is never shown: the terminal gets one asterisk per character.
+    const QString terminal = h.terminal();
+    EXPECT_TRUE(terminal.contains(QStringLiteral("Login: alice\r\n")));
+    EXPECT_TRUE(terminal.contains(QStringLiteral("Password: *******\r\n")));
+    EXPECT_TRUE(terminal.contains(QStringLiteral(">> toggle quiet on\r\n")));
+    EXPECT_FALSE(anyEventContains(h.log, QStringLiteral("alicepw")));
+    EXPECT_FALSE(anyEventContains(h.signalsSeen, QStringLiteral("alicepw")));
+    // The account settings were read from the account's section.
+    EXPECT_TRUE(h.profile.accesses.contains(QStringLiteral("readInt:NNGS User alice/Toggle Client")));
+
+    // Disconnect: asked, nothing sent, settings written back, boards released.
+    h.prompter.answers = {true};
+    h.doc->OnDisconnect();
+    EXPECT_EQ(h.prompter.asked.last(), QStringLiteral("Disconnect?"));
+    ASSERT_TRUE(peer.waitForClientClose());
+    EXPECT_EQ(peer.receivedLines().size(), 5);
+    EXPECT_FALSE(h.doc->record().m_bConnected);
+    EXPECT_EQ(h.doc->record().m_nLoginState, 0);
+    EXPECT_TRUE(h.doc->record().m_strPassword.isEmpty());
+    EXPECT_TRUE(h.doc->canConnect());
+    EXPECT_EQ(h.profile.values.value(QStringLiteral("NNGS User alice/Toggle Client")).toInt(), 1);
+    EXPECT_EQ(h.profile.values.value(QStringLiteral("NNGS User alice/Toggle Quiet")).toInt(), 0)
+        << "NNGS's quiet reply is an information line, interpreted elsewhere";
+    EXPECT_TRUE(h.log.contains(QStringLiteral("releaseGames")));
+    EXPECT_TRUE(h.log.contains(QStringLiteral("windowsDestroyed")));
+    EXPECT_EQ(h.signalsSeen.mid(h.signalsSeen.size() - 2), QStringList({"pane1:", "disconnected"}));
+    EXPECT_FALSE(h.prompter.asked.contains(QStringLiteral("Connection lost")));
+}
+
+TEST(Login, NngsAccountWithSavedClientFlagPromptsWithOneOne)
+{
+    DocHarness h;
+    ScriptedPeer peer;
+    scriptFrom(peer, capture("02-login-registered-client-saved.log"), *h.doc,
+               {"toggle client off", "who", "toggle client on"}, "alicepw", "quit");
+    ASSERT_TRUE(h.connectTo(peer, QStringLiteral("alice"), QStringLiteral("alicepw")));
+    ASSERT_TRUE(peer.waitUntilDone()) << peer.error().toStdString();
+    ASSERT_TRUE(peer.waitForLines(7));
+
+    // The "1 1" prompt says the server is in client mode whatever the
+    // profile says: the motd block and the version line are client-mode
+    // lines. In plain mode every "#> " (here after the reply to "toggle
+    // client off" and after the who list) is answered with client mode on.
+    EXPECT_EQ(peer.receivedLines(),
+              QList<QByteArray>({"alice", "alicepw", "toggle client off", "toggle client on", "who",
+                                 "toggle client on", "toggle client on"}));
+    EXPECT_TRUE(h.log.contains(QStringLiteral("infoOther: For your own protection, please use a password here that you")));
+    EXPECT_TRUE(h.terminal().contains(QStringLiteral("No Name Go Server (NNGS) version 1.1.22\r\n")));
+    EXPECT_FALSE(h.terminal().contains(QStringLiteral("1 5")));
+    EXPECT_EQ(h.doc->record().m_strServerKind, QStringLiteral("NNGS"));
+}
+
+TEST(Login, NngsGuestLearnsNothingButItsNameAndSwitchesClientModeOn)
+{
+    DocHarness h;
+    ScriptedPeer peer;
+    scriptFrom(peer, capture("03-login-unregistered.log"), *h.doc,
+               {"toggle quiet on", "who", "stats visitor"}, "", "quit");
+    ASSERT_TRUE(h.connectTo(peer, QStringLiteral("visitor"), QString()));
+    ASSERT_TRUE(peer.waitUntilDone()) << peer.error().toStdString();
+    ASSERT_TRUE(h.waitFor([&] { return h.log.contains(QStringLiteral("infoOther:See also: \"variables visitor\"")); }));
+
+    EXPECT_EQ(peer.receivedLines(), QList<QByteArray>({"visitor", "toggle client on", "toggle quiet on",
+                                                       "who", "stats visitor"}));
+    EXPECT_EQ(h.prompter.asked, QStringList({QStringLiteral("Login succeeded")}));
+    EXPECT_TRUE(h.doc->record().m_strPassword.isEmpty());
+    EXPECT_TRUE(h.terminal().contains(QStringLiteral("Your account name is visitor.\r\n")));
+    // A guest has no account settings.
+    EXPECT_FALSE(anyEventContains(h.profile.accesses, QStringLiteral(" User ")));
+    h.doc->CloseConnection();
+    EXPECT_FALSE(anyEventContains(h.profile.accesses, QStringLiteral(" User ")));
+}
+
+TEST(Login, NngsWrongPasswordEndsTheConnection)
+{
+    DocHarness h;
+    ScriptedPeer peer;
+    scriptFrom(peer, capture("05-login-bad-password.log"), *h.doc, {}, "wrongpass", "x");
+    ASSERT_TRUE(h.connectTo(peer, QStringLiteral("bobby"), QStringLiteral("wrongpass")));
+    ASSERT_TRUE(peer.waitUntilDone()) << peer.error().toStdString();
+    ASSERT_TRUE(h.waitForSignal(QStringLiteral("disconnected")));
+    ASSERT_TRUE(peer.waitForClientClose());
+
+    EXPECT_EQ(peer.receivedLines(), QList<QByteArray>({"bobby", "wrongpass"}));
+    EXPECT_EQ(h.prompter.asked, QStringList({QStringLiteral("Login failed")}));
+    EXPECT_FALSE(h.signalsSeen.contains(QStringLiteral("loggedIn")));
+    EXPECT_TRUE(h.terminal().contains(QStringLiteral("Invalid password!")));
+    EXPECT_FALSE(anyEventContains(h.profile.accesses, QStringLiteral("write")));
+    EXPECT_TRUE(h.doc->canConnect());
+}
+
+TEST(Login, IgsRegisteredAccountBannerAndPromptWithoutLineEnd)
+{
+    DocHarness h(QStringLiteral("IGS"));
+    ScriptedPeer peer;
+    scriptFrom(peer, session("session-login.txt"), *h.doc, {"stats ashwood", "ayt"}, "secret1");
+    ASSERT_TRUE(h.connectTo(peer, QStringLiteral("ashwood"), QStringLiteral("secret1")));
+    ASSERT_TRUE(peer.waitUntilDone()) << peer.error().toStdString();
+    ASSERT_TRUE(peer.waitForLines(7));
+
+    EXPECT_EQ(peer.receivedLines(), QList<QByteArray>({"ashwood", "secret1", "toggle client on",
+                                                       "toggle quiet on", "toggle client on",
+                                                       "stats ashwood", "ayt"}));
+    // The banner asks for client mode, then quiet at least 200 ms later.
+    const qint64 client = arrivalOf(peer, "toggle client on");
+    const qint64 quiet = arrivalOf(peer, "toggle quiet on");
+    ASSERT_GE(client, 0);
+    EXPECT_GE(quiet - client, 200);
+    EXPECT_TRUE(h.doc->record().m_bClientMode);
+    EXPECT_TRUE(h.log.contains(QStringLiteral("titles:Won|Lost|Information")));
+    EXPECT_TRUE(h.log.contains(QStringLiteral("windows:igs")));
+    EXPECT_TRUE(h.log.contains(QStringLiteral("infoIgs:Rating:      3k*   0")));
+    EXPECT_TRUE(h.log.contains(QStringLiteral("infoIgs:yes")));
+    EXPECT_TRUE(h.terminal().contains(QStringLiteral("IGS entry on 03 - 02 - 2014\r\n")));
+    EXPECT_TRUE(h.terminal().contains(QStringLiteral("Password: *******\r\n")));
+}
+
+TEST(Login, IgsGuestFromRealBytes)
+{
+    DocHarness h(QStringLiteral("IGS"));
+    ScriptedPeer peer;
+    peer.send(readData(QStringLiteral("server/igs/captured/01-login-banner.raw")))
+        .expect("guest")
+        .send(readData(QStringLiteral("server/igs/captured/02-guest-motd-and-prompt.raw")))
+        .expect("toggle client on")
+        .send(readData(QStringLiteral("server/igs/captured/03-toggle-client-reply.raw")));
+    ASSERT_TRUE(h.connectTo(peer, QStringLiteral("guest"), QString()));
+    ASSERT_TRUE(peer.waitUntilDone()) << peer.error().toStdString();
+    ASSERT_TRUE(peer.waitForLines(4));
+    ASSERT_TRUE(h.waitFor([&] { return h.doc->record().m_bClientMode; }));
+
+    EXPECT_EQ(peer.receivedLines(), QList<QByteArray>({"guest", "toggle client on", "toggle quiet on",
+                                                       "toggle client on"}));
+    EXPECT_EQ(h.doc->record().m_strUserId, QStringLiteral("guest2592"));
+    EXPECT_TRUE(h.signalsSeen.contains(QStringLiteral("pane1:ID: guest2592")));
+    EXPECT_EQ(h.prompter.asked, QStringList({QStringLiteral("Login succeeded")}));
+}
+
+// The log-in prompt in its forms and pieces, and a password prompt that comes
+// too late in the text to count.
+TEST(Login, PromptForms)
+{
+    const struct
+    {
+        const char* name;
+        QList<QByteArray> chunks; // sent 40 ms apart, so most arrive as reads of their own
+    } rows[] = {
+        {"split over reads", {"Welcome\r\nLog", "in", ": "}},
+        {"lower case with a trailing blank", {"login: "}},
+        {"ogin :", {"Please l", "ogin : "}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        DocHarness h;
+        ScriptedPeer peer;
+        for (const QByteArray& chunk : row.chunks)
+            peer.send(chunk).pause(40);
+        peer.expect("carol").send("Password: ").expect("carolpw").send("#> ");
+        ASSERT_TRUE(h.connectTo(peer, QStringLiteral("carol"), QStringLiteral("carolpw")));
+        ASSERT_TRUE(peer.waitUntilDone()) << peer.error().toStdString();
+        ASSERT_TRUE(peer.waitForLines(3));
+        EXPECT_EQ(peer.receivedLines(), QList<QByteArray>({"carol", "carolpw", "toggle client on"}));
+    }
+}
+
+TEST(Login, PasswordPromptBeyondPositionHundredIsAGuestLogIn)
+{
+    DocHarness h;
+    ScriptedPeer peer;
+    const QByteArray notice = "Notice: " + QByteArray(100, '-');
+    peer.send("Login: ").expect("dave").send(notice + " Password: ").pause(40).send("\r\n#> ");
+    ASSERT_TRUE(h.connectTo(peer, QStringLiteral("dave"), QStringLiteral("davepw")));
+    ASSERT_TRUE(peer.waitUntilDone()) << peer.error().toStdString();
+    ASSERT_TRUE(peer.waitForLines(2));
+
+    EXPECT_EQ(peer.receivedLines(), QList<QByteArray>({"dave", "toggle client on"}));
+    EXPECT_TRUE(h.doc->record().m_strPassword.isEmpty());
+    EXPECT_TRUE(h.terminal().contains(QString::fromLatin1(notice + " Password:\r\n")));
+    EXPECT_FALSE(anyEventContains(h.profile.accesses, QStringLiteral(" User ")));
+}
+
+TEST(Login, QuitAndExitAskInsteadOfBeingSent)
+{
+    DocHarness h;
+    ScriptedPeer peer;
+    peer.send("Login: ").expect("erin").send("\r\n1 1\r\n").expect("erinpw").send("1 5\r\n");
+    ASSERT_TRUE(h.connectTo(peer, QStringLiteral("erin"), QStringLiteral("erinpw")));
+    ASSERT_TRUE(peer.waitUntilDone());
+    ASSERT_TRUE(h.waitForSignal(QStringLiteral("loggedIn")));
+
+    h.prompter.otherwise = false;
+    h.doc->SendCommand(QStringLiteral("exit"), true);
+    QString typed = QStringLiteral("  quit ");
+    h.doc->SendCommand(typed, true);
+    EXPECT_EQ(typed, QStringLiteral("quit")); // the caller's text is trimmed
+    h.doc->SendCommand(QStringLiteral("quitter"), true);
+    h.doc->SendCommand(QStringLiteral("who"), true);
+    h.doc->SendCommand(QStringLiteral("   "), true);
+    ASSERT_TRUE(peer.waitForLines(4));
+    EXPECT_EQ(h.prompter.asked.mid(1), QStringList({"Disconnect?", "Disconnect?"}));
+    EXPECT_EQ(peer.receivedLines().mid(2), QList<QByteArray>({"quitter", "who"}));
+    EXPECT_TRUE(h.terminal().endsWith(QStringLiteral(">> quitter\r\n>> who\r\n")));
+
+    h.prompter.answers = {true};
+    h.doc->SendCommand(QStringLiteral("quit"), false);
+    ASSERT_TRUE(peer.waitForClientClose());
+    EXPECT_EQ(peer.receivedLines().size(), 4);
+    // Not connected: dropped without a word.
+    h.doc->SendCommand(QStringLiteral("who"), true);
+    EXPECT_FALSE(h.terminal().endsWith(QStringLiteral(">> who\r\n>> who\r\n")));
+}
+
+// A message box open while a line is handled holds the lines behind it; they
+// are handled afterwards, in order, never inside the handler.
+TEST(Login, LinesWaitWhileAPromptIsOpen)
+{
+    DocHarness h;
+    ScriptedPeer peer;
+    peer.send("Login: ").expect("fay").send("\r\n1 1\r\n").expect("faypw")
+        .send("\r\n9 first\r\n1 5\r\n")
+        .pause(300) // the log-in box is open now
+        .send("9 second\r\n9 ask\r\n")
+        .pause(300) // the consumer's question is open now
+        .send("9 third\r\n");
+    int eventsWhenAsked = -1;
+    bool quietWhileOpen = true;
+    h.prompter.whileOpen = [&](const QString&) {
+        eventsWhenAsked = int(h.log.size());
+        QTest::qWait(500); // the nested loop of a modal box
+        quietWhileOpen = eventsWhenAsked == int(h.log.size());
+    };
+    h.consumers.onLine = [&](const QString& event) {
+        if (event == QLatin1String("infoOther:ask")) {
+            const qsizetype before = h.log.size();
+            QTest::qWait(500);
+            quietWhileOpen = quietWhileOpen && before == h.log.size();
+        }
+    };
+    ASSERT_TRUE(h.connectTo(peer, QStringLiteral("fay"), QStringLiteral("faypw")));
+    ASSERT_TRUE(peer.waitUntilDone()) << peer.error().toStdString();
+    ASSERT_TRUE(h.waitFor([&] { return h.log.contains(QStringLiteral("infoOther:third")); }))
+        << h.log.join(QLatin1Char('\n')).toStdString();
+
+    EXPECT_TRUE(quietWhileOpen);
+    EXPECT_EQ(h.consumers.maxDepth, 1);
+    EXPECT_EQ(h.log.filter(QStringLiteral("infoOther:")),
+              QStringList({"infoOther:first", "infoOther:second", "infoOther:ask", "infoOther:third"}));
+}
+
+} // namespace
+} // namespace kel::test

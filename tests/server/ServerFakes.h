@@ -1,0 +1,261 @@
+#pragma once
+
+// Fakes of everything the server link talks to. The views, windows, line
+// consumers and the dispatcher's host write one shared event log, so a test
+// sees every hand-over and every command in the order it happened.
+
+#include "app/Profile.h"
+#include "app/SoundPlayer.h"
+#include "server/ConnectionRecord.h"
+#include "server/DispatchHost.h"
+#include "server/LineConsumers.h"
+#include "server/Prompter.h"
+#include "server/SessionWindows.h"
+#include "server/TimerService.h"
+#include "server/ViewFanOut.h"
+
+#include <QMap>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace kel::test {
+
+using EventLog = QStringList;
+
+inline QString joined(std::initializer_list<QStringView> parts)
+{
+    QString text;
+    for (QStringView part : parts) {
+        if (!text.isEmpty())
+            text += u'|';
+        text += part;
+    }
+    return text;
+}
+
+class RecordingViews : public ViewFanOut
+{
+public:
+    explicit RecordingViews(EventLog& log) : m_log(log) {}
+
+    void AppendToTerminal(QStringView text) override { m_log << QStringLiteral("term:") + text.toString(); }
+    void clearTerminals() override { m_log << QStringLiteral("clearTerminals"); }
+    void ToListViews(int listIndex, QStringView line) override
+    {
+        m_log << QStringLiteral("list:%1:").arg(listIndex) + line.toString();
+    }
+    void ClearResultsList() override { m_log << QStringLiteral("clearResults"); }
+    void showListTab(int listIndex) override { m_log << QStringLiteral("tab:%1").arg(listIndex); }
+    void setUserListTitles(const QString& a, const QString& b, const QString& c) override
+    {
+        m_log << QStringLiteral("titles:") + joined({a, b, c});
+    }
+    void ToBoardGame(int game, QStringView text) override
+    {
+        m_log << QStringLiteral("game:%1:").arg(game) + text.toString();
+    }
+    void ToBoardChat(int game, QStringView text) override
+    {
+        m_log << QStringLiteral("chat:%1:").arg(game) + text.toString();
+    }
+    void CloseBoardGame(int game, bool clear) override
+    {
+        m_log << QStringLiteral("close:%1:%2").arg(game).arg(clear);
+    }
+    bool FindBoardPlayers(int, QString&, QString&) override { return false; }
+    void toBoardStatusPlayers(QStringView a, QStringView b, QStringView va, QStringView vb,
+                              QStringView line) override
+    {
+        m_log << QStringLiteral("statusPlayers:") + joined({a, b, va, vb, line});
+    }
+    void toBoardStatusRow(QStringView a, QStringView b, QStringView row) override
+    {
+        m_log << QStringLiteral("statusRow:") + joined({a, b, row});
+    }
+    void releaseServerGames() override { m_log << QStringLiteral("releaseGames"); }
+    void showFirstBoard() override { m_log << QStringLiteral("showFirstBoard"); }
+    void stopAutoForward() override { m_log << QStringLiteral("autoForwardOff"); }
+
+private:
+    EventLog& m_log;
+};
+
+class RecordingWindows : public SessionWindows
+{
+public:
+    explicit RecordingWindows(EventLog& log) : m_log(log) {}
+
+    void createSessionWindows(bool igs) override
+    {
+        m_log << (igs ? QStringLiteral("windows:igs") : QStringLiteral("windows:other"));
+    }
+    void destroySessionWindows() override { m_log << QStringLiteral("windowsDestroyed"); }
+    void toMessages(QStringView text) override { m_log << QStringLiteral("messages:") + text.toString(); }
+    void notifySelectedOnLine() override { m_log << QStringLiteral("notifyOnLine"); }
+
+private:
+    EventLog& m_log;
+};
+
+// Records every hand-over; `onLine` runs inside one (a modal question there
+// is what a real interpreter may ask).
+class RecordingConsumers : public LineConsumers
+{
+public:
+    explicit RecordingConsumers(EventLog& log) : m_log(log) {}
+
+    void HandleInfoLineIgs(QStringView t) override { take(u"infoIgs:", t); }
+    void HandleInfoLineOther(QStringView t) override { take(u"infoOther:", t); }
+    void HandleKibitz(QStringView t) override { take(u"kibitz:", t); }
+    void HandleLook(QStringView t) override { take(u"look:", t); }
+    void HandleSay(QStringView t) override { take(u"say:", t); }
+    void HandleScore(QStringView t) override { take(u"score:", t); }
+    void HandleShout(QStringView t) override { take(u"shout:", t); }
+    void HandleTell(QStringView t) override { take(u"tell:", t); }
+    void HandleUndo(QStringView t) override { take(u"undo:", t); }
+    void HandleYell(QStringView t) override { take(u"yell:", t); }
+    void HandleAutomatchRequest(QStringView t) override { take(u"automatch:", t); }
+
+    std::function<void(const QString& event)> onLine;
+    int depth = 0;    // hand-overs running now
+    int maxDepth = 0; // more than 1: a line was handled inside another
+
+private:
+    void take(QStringView kind, QStringView text)
+    {
+        const QString event = kind.toString() + text.toString();
+        m_log << event;
+        ++depth;
+        maxDepth = std::max(maxDepth, depth);
+        if (onLine)
+            onLine(event);
+        --depth;
+    }
+
+    EventLog& m_log;
+};
+
+class FakeHost : public DispatchHost
+{
+public:
+    explicit FakeHost(EventLog& log) : m_log(log) {}
+
+    ConnectionRecord& record() override { return rec; }
+    void sendCommand(const QString& command) override { m_log << QStringLiteral("send:") + command; }
+    void pauseSending(int ms) override { m_log << QStringLiteral("pause:%1").arg(ms); }
+
+    ConnectionRecord rec;
+
+private:
+    EventLog& m_log;
+};
+
+class FakePrompter : public Prompter
+{
+public:
+    void inform(const QString& text) override { ask(text); }
+    bool askYesNo(const QString& text) override { return ask(text); }
+    bool askOkCancel(const QString& text) override { return ask(text); }
+
+    QStringList asked;
+    QList<bool> answers;      // taken in order; then `otherwise`
+    bool otherwise = false;
+    // Runs while a box is open, as the nested event loop of a modal box would.
+    std::function<void(const QString& text)> whileOpen;
+
+private:
+    bool ask(const QString& text)
+    {
+        asked << text;
+        if (whileOpen)
+            whileOpen(text);
+        return answers.isEmpty() ? otherwise : answers.takeFirst();
+    }
+};
+
+class FakeSound : public SoundPlayer
+{
+public:
+    void play(Sound sound) override { played.append(sound); }
+    QList<Sound> played;
+};
+
+// Virtual time: nothing expires until the test advances the clock.
+class ManualTimers : public TimerService
+{
+public:
+    qint64 nowMs() const override { return m_nNow; }
+    void start(int id, int ms) override { m_due[id] = m_nNow + ms; }
+    void stop(int id) override { m_due.erase(id); }
+    bool isRunning(int id) const override { return m_due.count(id) > 0; }
+    void setExpiryHandler(std::function<void(int)> handler) override { m_handler = std::move(handler); }
+
+    std::optional<qint64> dueAt(int id) const
+    {
+        const auto it = m_due.find(id);
+        return it == m_due.end() ? std::nullopt : std::optional<qint64>(it->second);
+    }
+    // Moves the clock on, firing what falls due, earliest first.
+    void advance(qint64 ms)
+    {
+        const qint64 target = m_nNow + ms;
+        for (;;) {
+            auto next = m_due.end();
+            for (auto it = m_due.begin(); it != m_due.end(); ++it)
+                if (it->second <= target && (next == m_due.end() || it->second < next->second))
+                    next = it;
+            if (next == m_due.end())
+                break;
+            const int id = next->first;
+            m_nNow = next->second;
+            m_due.erase(next);
+            if (m_handler)
+                m_handler(id);
+        }
+        m_nNow = target;
+    }
+
+private:
+    qint64 m_nNow = 0;
+    std::map<int, qint64> m_due;
+    std::function<void(int)> m_handler;
+};
+
+// A profile in memory that lists every access in order.
+class MemoryProfile : public Profile
+{
+public:
+    int readInt(const QString& s, const QString& k, int d) const override
+    {
+        accesses << QStringLiteral("readInt:") + s + u'/' + k;
+        bool ok = false;
+        const int v = values.value(s + u'/' + k).toInt(&ok);
+        return ok ? v : d;
+    }
+    QString readText(const QString& s, const QString& k, const QString& d) const override
+    {
+        accesses << QStringLiteral("readText:") + s + u'/' + k;
+        const QVariant v = values.value(s + u'/' + k);
+        return v.isValid() ? v.toString() : d;
+    }
+    void writeInt(const QString& s, const QString& k, int v) override
+    {
+        accesses << QStringLiteral("writeInt:") + s + u'/' + k;
+        values[s + u'/' + k] = v;
+    }
+    void writeText(const QString& s, const QString& k, const QString& v) override
+    {
+        accesses << QStringLiteral("writeText:") + s + u'/' + k;
+        values[s + u'/' + k] = v;
+    }
+    void remove(const QString& s, const QString& k) override { values.remove(s + u'/' + k); }
+
+    QMap<QString, QVariant> values;
+    mutable QStringList accesses;
+};
+
+} // namespace kel::test
