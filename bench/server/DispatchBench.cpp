@@ -1,0 +1,153 @@
+// Dispatch throughput: 200,000 server lines (move lines, who rows,
+// information lines and prompts, as an IGS server in client mode sends them)
+// through line assembly and the dispatcher into consumers that do nothing.
+#include "app/Profile.h"
+#include "app/SoundPlayer.h"
+#include "server/KelDoc.h"
+#include "server/LineConsumers.h"
+#include "server/Prompter.h"
+#include "server/SessionWindows.h"
+#include "server/TimerService.h"
+#include "server/ViewFanOut.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct NullViews : kel::ViewFanOut
+{
+    void AppendToTerminal(QStringView text) override { benchmark::DoNotOptimize(text.size()); }
+    void clearTerminals() override {}
+    void ToListViews(int, QStringView line) override { benchmark::DoNotOptimize(line.size()); }
+    void ClearResultsList() override {}
+    void showListTab(int) override {}
+    void setUserListTitles(const QString&, const QString&, const QString&) override {}
+    void ToBoardGame(int game, QStringView) override { benchmark::DoNotOptimize(game); }
+    void ToBoardChat(int, QStringView) override {}
+    void CloseBoardGame(int, bool) override {}
+    bool FindBoardPlayers(int, QString&, QString&) override { return false; }
+    void toBoardStatusPlayers(QStringView, QStringView, QStringView, QStringView, QStringView) override {}
+    void toBoardStatusRow(QStringView, QStringView, QStringView) override {}
+    void releaseServerGames() override {}
+    void showFirstBoard() override {}
+    void stopAutoForward() override {}
+};
+
+struct NullWindows : kel::SessionWindows
+{
+    void createSessionWindows(bool) override {}
+    void destroySessionWindows() override {}
+    void toMessages(QStringView) override {}
+    void notifySelectedOnLine() override {}
+};
+
+struct NullConsumers : kel::LineConsumers
+{
+    void HandleInfoLineIgs(QStringView t) override { benchmark::DoNotOptimize(t.size()); }
+    void HandleInfoLineOther(QStringView) override {}
+    void HandleKibitz(QStringView) override {}
+    void HandleLook(QStringView) override {}
+    void HandleSay(QStringView) override {}
+    void HandleScore(QStringView) override {}
+    void HandleShout(QStringView) override {}
+    void HandleTell(QStringView) override {}
+    void HandleUndo(QStringView) override {}
+    void HandleYell(QStringView) override {}
+    void HandleAutomatchRequest(QStringView) override {}
+};
+
+struct NullPrompter : kel::Prompter
+{
+    void inform(const QString&) override {}
+    bool askYesNo(const QString&) override { return false; }
+    bool askOkCancel(const QString&) override { return false; }
+};
+
+struct NullSound : kel::SoundPlayer
+{
+    void play(kel::Sound) override {}
+};
+
+struct StoppedClock : kel::TimerService
+{
+    qint64 nowMs() const override { return 0; }
+    void start(int, int) override {}
+    void stop(int) override {}
+    bool isRunning(int) const override { return false; }
+    void setExpiryHandler(std::function<void(int)>) override {}
+};
+
+QList<QByteArray> linesOf(const char* path, const QByteArray& prefix)
+{
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> lines;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            lines.append(line + '\n');
+    return lines;
+}
+
+constexpr int LineCount = 200000;
+
+// Of every ten lines: four move lines, three who rows, two information lines, one prompt.
+QByteArray mixedTranscript()
+{
+    const QList<QByteArray> who = linesOf(KELVARA_BENCH_WHO, "27 ");
+    const QList<QByteArray> moves = linesOf(KELVARA_BENCH_MOVES, "15 ");
+    const QList<QByteArray> info = {"9 Adding game to observation list.\r\n",
+                                    "9 Game 104: SNOB vs Neu has adjourned.\r\n",
+                                    "9 {Game 68: mienai vs Teana0409 : W 55.5 B 73.0}\r\n"};
+    QByteArray bytes;
+    if (who.isEmpty() || moves.isEmpty())
+        return bytes;
+    for (int i = 0; i < LineCount; ++i) {
+        switch (i % 10) {
+        case 0: case 2: case 4: case 6: bytes += moves[i % moves.size()]; break;
+        case 1: case 5: case 8: bytes += who[i % who.size()]; break;
+        case 3: case 7: bytes += info[i % info.size()]; break;
+        default: bytes += "1 8\r\n"; break;
+        }
+    }
+    return bytes;
+}
+
+void dispatchMixedLines(benchmark::State& state)
+{
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    NullViews views;
+    NullWindows windows;
+    NullConsumers consumers;
+    NullPrompter prompter;
+    NullSound sound;
+    StoppedClock clock;
+    kel::Profile profile;
+    CKelDoc doc(CKelDoc::Services{views, windows, prompter, sound, clock, profile});
+    doc.setLineConsumers(&consumers);
+    doc.record().m_strServerKind = QStringLiteral("IGS");
+    doc.record().m_bClientMode = true;
+
+    const QByteArray transcript = mixedTranscript();
+    if (transcript.isEmpty()) {
+        state.SkipWithError("transcript files not found");
+        return;
+    }
+    constexpr qsizetype Read = 16 * 1024; // what one socket read hands over
+    for (auto _ : state) {
+        for (qsizetype at = 0; at < transcript.size(); at += Read)
+            doc.AssembleLines(QByteArrayView(transcript).sliced(at, std::min(Read, transcript.size() - at)));
+    }
+    state.SetItemsProcessed(state.iterations() * LineCount);
+    state.SetBytesProcessed(state.iterations() * transcript.size());
+    state.SetLabel("server lines");
+}
+BENCHMARK(dispatchMixedLines)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
