@@ -15,9 +15,11 @@ public:
     {
         return tr("Welcome to Kelvara!\r\n"
                   "\r\n"
-                  "To play Go on the Internet you need an account on one of the Internet Go\r\n"
-                  "servers. Log in as a guest first (\"Login as guest\" in the log-in dialog)\r\n"
-                  "and type \"help register\" to read how that server registers an account.\r\n"
+                  "To play Go on the Internet you need an account on\r\n"
+                  "one of the Internet Go servers. Log in as a guest\r\n"
+                  "first (\"Login as guest\" in the log-in dialog) and\r\n"
+                  "type \"help register\" to read how that server\r\n"
+                  "registers an account.\r\n"
                   "\r\n"
                   "Servers you can connect to:\r\n");
     }
