@@ -13,15 +13,12 @@ class WelcomeTexts
 public:
     static QString greeting()
     {
-        return tr("Welcome to Kelvara!\r\n"
+        return tr("Welcome to the Internet Go World!\r\n"
+                  "First of all, you need to register with one of the Internet go servers to play on-line.\r\n"
+                  "If you are new, please login as a guest\r\n"
+                  "and consult the on-line help provided by the server. (help register)\r\n"
                   "\r\n"
-                  "To play Go on the Internet you need an account on\r\n"
-                  "one of the Internet Go servers. Log in as a guest\r\n"
-                  "first (\"Login as guest\" in the log-in dialog) and\r\n"
-                  "type \"help register\" to read how that server\r\n"
-                  "registers an account.\r\n"
-                  "\r\n"
-                  "Servers you can connect to:\r\n");
+                  "These are some of the most popular go servers on Internet.\r\n");
     }
 };
 
@@ -41,17 +38,17 @@ constexpr ServerPort kListed[] = {
 QString welcomeText(const QList<KnownServer>& servers)
 {
     QString text = WelcomeTexts::greeting();
+    int number = 0;
     for (const ServerPort& listed : kListed) {
         const QString kind = QLatin1String(listed.kind);
         for (const KnownServer& server : servers) {
             if (server.kind != kind || server.host.isEmpty())
                 continue;
-            text += QStringLiteral("    ") + kind.leftJustified(6) + server.host.leftJustified(22)
-                + QLatin1Char(' ') + QString::number(listed.port) + QStringLiteral("\r\n");
+            text += QStringLiteral("[%1] %2 %3\r\n").arg(++number).arg(server.host).arg(listed.port);
             break;
         }
     }
-    return text;
+    return text + QStringLiteral("\r\n");
 }
 
 } // namespace kel

@@ -8,16 +8,26 @@ namespace {
 
 TEST(WelcomeText, ListsFiveKnownServersWithTheirPortsInOrder)
 {
-    const QString text = kel::welcomeText(kel::defaultKnownServers());
-    EXPECT_TRUE(text.contains(QStringLiteral("help register")));
-    QStringList servers;
-    for (const QString& line : text.split(QStringLiteral("\r\n"))) {
-        const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
-        if (words.size() == 3 && words[2].toInt() > 0)
-            servers << words[0] + u' ' + words[2];
-    }
-    EXPECT_EQ(servers, QStringList({"IGS 6969", "NNGS 9696", "WING 1515", "CWS 9696", "LGS 9696"}));
-    EXPECT_TRUE(text.contains(kel::defaultKnownServers().first().host));
+    const QList<kel::KnownServer> known = kel::defaultKnownServers();
+    const QString text = kel::welcomeText(known);
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 13);
+    EXPECT_EQ(lines[0], QStringLiteral("Welcome to the Internet Go World!"));
+    EXPECT_EQ(lines[3], QStringLiteral("and consult the on-line help provided by the server. (help register)"));
+    EXPECT_EQ(lines[4], QString());
+    EXPECT_EQ(lines[5], QStringLiteral("These are some of the most popular go servers on Internet."));
+    auto hostOf = [&](const char* kind) {
+        for (const kel::KnownServer& server : known)
+            if (server.kind == QLatin1String(kind))
+                return server.host;
+        return QString();
+    };
+    EXPECT_EQ(lines[6], QStringLiteral("[1] ") + hostOf("IGS") + QStringLiteral(" 6969"));
+    EXPECT_EQ(lines[7], QStringLiteral("[2] ") + hostOf("NNGS") + QStringLiteral(" 9696"));
+    EXPECT_EQ(lines[8], QStringLiteral("[3] ") + hostOf("WING") + QStringLiteral(" 1515"));
+    EXPECT_EQ(lines[9], QStringLiteral("[4] ") + hostOf("CWS") + QStringLiteral(" 9696"));
+    EXPECT_EQ(lines[10], QStringLiteral("[5] ") + hostOf("LGS") + QStringLiteral(" 9696"));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("9696\r\n\r\n")));
 }
 
 TEST(WelcomeText, ServersMissingFromTheTableAreLeftOut)
