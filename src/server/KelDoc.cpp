@@ -434,8 +434,8 @@ void CKelDoc::waitForPasswordPrompt(const QByteArray& bytes)
 
 void CKelDoc::completeLogin(const QByteArray& bytes)
 {
-    if (endsWithLoginPrompt(withoutTrailingSpace(decodeChunk(bytes)))) {
-        refuseLogin(decodeChunk(bytes));
+    if (const QString text = decodeChunk(bytes); endsWithLoginPrompt(withoutTrailingSpace(text))) {
+        refuseLogin(text);
         return;
     }
     m_record.m_nLoginState = 3;

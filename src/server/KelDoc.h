@@ -70,9 +70,10 @@ public:
     // Connect command: the log-in dialog, then ConnectToServer.
     void OnConnect();
     // Takes the dialog's values into the record, decides the server kind and
-    // starts connecting. A failed attempt asks "Connection failed\nRetry?"
-    // until it succeeds or the user answers No. False when no attempt was
-    // started (a connection exists already).
+    // starts connecting; the result arrives later as connected() or, after
+    // "Connection failed\nRetry?" answered No, disconnected(). False when no
+    // attempt was started: a connection exists already, or the port is no
+    // TCP port ("Socket creation failed").
     bool ConnectToServer(const kel::LoginRequest& login);
     // Disconnect command: asks "Disconnect?", on Yes CloseConnection.
     void OnDisconnect();
