@@ -7,6 +7,9 @@
 #include "support/ScriptedPeer.h"
 #include "support/Transcript.h"
 
+#include <QElapsedTimer>
+#include <QPair>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <memory>
@@ -45,8 +48,30 @@ struct DocHarness
     }
     bool connectTo(quint16 port, const QString& user, const QString& password)
     {
-        return doc->ConnectToServer({QStringLiteral("127.0.0.1"), port, user, password,
-                                     QString(), password.isEmpty()});
+        const bool started = doc->ConnectToServer({QStringLiteral("127.0.0.1"), port, user,
+                                                   password, QString(), password.isEmpty()});
+        // When the client's bytes leave: the peer's arrival times also hold
+        // the time its own event loop took to read them.
+        if (QTcpSocket* socket = doc->findChild<QTcpSocket*>()) {
+            writeClock.start();
+            QObject::connect(socket, &QTcpSocket::bytesWritten, [this](qint64 count) {
+                written += count;
+                writes.append({writeClock.nsecsElapsed(), written});
+            });
+        }
+        return started;
+    }
+
+    // When the client finished writing its line `index` of `lines`, in ns.
+    qint64 writtenAtNs(const QList<QByteArray>& lines, qsizetype index) const
+    {
+        qint64 end = 0;
+        for (qsizetype i = 0; i <= index && i < lines.size(); ++i)
+            end += lines[i].size() + 2; // CR LF
+        for (const auto& [at, total] : writes)
+            if (total >= end)
+                return at;
+        return -1;
     }
 
     bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000)
@@ -79,6 +104,9 @@ struct DocHarness
     ManualTimers manual;
     std::unique_ptr<CKelDoc> doc;
     QStringList signalsSeen;
+    QElapsedTimer writeClock;
+    qint64 written = 0;
+    QList<QPair<qint64, qint64>> writes; // (ns, bytes written so far)
 };
 
 // Builds the peer's script from a transcript. Client lines are awaited in

@@ -159,11 +159,15 @@ TEST(Login, IgsRegisteredAccountBannerAndPromptWithoutLineEnd)
     EXPECT_EQ(peer.receivedLines(), QList<QByteArray>({"ashwood", "secret1", "toggle client on",
                                                        "toggle quiet on", "toggle client on",
                                                        "stats ashwood", "ayt"}));
-    // The banner asks for client mode, then quiet at least 200 ms later.
-    const qint64 client = arrivalOf(peer, "toggle client on");
-    const qint64 quiet = arrivalOf(peer, "toggle quiet on");
-    ASSERT_GE(client, 0);
-    EXPECT_GE(quiet - client, 200);
+    // The banner asks for client mode, then quiet at least 200 ms later: as
+    // the client wrote them, and so as the peer received them (give or take
+    // the time the shared event loop took to read the first).
+    const QList<QByteArray> lines = peer.receivedLines();
+    const qint64 clientAt = h.writtenAtNs(lines, 2);
+    const qint64 quietAt = h.writtenAtNs(lines, 3);
+    ASSERT_GE(clientAt, 0);
+    EXPECT_GE(quietAt - clientAt, 200'000'000);
+    EXPECT_GT(arrivalOf(peer, "toggle quiet on"), arrivalOf(peer, "toggle client on"));
     EXPECT_TRUE(h.doc->record().m_bClientMode);
     EXPECT_TRUE(h.log.contains(QStringLiteral("titles:Won|Lost|Information")));
     EXPECT_TRUE(h.log.contains(QStringLiteral("windows:igs")));
