@@ -343,13 +343,20 @@ void CKelDoc::ProcessReceive()
     // Bytes that arrive while a handler waits for an answer stay in the
     // socket; this loop takes them afterwards, in order.
     while (m_pSocket && serial == m_nConnectionSerial && m_pSocket->bytesAvailable() > 0) {
-        const QByteArray clean = m_pFilter->filter(m_pSocket->read(ReadChunkBytes));
-        if (!clean.isEmpty())
-            receiveChunk(clean);
+        QByteArray text;
+        ReadAvailable(text);
+        // Bytes that were all telnet negotiation are no notification.
+        if (!text.isEmpty())
+            receiveChunk(text);
     }
     m_bInReceive = false;
     if (m_bLostPending)
         connectionLost();
+}
+
+void CKelDoc::ReadAvailable(QByteArray& text)
+{
+    text += m_pFilter->filter(m_pSocket->read(ReadChunkBytes));
 }
 
 void CKelDoc::receiveChunk(const QByteArray& bytes)

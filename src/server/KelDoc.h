@@ -123,6 +123,9 @@ private:
     void connectionLost();
     void destroySocket();
     void writeOut(const QByteArray& bytes);
+    // Appends what has arrived (at most one read's worth), without NUL bytes
+    // and telnet negotiation.
+    void ReadAvailable(QByteArray& text);
     void receiveChunk(const QByteArray& bytes);
     void waitForLoginPrompt(const QByteArray& bytes);
     void waitForPasswordPrompt(const QByteArray& bytes);

@@ -198,6 +198,26 @@ TEST(Login, IgsGuestFromRealBytes)
     EXPECT_EQ(h.prompter.asked, QStringList({QStringLiteral("Login succeeded")}));
 }
 
+TEST(Login, ConnectsAgainAfterAClose)
+{
+    DocHarness h;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ScriptedPeer peer;
+        peer.send("Login: ").expect("alice").send("Password: ").expect("alicepw").send("#> ");
+        ASSERT_TRUE(h.doc->canConnect());
+        ASSERT_TRUE(h.connectTo(peer, QStringLiteral("alice"), QStringLiteral("alicepw")));
+        ASSERT_TRUE(peer.waitForLines(3));
+        EXPECT_EQ(peer.receivedLines(), QList<QByteArray>({"alice", "alicepw", "toggle client on"}));
+        EXPECT_FALSE(h.doc->canConnect());
+        h.doc->CloseConnection();
+        ASSERT_TRUE(peer.waitForClientClose());
+    }
+    EXPECT_EQ(h.log.count(QStringLiteral("clearTerminals")), 2);
+    EXPECT_EQ(h.signalsSeen.count(QStringLiteral("loggedIn")), 2);
+    EXPECT_EQ(h.prompter.asked, QStringList(2, QStringLiteral("Login succeeded")));
+}
+
 // The log-in prompt in its forms and pieces, and a password prompt that comes
 // too late in the text to count.
 TEST(Login, PromptForms)
