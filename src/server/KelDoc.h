@@ -88,6 +88,9 @@ public:
     void SendCommand(QString& text, bool echo);
     void SendCommand(const QString& text, bool echo);
     void AppendToTerminal(const QString& text);
+    // The next command leaves at least ms after those already sent or waiting
+    // (the pauses between commands that belong together).
+    void PauseSending(int ms) { pauseSending(ms); }
 
     // Receive handler: the log-in dialogue, then line assembly. Runs on the
     // socket's readyRead; never re-entered.
