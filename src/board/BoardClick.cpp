@@ -1,0 +1,181 @@
+#include "board/BoardClick.h"
+
+#include "board/BoardHost.h"
+#include "board/BoardKind.h"
+#include "board/BoardModel.h"
+#include "server/Prompter.h"
+
+#include <algorithm>
+
+namespace kel {
+
+namespace {
+
+const QString kScratchTitle = QStringLiteral("Scratch Board");
+
+void resetPointMarks(MoveRecord& record)
+{
+    for (int x = 0; x < kMaxBoardSize; ++x)
+        for (int y = 0; y < kMaxBoardSize; ++y)
+            record.setGridAt(x, y, 2);
+}
+
+// Makes the shown position the end of the record: the moves after it go,
+// the captures they made are undone, and the prisoners are those shown.
+void cutAtShownMove(MoveRecord& record)
+{
+    const int shown = record.shownMove();
+    const int end = std::min(std::max(record.lastMove(), record.moveCount()), record.entryCount());
+    for (int i = shown; i < end; ++i)
+        *record.entryForWrite(i) = MoveEntry{};
+    for (int i = 0; i < shown && i < record.entryCount(); ++i)
+        if (record.entry(i)->capturedAt >= shown)
+            record.entryForWrite(i)->capturedAt = 0;
+    record.setMoveCount(shown);
+    record.setLastMove(shown);
+    record.setPrisoners(record.shownBlackPrisoners(), record.shownWhitePrisoners());
+    record.setModified(true);
+    resetPointMarks(record);
+}
+
+void placeStone(BoardModel& board, BoardPoint point)
+{
+    board.placeStone(point.x, point.y, true);
+}
+
+void clickOwnGame(BoardModel& board, BoardPoint point, BoardHost& host, Prompter& prompter,
+                  ClickOutcome& outcome)
+{
+    if (board.m_nGameMode == 2) {
+        host.sendCommand(QStringLiteral(">"), 0);
+        return;
+    }
+    if (!board.showsLatestPosition()) {
+        prompter.inform(QStringLiteral("Coordinate not sent:\nYou need to see the entire moves before you play"));
+        return;
+    }
+    const QString text = pointText(point, board.record().boardSize());
+    if (host.serverKind() == QLatin1String("IGS")) {
+        // IGS wants the seconds the player to move has spent since the last
+        // header, a little less than measured.
+        const bool blackToMove = board.sideToMove() == kBlack;
+        const int used = blackToMove ? board.m_nBlackTimeAtHeader - board.m_nBlackTime
+                                     : board.m_nWhiteTimeAtHeader - board.m_nWhiteTime;
+        const int reported = std::max(0, static_cast<int>(used * 0.99));
+        host.sendCommand(QStringLiteral("%1 %2 %3").arg(text).arg(board.m_nGameNumber).arg(reported), 0);
+    } else {
+        host.sendCommand(text, 0);
+    }
+    if (board.m_nPendingX >= 0)
+        outcome.repaint.append({board.m_nPendingX, board.m_nPendingY});
+    board.m_nPendingX = point.x;
+    board.m_nPendingY = point.y;
+    outcome.repaint.append(point);
+}
+
+void clickScratch(BoardModel& board, BoardPoint point, Prompter& prompter)
+{
+    if (board.showsLatestPosition()) {
+        placeStone(board, point);
+        return;
+    }
+    // Playing at an earlier position throws the rest of the record away:
+    // asked once per board.
+    if (!board.m_bEditAllowed) {
+        if (!prompter.askYesNo(
+                QStringLiteral("Modify current board?\nIf you answer yes, this will not be asked again.")))
+            return;
+        board.m_bEditAllowed = true;
+        board.m_strCaption = BoardModel::productName();
+        board.setAutoForward(false);
+        return;
+    }
+    board.setAutoForward(false);
+    cutAtShownMove(board.record());
+    placeStone(board, point);
+}
+
+void clickSlave(BoardModel& board, BoardPoint point)
+{
+    board.setAutoForward(false);
+    board.m_bSynchronized = false;
+    if (!board.showsLatestPosition())
+        cutAtShownMove(board.record());
+    placeStone(board, point);
+}
+
+void clickFile(BoardModel& board, Prompter& prompter)
+{
+    if (!prompter.askYesNo(QStringLiteral("Modify current sgf file?")))
+        return;
+    board.m_nKind = BoardKind::Scratch;
+    board.m_bEditAllowed = true;
+    board.m_strTitle = kScratchTitle;
+    board.m_strCaption = BoardModel::productName();
+    board.setAutoForward(false);
+}
+
+void clickOther(BoardModel& board, BoardPoint point, Prompter& prompter, ClickOutcome& outcome)
+{
+    if (board.m_nGameNumber == GameNumber::Free) {
+        board.m_nKind = BoardKind::Scratch;
+        board.m_strTitle = kScratchTitle;
+        board.m_nGameNumber = GameNumber::NoGame;
+        placeStone(board, point);
+        return;
+    }
+    // A finished game still on screen: only with the user's consent.
+    if (!prompter.askYesNo(QStringLiteral("Use this board as scratch pad?")))
+        return;
+    board.setAutoForward(false);
+    board.m_nKind = BoardKind::Scratch;
+    cutAtShownMove(board.record());
+    board.m_strFileName.clear();
+    board.m_strTitle = kScratchTitle;
+    outcome.titleToolTip = kScratchTitle;
+    board.m_strCaption = BoardModel::productName();
+    placeStone(board, point);
+}
+
+} // namespace
+
+ClickOutcome clickBoard(BoardModel& board, BoardPoint point, BoardHost& host, Prompter& prompter)
+{
+    ClickOutcome outcome;
+    if (!point.isOn(board.record().boardSize()))
+        return outcome;
+
+    switch (board.m_nKind) {
+    case BoardKind::OwnGame:
+        clickOwnGame(board, point, host, prompter, outcome);
+        break;
+    case BoardKind::Observed: {
+        const QChar side = board.sideToMove() == kBlack ? QLatin1Char('b') : QLatin1Char('w');
+        outcome.kibitzText = side + QLatin1Char(' ') + pointText(point, board.record().boardSize());
+        break;
+    }
+    case BoardKind::Local:
+        if (board.showsLatestPosition())
+            outcome.localMove = point;
+        else
+            prompter.inform(QStringLiteral("You are not looking at the whole board!"));
+        break;
+    case BoardKind::Scratch:
+        clickScratch(board, point, prompter);
+        break;
+    case BoardKind::Slave:
+        clickSlave(board, point);
+        break;
+    case BoardKind::File:
+        clickFile(board, prompter);
+        break;
+    case BoardKind::LookedAt:
+        break;
+    default:
+        clickOther(board, point, prompter, outcome);
+        break;
+    }
+    return outcome;
+}
+
+} // namespace kel

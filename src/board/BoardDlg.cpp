@@ -1,0 +1,468 @@
+#include "board/BoardDlg.h"
+
+#include "app/SoundPlayer.h"
+#include "board/AlarmDlg.h"
+#include "board/BoardBitmaps.h"
+#include "board/BoardClick.h"
+#include "board/BoardCommands.h"
+#include "board/BoardHost.h"
+#include "board/BoardModel.h"
+#include "server/Prompter.h"
+
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QShortcut>
+
+using namespace kel;
+
+namespace {
+
+const QString kTitleTip = QStringLiteral("Match title (White vs Black)");
+const QString kWhiteClockTip = QStringLiteral("White's remaining time");
+const QString kBlackClockTip = QStringLiteral("Black's remaining time");
+const QString kNoTime = QStringLiteral(" 0:00");
+constexpr int kKeyboardMenuOffset = 5;
+
+QLineEdit* readOnlyField(const QString& name, const QString& tip, const QFont& font, QWidget* parent)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setReadOnly(true);
+    field->setFont(font);
+    field->setToolTip(tip);
+    field->setFocusPolicy(Qt::NoFocus);
+    return field;
+}
+
+// The clocks show nothing before the first header (and after clearing).
+bool hasNoTimes(const BoardModel& board)
+{
+    return board.m_nWhiteTimeAtHeader == 0 && board.m_nBlackTimeAtHeader == 0 && board.m_nWhiteTime == 0
+           && board.m_nBlackTime == 0 && board.m_nWhiteStones == 0 && board.m_nBlackStones == 0;
+}
+
+std::optional<OwnGameCommand> ownGameCommandOf(BoardMenuCommand command)
+{
+    switch (command) {
+    case BoardMenuCommand::Undo: return OwnGameCommand::Undo;
+    case BoardMenuCommand::Pass: return OwnGameCommand::Pass;
+    case BoardMenuCommand::Done: return OwnGameCommand::Done;
+    case BoardMenuCommand::Adjourn: return OwnGameCommand::Adjourn;
+    case BoardMenuCommand::Resign: return OwnGameCommand::Resign;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+CBoardDlg::CBoardDlg(BoardModel& board, const BoardServices& services, QWidget* parent)
+    : QWidget(parent),
+      m_board(board),
+      m_services(services),
+      m_commands(services.commands, services.prompter, services.argument, services.sound)
+{
+    m_font = QFont(QStringLiteral("Courier New"), 10);
+    m_font.setStyleHint(QFont::TypeWriter);
+    const QFontMetrics metrics(m_font);
+    m_nLineHeight = metrics.height() + std::max(0, metrics.leading()) + 5;
+    m_style.font = m_font;
+    m_style.lineHeight = m_nLineHeight;
+
+    // Everything is drawn on the window colour of text fields.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Base));
+    setPalette(colours);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+
+    m_pTitle = readOnlyField(QStringLiteral("title"), kTitleTip, m_font, this);
+    m_pWhiteClock = readOnlyField(QStringLiteral("whiteClock"), kWhiteClockTip, m_font, this);
+    m_pBlackClock = readOnlyField(QStringLiteral("blackClock"), kBlackClockTip, m_font, this);
+    m_pKibitz = new QPlainTextEdit(this);
+    m_pKibitz->setObjectName(QStringLiteral("kibitz"));
+    m_pKibitz->setReadOnly(true);
+    m_pKibitz->setFont(m_font);
+    m_pKibitz->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    const auto shortcut = [this](const QKeySequence& keys, auto action) {
+        auto* key = new QShortcut(keys, this);
+        key->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(key, &QShortcut::activated, this, action);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Left), [this] { stepThroughRecord(false); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Right), [this] { stepThroughRecord(true); });
+    shortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10),
+             [this] { showMenu(true, mapToGlobal(QPoint(kKeyboardMenuOffset, kKeyboardMenuOffset))); });
+
+    connectBoard();
+    refreshTitle();
+    refreshClocks();
+    layOut();
+}
+
+CBoardDlg::~CBoardDlg() = default;
+
+void CBoardDlg::connectBoard()
+{
+    BoardModel* board = &m_board;
+    connect(board, &BoardModel::pointsChanged, this, &CBoardDlg::repaintPoints);
+    connect(board, &BoardModel::boardChanged, this, qOverload<>(&QWidget::update));
+    connect(board, &BoardModel::layoutChanged, this, &CBoardDlg::layOut);
+    connect(board, &BoardModel::titleChanged, this, &CBoardDlg::refreshTitle);
+    connect(board, &BoardModel::titleToolTipChanged, this, [this](const QString& tip) {
+        m_strTitleToolTip = tip;
+        m_pTitle->setToolTip(tip);
+    });
+    connect(board, &BoardModel::clocksChanged, this, &CBoardDlg::refreshClocks);
+    connect(board, &BoardModel::kibitzAppended, this, &CBoardDlg::appendKibitz);
+    connect(board, &BoardModel::kibitzCleared, m_pKibitz, &QPlainTextEdit::clear);
+    connect(board, &BoardModel::prisonersChanged, this, &CBoardDlg::announcePrisoners);
+    connect(board, &BoardModel::handicapChanged, this,
+            [this](int handicap) { emit matchInfoChanged(MatchInfoField::Handicap, QString::number(handicap)); });
+    connect(board, &BoardModel::komiChanged, this, [this](double komi) {
+        emit matchInfoChanged(MatchInfoField::Komi, QString::asprintf("%.1f", komi));
+    });
+    connect(board, &BoardModel::lastMoveChanged, this,
+            [this](int move) { setStatusPane(2, QString::asprintf("%3d", move), false); });
+    connect(board, &BoardModel::soundRequested, this, [this](Sound sound) { m_services.sound.play(sound); });
+    connect(board, &BoardModel::messageRequested, this,
+            [this](const QString& text) { m_services.prompter.inform(text); });
+    connect(board, &BoardModel::alarmChanged, this, &CBoardDlg::showAlarm);
+}
+
+bool CBoardDlg::isIgs() const
+{
+    return m_services.host.serverKind() == QLatin1String("IGS");
+}
+
+BoardGeometry CBoardDlg::geometry() const
+{
+    return BoardGeometry(m_layout.board, m_board.record().boardSize());
+}
+
+void CBoardDlg::setBoardColour(const QColor& colour)
+{
+    m_style.boardColour = colour;
+    update();
+}
+
+void CBoardDlg::setShowCoordinates(bool on)
+{
+    m_bShowCoordinates = on;
+    m_style.coordinates = on;
+    layOut();
+}
+
+void CBoardDlg::setChatHeight(int height)
+{
+    m_nChatHeight = std::max(0, height);
+    layOut();
+}
+
+void CBoardDlg::layOut()
+{
+    m_layout = layoutBoardWindow(size(), m_nLineHeight, m_nChatHeight, m_bShowCoordinates,
+                                 m_board.record().boardSize());
+    m_pTitle->setGeometry(m_layout.title);
+    m_pWhiteClock->setGeometry(m_layout.whiteClock);
+    m_pBlackClock->setGeometry(m_layout.blackClock);
+    m_pKibitz->setGeometry(m_layout.kibitz);
+    update();
+}
+
+void CBoardDlg::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void CBoardDlg::repaintPoints(const QList<BoardPoint>& points)
+{
+    const BoardGeometry board = geometry();
+    for (const BoardPoint point : points)
+        if (point.isOn(board.boardSize()))
+            update(board.cellRect(point));
+}
+
+void CBoardDlg::refreshTitle()
+{
+    m_pTitle->setText(m_board.m_strTitle);
+    m_pTitle->setCursorPosition(0); // a long title shows its beginning
+    if (m_board.m_strTitle.isEmpty())
+        m_strTitleToolTip.clear();
+    m_pTitle->setToolTip(m_strTitleToolTip.isEmpty() ? kTitleTip : m_strTitleToolTip);
+}
+
+void CBoardDlg::refreshClocks()
+{
+    if (hasNoTimes(m_board)) {
+        m_pWhiteClock->setText(kNoTime);
+        m_pBlackClock->setText(kNoTime);
+        m_pWhiteClock->setToolTip(kWhiteClockTip);
+        m_pBlackClock->setToolTip(kBlackClockTip);
+    } else {
+        const QString white = BoardModel::timeText(m_board.m_nWhiteTime, m_board.m_nWhiteStones);
+        const QString black = BoardModel::timeText(m_board.m_nBlackTime, m_board.m_nBlackStones);
+        m_pWhiteClock->setText(white);
+        m_pBlackClock->setText(black);
+        m_pWhiteClock->setToolTip(QStringLiteral("W Time: ") + white);
+        m_pBlackClock->setToolTip(QStringLiteral("B Time: ") + black);
+    }
+    showAlarmIfInFront();
+}
+
+void CBoardDlg::appendKibitz(const QString& text)
+{
+    QString plain = text;
+    plain.remove(QLatin1Char('\r'));
+    m_pKibitz->moveCursor(QTextCursor::End);
+    m_pKibitz->insertPlainText(plain);
+    m_pKibitz->verticalScrollBar()->setValue(m_pKibitz->verticalScrollBar()->maximum());
+}
+
+QString CBoardDlg::kibitzText() const
+{
+    return m_pKibitz->toPlainText();
+}
+
+void CBoardDlg::showAlarm(bool shown)
+{
+    if (!shown) {
+        delete m_pAlarmDlg;
+        return;
+    }
+    if (m_pAlarmDlg == nullptr) {
+        m_pAlarmDlg = new AlarmDlg(m_board, this);
+        m_pAlarmDlg->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+    showAlarmIfInFront();
+}
+
+void CBoardDlg::showAlarmIfInFront()
+{
+    // The alarm comes up (without taking the focus) only while the user
+    // works in this program; until then it waits for the next tick.
+    if (m_pAlarmDlg != nullptr && !m_pAlarmDlg->isVisible() && window()->isActiveWindow())
+        m_pAlarmDlg->show();
+}
+
+void CBoardDlg::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    paintBoard(painter, m_board, geometry(), m_style, m_services.bitmaps, event->rect());
+    refreshFrame(false);
+}
+
+void CBoardDlg::setStatusPane(int pane, const QString& text, bool force)
+{
+    std::optional<QString>& shown = m_statusPanes.at(static_cast<size_t>(pane));
+    if (!force && shown == text)
+        return;
+    shown = text;
+    emit statusPaneChanged(pane, text);
+}
+
+void CBoardDlg::refreshFrame(bool force)
+{
+    const MoveRecord& record = m_board.record();
+    setStatusPane(2, QString::asprintf("%3d", m_board.lastMoveNumberShown()), force);
+    setStatusPane(3, QString::asprintf("%3d", m_board.shownMoveNumberShown()), force);
+
+    const int shown = record.shownMove();
+    QString state;
+    if (m_board.showsLatestPosition() && !m_board.m_strResult.isEmpty())
+        state = m_board.m_strResult;
+    else if (const MoveEntry* last = record.entry(shown - 1); last != nullptr && last->colour == kPass)
+        state = (shown - record.handicap()) % 2 == 0 ? QStringLiteral("W PASS") : QStringLiteral("B PASS");
+    setStatusPane(4, state, force);
+
+    if (force || m_strCaptionShown != m_board.m_strCaption) {
+        m_strCaptionShown = m_board.m_strCaption;
+        emit captionChanged(m_strCaptionShown);
+    }
+}
+
+void CBoardDlg::announcePrisoners()
+{
+    const MoveRecord& record = m_board.record();
+    emit matchInfoChanged(MatchInfoField::WhiteDead, QString::number(record.shownBlackPrisoners()));
+    emit matchInfoChanged(MatchInfoField::BlackDead, QString::number(record.shownWhitePrisoners()));
+}
+
+void CBoardDlg::announceToFrame()
+{
+    const MoveRecord& record = m_board.record();
+    emit matchInfoChanged(MatchInfoField::Handicap, QString::number(record.handicap()));
+    emit matchInfoChanged(MatchInfoField::Komi, QString::asprintf("%.1f", record.komi()));
+    announcePrisoners();
+    refreshFrame(true);
+    setStatusPane(5, QString(), true);
+}
+
+void CBoardDlg::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const std::optional<BoardPoint> point = geometry().pointAt(event->position().toPoint());
+    if (!point)
+        return;
+    const ClickOutcome outcome = clickBoard(m_board, *point, m_services.host, m_services.prompter);
+    if (!outcome.titleToolTip.isEmpty())
+        m_strTitleToolTip = outcome.titleToolTip;
+    refreshTitle();
+    repaintPoints(outcome.repaint);
+    if (!outcome.kibitzText.isEmpty())
+        emit chatRequested(QStringLiteral("kibitz"), QString::number(m_board.m_nGameNumber), outcome.kibitzText);
+    if (outcome.localMove)
+        emit localMoveRequested(*outcome.localMove);
+    update();
+}
+
+void CBoardDlg::mouseMoveEvent(QMouseEvent* event)
+{
+    const std::optional<BoardPoint> point = geometry().pointAt(event->position().toPoint());
+    setStatusPane(5, point ? pointText(*point, m_board.record().boardSize()) : QString(), false);
+    QWidget::mouseMoveEvent(event);
+}
+
+void CBoardDlg::leaveEvent(QEvent* event)
+{
+    setStatusPane(5, QString(), false);
+    QWidget::leaveEvent(event);
+}
+
+void CBoardDlg::stepThroughRecord(bool forward)
+{
+    if (forward && m_board.canStepForward())
+        m_board.stepForward();
+    else if (!forward && m_board.canStepBack())
+        m_board.stepBack();
+}
+
+QMenu* CBoardDlg::createContextMenu(bool overBoard)
+{
+    const BoardMenuState state = menuStateOf(m_board, m_services.bitmaps, isIgs());
+    return buildMenu(overBoard ? boardMenuEntries(state) : outsideMenuEntries(), state, this);
+}
+
+void CBoardDlg::showMenu(bool overBoard, QPoint globalPos)
+{
+    QMenu* menu = createContextMenu(overBoard);
+    const QAction* chosen = menu->exec(globalPos);
+    const std::optional<BoardMenuCommand> command =
+        chosen != nullptr ? std::optional(static_cast<BoardMenuCommand>(chosen->data().toInt())) : std::nullopt;
+    delete menu;
+    if (command)
+        runCommand(*command);
+}
+
+void CBoardDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        showMenu(true, mapToGlobal(QPoint(kKeyboardMenuOffset, kKeyboardMenuOffset)));
+    else
+        showMenu(m_layout.board.contains(event->pos()), event->globalPos());
+}
+
+void CBoardDlg::runCommand(BoardMenuCommand command)
+{
+    using C = BoardMenuCommand;
+    const int game = m_board.m_nGameNumber;
+    const QString server = m_services.host.serverKind();
+    const QString opponent = OwnGameCommands::opponentOf(m_board);
+    if (const std::optional<OwnGameCommand> own = ownGameCommandOf(command)) {
+        runOwnGameCommand(*own);
+        return;
+    }
+    switch (command) {
+    case C::LocalResign:
+        if (m_commands.confirmLocalResign())
+            emit releaseRequested();
+        break;
+    case C::Kibitz: emit chatRequested(QStringLiteral("kibitz"), QString::number(game), QString()); break;
+    case C::Say: emit chatRequested(QStringLiteral("say"), QString(), QString()); break;
+    case C::Chatter: emit chatRequested(QStringLiteral("chatter"), QString::number(game), QString()); break;
+    case C::StatsWhite: send(BoardCommands::stats(m_board.m_strWhite)); break;
+    case C::StatsBlack: send(BoardCommands::stats(m_board.m_strBlack)); break;
+    case C::ResultWhite: send(BoardCommands::result(server, m_board.m_strWhite)); break;
+    case C::ResultBlack: send(BoardCommands::result(server, m_board.m_strBlack)); break;
+    case C::TrailWhite: send(BoardCommands::trail(m_board.m_strWhite)); break;
+    case C::TrailBlack: send(BoardCommands::trail(m_board.m_strBlack)); break;
+    case C::OpponentStats: send(BoardCommands::stats(opponent)); break;
+    case C::OpponentResult: send(BoardCommands::result(server, opponent)); break;
+    case C::OpponentStored: send(BoardCommands::stored(server, opponent)); break;
+    case C::RefreshBoard: send(BoardCommands::refresh(server, game)); break;
+    case C::Observers: send({BoardCommands::observers(game)}); break;
+    case C::Unobserve: send({BoardCommands::unobserve(game)}); break;
+    case C::Mark:
+    case C::MarkThisMove: send({{QStringLiteral("mark")}}); break;
+    case C::MoveForward: send({{QStringLiteral(">")}}); break;
+    case C::MoveBackward: send({{QStringLiteral("<")}}); break;
+    case C::Title: askAndSend(QStringLiteral("title")); break;
+    case C::Previous: m_board.stepBack(); break;
+    case C::Next: m_board.stepForward(); break;
+    case C::ToBeginning: m_board.toBeginning(); break;
+    case C::ToEnd: m_board.toEnd(); break;
+    case C::AutoForward: m_board.setAutoForward(!m_board.isAutoForward()); break;
+    default: emit commandRequested(command); break;
+    }
+}
+
+void CBoardDlg::send(const QList<BoardCommand>& commands)
+{
+    for (const BoardCommand& command : commands) {
+        if (command.echo)
+            m_services.commands.sendEchoed(command.text, command.pauseMs);
+        else
+            m_services.host.sendCommand(command.text, command.pauseMs);
+    }
+}
+
+void CBoardDlg::askAndSend(const QString& word)
+{
+    const std::optional<QString> argument = m_services.argument.askArgument(word, QString());
+    if (!argument)
+        return;
+    const QList<BoardCommand> commands = BoardCommands::withArgument(word, argument->trimmed());
+    if (commands.isEmpty())
+        m_services.prompter.inform(QStringLiteral("Needs argument"));
+    send(commands);
+}
+
+void CBoardDlg::runOwnGameCommand(OwnGameCommand command)
+{
+    m_commands.run(command, m_board, m_bFullScreen);
+}
+
+void CBoardDlg::OnPrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Kelvara"));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        printTo(printer);
+}
+
+void CBoardDlg::printTo(QPrinter& printer)
+{
+    printer.setDocName(QStringLiteral("Kelvara"));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    // The logical page keeps its proportions on any paper.
+    const QRect page = painter.viewport();
+    const QSize target = kPrintPage.scaled(page.size(), Qt::KeepAspectRatio);
+    painter.setViewport(QRect(page.topLeft(), target));
+    painter.setWindow(QRect(QPoint(0, 0), kPrintPage));
+    const double unitsPerInch = static_cast<double>(kPrintPage.width()) * printer.resolution() / target.width();
+    paintPrintedBoard(painter, m_board, unitsPerInch / 72.0);
+    painter.end();
+}

@@ -1,0 +1,248 @@
+#include "board/BoardMenus.h"
+
+#include "board/BoardBitmaps.h"
+#include "board/BoardKind.h"
+#include "board/BoardModel.h"
+
+#include <QMenu>
+
+namespace kel {
+
+namespace {
+
+using C = BoardMenuCommand;
+
+const BoardMenuEntry kSeparator{};
+
+QList<BoardMenuEntry> observedMenu()
+{
+    return {{C::Kibitz, QStringLiteral("&Kibitz")},
+            kSeparator,
+            {C::StatsWhite, QStringLiteral("Stats White")},
+            {C::StatsBlack, QStringLiteral("Stats Black")},
+            {C::ResultWhite, QStringLiteral("Result White")},
+            {C::ResultBlack, QStringLiteral("Result Black")},
+            {C::TrailWhite, QStringLiteral("Trail White")},
+            {C::TrailBlack, QStringLiteral("Trail Black")},
+            kSeparator,
+            {C::RefreshBoard, QStringLiteral("Re&fresh Board")},
+            {C::Observers, QStringLiteral("O&bservers")},
+            {C::Unobserve, QStringLiteral("U&nobserve")},
+            kSeparator,
+            {C::SlaveBoard, QStringLiteral("Sl&ave Board")},
+            {C::FullScreen, QStringLiteral("Fu&ll Screen")}};
+}
+
+QList<BoardMenuEntry> ownGameMenu(int gameMode)
+{
+    if (gameMode == 1)
+        return {{C::Chatter, QStringLiteral("&Chatter")},
+                kSeparator,
+                {C::Mark, QStringLiteral("&Mark")},
+                {C::Undo, QStringLiteral("&Undo")},
+                {C::Pass, QStringLiteral("&Pass")},
+                {C::Title, QStringLiteral("&Title...")},
+                kSeparator,
+                {C::Adjourn, QStringLiteral("&Adjourn")},
+                {C::Resign, QStringLiteral("&Resign")},
+                kSeparator,
+                {C::RefreshBoard, QStringLiteral("Re&fresh Board")},
+                {C::Observers, QStringLiteral("O&bservers")}};
+    if (gameMode == 2)
+        return {{C::Chatter, QStringLiteral("&Chatter")},
+                kSeparator,
+                {C::MoveForward, QStringLiteral("Move Forward (>)")},
+                {C::MoveBackward, QStringLiteral("Move Backward (<)")},
+                {C::MarkThisMove, QStringLiteral("&Mark This Move")},
+                {C::ContinuousPlay, QStringLiteral("&Continuous Play")},
+                kSeparator,
+                {C::Adjourn, QStringLiteral("&Adjourn")},
+                {C::Resign, QStringLiteral("&Resign")},
+                kSeparator,
+                {C::RefreshBoard, QStringLiteral("Re&fresh Board")},
+                {C::Observers, QStringLiteral("O&bservers")}};
+    return {{C::Say, QStringLiteral("&Say")},
+            {C::Chatter, QStringLiteral("&Chatter")},
+            kSeparator,
+            {C::Undo, QStringLiteral("&Undo")},
+            {C::Pass, QStringLiteral("&Pass")},
+            {C::Done, QStringLiteral("&Done")},
+            {C::Adjourn, QStringLiteral("&Adjourn")},
+            {C::Resign, QStringLiteral("&Resign")},
+            kSeparator,
+            {C::Observers, QStringLiteral("O&bservers")},
+            {C::OpponentStats, QStringLiteral("Opponent's Stats")},
+            {C::OpponentResult, QStringLiteral("Opponent's Result")},
+            {C::OpponentStored, QStringLiteral("Opponent's Stored Games")},
+            kSeparator,
+            {C::RefreshBoard, QStringLiteral("Re&fresh Board")},
+            {C::SlaveBoard, QStringLiteral("Sla&ve Board")},
+            {C::FullScreen, QStringLiteral("Fu&ll Screen")}};
+}
+
+QList<BoardMenuEntry> navigationEntries()
+{
+    return {{C::Previous, QStringLiteral("Pre&vious\tCtrl+<-")}, {C::Next, QStringLiteral("&Next\tCtrl+->")}};
+}
+
+QList<BoardMenuEntry> endsEntries()
+{
+    return {{C::ToBeginning, QStringLiteral("To &Beginning")}, {C::ToEnd, QStringLiteral("To &End")}};
+}
+
+QList<BoardMenuEntry> localMenu()
+{
+    return navigationEntries() + endsEntries()
+           + QList<BoardMenuEntry>{kSeparator,
+                                   {C::LocalResign, QStringLiteral("&Resign")},
+                                   kSeparator,
+                                   {C::SlaveBoard, QStringLiteral("Sl&ave Board")},
+                                   {C::FullScreen, QStringLiteral("Fu&ll Screen")}};
+}
+
+QList<BoardMenuEntry> slaveMenu()
+{
+    return navigationEntries() + endsEntries()
+           + QList<BoardMenuEntry>{kSeparator,
+                                   {C::Synchronized, QStringLiteral("&Synchronized")},
+                                   {C::RemoveSlave, QStringLiteral("&Remove Slave")}};
+}
+
+QList<BoardMenuEntry> otherMenu()
+{
+    return navigationEntries() + QList<BoardMenuEntry>{{C::AutoForward, QStringLiteral("&Auto Forward")}}
+           + endsEntries() + QList<BoardMenuEntry>{kSeparator, {C::Recycle, QStringLiteral("&Recycle")}};
+}
+
+// Drops the entries a server does not know, and a separator left doubled.
+QList<BoardMenuEntry> withoutEntries(const QList<BoardMenuEntry>& entries, bool igs)
+{
+    QList<BoardMenuEntry> kept;
+    for (const BoardMenuEntry& entry : entries) {
+        if (!igs && (entry.command == C::TrailWhite || entry.command == C::TrailBlack))
+            continue;
+        if (entry.command == C::Separator && (kept.isEmpty() || kept.last().command == C::Separator))
+            continue;
+        kept.append(entry);
+    }
+    return kept;
+}
+
+} // namespace
+
+BoardMenuState menuStateOf(const BoardModel& board, const BoardBitmaps& bitmaps, bool igs)
+{
+    BoardMenuState state;
+    state.gameNumber = board.m_nGameNumber;
+    state.kind = board.m_nKind;
+    state.gameMode = board.m_nGameMode;
+    state.shownMove = board.record().shownMove();
+    state.moveCount = board.record().moveCount();
+    state.handicap = board.record().handicap();
+    state.igs = igs;
+    state.synchronized = board.m_bSynchronized;
+    state.autoForward = board.isAutoForward();
+    state.stonesAvailable = bitmaps.stonesAvailable();
+    state.textureAvailable = bitmaps.textureAvailable();
+    state.stoneSwitch = bitmaps.stoneSwitch();
+    state.textureSwitch = bitmaps.textureSwitch();
+    return state;
+}
+
+QList<BoardMenuEntry> boardMenuEntries(const BoardMenuState& state)
+{
+    switch (state.kind) {
+    case BoardKind::Observed: return withoutEntries(observedMenu(), state.igs);
+    case BoardKind::OwnGame: return withoutEntries(ownGameMenu(state.gameMode), state.igs);
+    case BoardKind::Local: return localMenu();
+    case BoardKind::Slave: return slaveMenu();
+    default: return otherMenu();
+    }
+}
+
+QList<BoardMenuEntry> outsideMenuEntries()
+{
+    return {{C::UseBitmapStone, QStringLiteral("Use Bitmap &Stone")},
+            {C::UseBitmapBoard, QStringLiteral("Use Bitmap &Board")},
+            kSeparator,
+            {C::ChangeBoardColour, QStringLiteral("&Change Board Color...")},
+            {C::SetDefaultColour, QStringLiteral("Set As &Default Color")},
+            kSeparator,
+            {C::BoardLayout, QStringLiteral("Board &Layout...")}};
+}
+
+bool isCommandEnabled(BoardMenuCommand command, const BoardMenuState& s)
+{
+    const bool hasGame = s.gameNumber > 0;
+    const bool ownGame = hasGame && s.kind == BoardKind::OwnGame;
+    const bool serverGame = s.kind == BoardKind::OwnGame || s.kind == BoardKind::Observed;
+    const bool canGoBack = s.gameNumber >= 0 && s.shownMove > s.handicap + 1;
+    const bool canGoOn = s.gameNumber >= 0 && s.shownMove < s.moveCount;
+    switch (command) {
+    case C::Separator: return false;
+    case C::Kibitz: return hasGame && s.kind == BoardKind::Observed;
+    case C::Say: return ownGame && s.gameMode == 0;
+    case C::Chatter: return s.igs && hasGame;
+    case C::RefreshBoard: return serverGame;
+    case C::Observers: return hasGame && serverGame;
+    case C::Unobserve: return hasGame && s.kind == BoardKind::Observed;
+    case C::Mark:
+    case C::MarkThisMove: return s.gameMode == 1 || s.gameMode == 2;
+    case C::Title: return ownGame && s.gameMode == 1;
+    case C::Undo:
+    case C::Pass:
+    case C::Done:
+    case C::Adjourn:
+    case C::Resign: return ownGame;
+    case C::MoveForward:
+    case C::MoveBackward:
+    case C::ContinuousPlay: return s.kind == BoardKind::OwnGame && s.gameMode == 2;
+    case C::Previous:
+    case C::ToBeginning: return canGoBack;
+    case C::Next:
+    case C::ToEnd:
+    case C::AutoForward: return canGoOn;
+    case C::Recycle: return s.gameNumber == 0 || s.kind == BoardKind::LookedAt;
+    case C::SlaveBoard: return serverGame || s.kind == BoardKind::Local;
+    case C::Synchronized: return s.synchronized;
+    case C::FullScreen: return s.kind != BoardKind::Slave;
+    case C::LocalResign: return s.kind == BoardKind::Local;
+    case C::UseBitmapStone: return s.stonesAvailable;
+    case C::UseBitmapBoard: return s.textureAvailable;
+    case C::ChangeBoardColour:
+    case C::SetDefaultColour: return !(s.textureSwitch && s.textureAvailable);
+    default: return true;
+    }
+}
+
+std::optional<bool> isCommandChecked(BoardMenuCommand command, const BoardMenuState& s)
+{
+    switch (command) {
+    case C::Synchronized: return s.synchronized;
+    case C::AutoForward: return s.autoForward;
+    case C::UseBitmapStone: return s.stoneSwitch && s.stonesAvailable;
+    case C::UseBitmapBoard: return s.textureSwitch && s.textureAvailable;
+    default: return std::nullopt;
+    }
+}
+
+QMenu* buildMenu(const QList<BoardMenuEntry>& entries, const BoardMenuState& state, QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    for (const BoardMenuEntry& entry : entries) {
+        if (entry.command == C::Separator) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(entry.text);
+        action->setData(static_cast<int>(entry.command));
+        action->setEnabled(isCommandEnabled(entry.command, state));
+        if (const std::optional<bool> checked = isCommandChecked(entry.command, state)) {
+            action->setCheckable(true);
+            action->setChecked(*checked);
+        }
+    }
+    return menu;
+}
+
+} // namespace kel

@@ -1,0 +1,127 @@
+#include "board/OwnGameCommands.h"
+
+#include "app/SoundPlayer.h"
+#include "board/BoardKind.h"
+#include "board/BoardModel.h"
+#include "server/Prompter.h"
+
+namespace kel {
+
+namespace {
+
+QString trimmedLeft(const QString& text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start).isSpace())
+        ++start;
+    return text.mid(start);
+}
+
+} // namespace
+
+OwnGameCommands::OwnGameCommands(GameCommandSink& sink, Prompter& prompter, ArgumentPrompter& argument,
+                                 SoundPlayer& sound)
+    : m_sink(sink), m_prompter(prompter), m_argument(argument), m_sound(sound)
+{
+}
+
+bool OwnGameCommands::isAvailable(const BoardModel& board)
+{
+    return board.m_nGameNumber > 0 && board.m_nKind == BoardKind::OwnGame;
+}
+
+QString OwnGameCommands::opponentOf(const BoardModel& board)
+{
+    if (board.m_nMyColour == kWhite)
+        return board.m_strBlack;
+    if (board.m_nMyColour == kBlack)
+        return board.m_strWhite;
+    return {};
+}
+
+bool OwnGameCommands::run(OwnGameCommand command, const BoardModel& board, bool fullScreen)
+{
+    if (command == OwnGameCommand::Score) {
+        m_prompter.inform(QStringLiteral("Not Implemented yet"));
+        return false;
+    }
+    if (!isAvailable(board))
+        return false;
+
+    switch (command) {
+    case OwnGameCommand::Undo:
+        m_sink.sendEchoed(QStringLiteral("undo"), 0);
+        return true;
+    case OwnGameCommand::Pass:
+        m_sink.sendEchoed(QStringLiteral("pass"), 0);
+        return true;
+    case OwnGameCommand::Sealed:
+        m_sink.sendEchoed(QStringLiteral("sealed"), 0);
+        return true;
+    case OwnGameCommand::Done:
+        if (!confirm(QStringLiteral("Are you really done?"), fullScreen))
+            return false;
+        thankAndSend(board, QStringLiteral("done"));
+        return true;
+    case OwnGameCommand::Resign:
+        if (!confirm(QStringLiteral("Resign this game?"), fullScreen))
+            return false;
+        thankAndSend(board, QStringLiteral("resign"));
+        return true;
+    case OwnGameCommand::Adjourn: {
+        const QString text = adjournCommand(fullScreen);
+        if (text.isEmpty())
+            return false;
+        m_sink.sendEchoed(text, 0);
+        return true;
+    }
+    case OwnGameCommand::Score:
+        break;
+    }
+    return false;
+}
+
+bool OwnGameCommands::confirmLocalResign()
+{
+    return m_prompter.askYesNo(QStringLiteral("Resign this game?"));
+}
+
+bool OwnGameCommands::confirm(const QString& question, bool fullScreen)
+{
+    // A full-screen board has no room for questions: a warning sound instead.
+    if (fullScreen) {
+        m_sound.play(Sound::Refused);
+        return true;
+    }
+    return m_prompter.askYesNo(question);
+}
+
+void OwnGameCommands::thankAndSend(const BoardModel& board, const QString& command)
+{
+    // With nobody to thank (both sides played by the user) the tell is left out.
+    const QString opponent = opponentOf(board);
+    if (!opponent.isEmpty())
+        m_sink.sendEchoed(QStringLiteral("tell ") + opponent + QStringLiteral(" Thanks for the game."),
+                          kThanksPauseMs);
+    m_sink.sendEchoed(command, 0);
+}
+
+QString OwnGameCommands::adjournCommand(bool fullScreen)
+{
+    const QString plain = QStringLiteral("adjourn");
+    if (fullScreen) {
+        m_sound.play(Sound::Refused);
+        return plain;
+    }
+    const std::optional<QString> answer =
+        m_argument.askArgument(QStringLiteral("Confirm Adjourn!"), QStringLiteral("Sealed Move Here"));
+    if (!answer)
+        return {};
+    // A sealed move looks like a point: a letter, then a row from 1 to 19.
+    const QString sealed = trimmedLeft(*answer);
+    if (sealed.size() >= 2 && sealed.at(1) >= QLatin1Char('1') && sealed.at(1) <= QLatin1Char('9'))
+        return plain + QLatin1Char(' ') + sealed;
+    return plain;
+}
+
+} // namespace kel

@@ -1,0 +1,89 @@
+// The sound player: which wave file a role plays, the built-in sounds, and
+// playing that never waits.
+#include "app/QtSoundPlayer.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace kel;
+
+namespace {
+
+const Sound kAllSounds[] = {Sound::IncomingMove, Sound::StonePlaced, Sound::Bell,
+                            Sound::Error,        Sound::Refused,     Sound::Alarm};
+
+void touch(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("RIFF");
+}
+
+} // namespace
+
+TEST(SoundPlayer, EachRoleHasItsFile)
+{
+    EXPECT_EQ(QtSoundPlayer::fileName(Sound::IncomingMove), QStringLiteral("stone1.wav"));
+    EXPECT_EQ(QtSoundPlayer::fileName(Sound::StonePlaced), QStringLiteral("stone2.wav"));
+    EXPECT_EQ(QtSoundPlayer::fileName(Sound::Bell), QStringLiteral("warning1.wav"));
+    EXPECT_EQ(QtSoundPlayer::fileName(Sound::Error), QStringLiteral("warning2.wav"));
+    EXPECT_EQ(QtSoundPlayer::fileName(Sound::Refused), QStringLiteral("warning3.wav"));
+    EXPECT_EQ(QtSoundPlayer::fileName(Sound::Alarm), QStringLiteral("warning4.wav"));
+}
+
+TEST(SoundPlayer, AFileBesideTheProgramOrInTheDataFolderComesFirst)
+{
+    QTemporaryDir program;
+    QTemporaryDir data;
+    touch(QDir(data.path()).filePath(QStringLiteral("stone1.wav")));
+    touch(QDir(program.path()).filePath(QStringLiteral("warning4.wav")));
+    touch(QDir(data.path()).filePath(QStringLiteral("warning4.wav")));
+    const QtSoundPlayer player({program.path(), data.path()});
+
+    EXPECT_EQ(player.sourceOf(Sound::IncomingMove),
+              QUrl::fromLocalFile(QDir(data.path()).filePath(QStringLiteral("stone1.wav"))));
+    EXPECT_EQ(player.sourceOf(Sound::Alarm),
+              QUrl::fromLocalFile(QDir(program.path()).filePath(QStringLiteral("warning4.wav"))));
+    EXPECT_EQ(player.sourceOf(Sound::Bell), QtSoundPlayer::builtInSound(Sound::Bell));
+    // A folder of that name is no sound file.
+    QDir(program.path()).mkdir(QStringLiteral("warning1.wav"));
+    EXPECT_EQ(player.sourceOf(Sound::Bell), QtSoundPlayer::builtInSound(Sound::Bell));
+}
+
+TEST(SoundPlayer, BuiltInSoundsAreSmallPcmWaves)
+{
+    for (const Sound sound : kAllSounds) {
+        const QUrl url = QtSoundPlayer::builtInSound(sound);
+        ASSERT_EQ(url.scheme(), QStringLiteral("qrc"));
+        QFile file(QLatin1Char(':') + url.path());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << url.toString().toStdString();
+        const QByteArray bytes = file.readAll();
+        EXPECT_LT(bytes.size(), 8 * 1024);
+        ASSERT_GT(bytes.size(), 44);
+        EXPECT_EQ(bytes.left(4), QByteArray("RIFF"));
+        EXPECT_EQ(bytes.mid(8, 8), QByteArray("WAVEfmt "));
+        QDataStream header(bytes.mid(20, 16));
+        header.setByteOrder(QDataStream::LittleEndian);
+        quint16 format = 0;
+        quint16 channels = 0;
+        header >> format >> channels;
+        EXPECT_EQ(format, 1) << "PCM";
+        EXPECT_EQ(channels, 1);
+    }
+}
+
+TEST(SoundPlayer, PlayingNeverWaits)
+{
+    QTemporaryDir empty;
+    QtSoundPlayer player({empty.path()});
+    // Whether or not this machine has a sound device, every call returns at
+    // once; a second round plays over the first.
+    for (int round = 0; round < 2; ++round)
+        for (const Sound sound : kAllSounds)
+            player.play(sound);
+    SUCCEED();
+}
