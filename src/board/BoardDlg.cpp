@@ -125,9 +125,7 @@ void CBoardDlg::connectBoard()
     connect(board, &BoardModel::prisonersChanged, this, &CBoardDlg::announcePrisoners);
     connect(board, &BoardModel::handicapChanged, this,
             [this](int handicap) { emit matchInfoChanged(MatchInfoField::Handicap, QString::number(handicap)); });
-    connect(board, &BoardModel::komiChanged, this, [this](double komi) {
-        emit matchInfoChanged(MatchInfoField::Komi, QString::asprintf("%.1f", komi));
-    });
+    connect(board, &BoardModel::komiChanged, this, [this] { refreshFrame(false); });
     connect(board, &BoardModel::lastMoveChanged, this,
             [this](int move) { setStatusPane(2, QString::asprintf("%3d", move), false); });
     connect(board, &BoardModel::soundRequested, this, [this](Sound sound) { m_services.sound.play(sound); });
@@ -284,7 +282,12 @@ void CBoardDlg::refreshFrame(bool force)
 
     if (force || m_strCaptionShown != m_board.m_strCaption) {
         m_strCaptionShown = m_board.m_strCaption;
-        emit captionChanged(m_strCaptionShown);
+        emit captionChanged(m_board.m_strCaption);
+    }
+    const QString komi = QString::asprintf("%.1f", record.komi());
+    if (force || m_strKomiShown != komi) {
+        m_strKomiShown = komi;
+        emit matchInfoChanged(MatchInfoField::Komi, komi);
     }
 }
 
@@ -299,7 +302,6 @@ void CBoardDlg::announceToFrame()
 {
     const MoveRecord& record = m_board.record();
     emit matchInfoChanged(MatchInfoField::Handicap, QString::number(record.handicap()));
-    emit matchInfoChanged(MatchInfoField::Komi, QString::asprintf("%.1f", record.komi()));
     announcePrisoners();
     refreshFrame(true);
     setStatusPane(5, QString(), true);

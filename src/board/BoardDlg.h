@@ -157,5 +157,6 @@ private:
     // What the main window was last told (nothing yet), so that only
     // changes are sent.
     std::array<std::optional<QString>, 6> m_statusPanes;
-    QString m_strCaptionShown;
+    std::optional<QString> m_strCaptionShown;
+    std::optional<QString> m_strKomiShown;
 };
