@@ -20,21 +20,11 @@ void resetPointMarks(MoveRecord& record)
             record.setGridAt(x, y, 2);
 }
 
-// Makes the shown position the end of the record: the moves after it go,
-// the captures they made are undone, and the prisoners are those shown.
+// Makes the shown position the end of the record, without the marks of the
+// server's board display.
 void cutAtShownMove(MoveRecord& record)
 {
-    const int shown = record.shownMove();
-    const int end = std::min(std::max(record.lastMove(), record.moveCount()), record.entryCount());
-    for (int i = shown; i < end; ++i)
-        *record.entryForWrite(i) = MoveEntry{};
-    for (int i = 0; i < shown && i < record.entryCount(); ++i)
-        if (record.entry(i)->capturedAt >= shown)
-            record.entryForWrite(i)->capturedAt = 0;
-    record.setMoveCount(shown);
-    record.setLastMove(shown);
-    record.setPrisoners(record.shownBlackPrisoners(), record.shownWhitePrisoners());
-    record.setModified(true);
+    record.cutAt(record.shownMove());
     resetPointMarks(record);
 }
 

@@ -108,7 +108,11 @@ public:
     // False (and a warning sound when asked) for a suicide.
     bool libertyTest(BoardPoint point, int colour, bool warnings) const;
     // Places a stone of the colour to move: 1 when it was made, 0 when refused.
+    // At an earlier position the record is cut there first.
     int placeStone(int x, int y, bool warnings);
+    // Makes entry index the end of the record: the moves from it on go, the
+    // captures they made are undone and the prisoners counted again.
+    void cutAt(int index);
 
 private:
     class Occupancy;
@@ -116,7 +120,6 @@ private:
 
     Occupancy standingBelow(int limit) const;
     bool ensureEntries(int count);
-    void cutAt(int index);
     int captureAndKo(Occupancy& board, BoardPoint point, int colour, bool warnings);
     bool hasLiberty(const Occupancy& board, BoardPoint point, int colour) const;
     void warn(bool warnings) const;
