@@ -1,0 +1,88 @@
+#pragma once
+
+#include "server/GameTitles.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+
+namespace kel {
+
+class InfoLineTargets;
+class Prompter;
+class SessionWindows;
+class SoundPlayer;
+class ViewFanOut;
+struct ConnectionRecord;
+
+// Understands the server's code-9 information lines: toggle answers and the
+// toggle table, game titles, komi and adjourn requests, game ends and
+// adjournments, match offers, the lines of a player's statistics, notify
+// events, idle warnings, the completed-games listing. It changes the
+// connection record, hands texts to the boards, lists and session windows,
+// shows the rest in the terminal and sends the few commands the client
+// answers with by itself. IGS and the other servers differ in a few tests;
+// the order of the tests is the same.
+class InfoLineInterpreter
+{
+public:
+    struct Services
+    {
+        ConnectionRecord& record;
+        ViewFanOut& views;
+        SessionWindows& windows;
+        Prompter& prompter;
+        SoundPlayer& sound;
+        InfoLineTargets& targets;
+        // Sends a command without echo (dropped while not connected).
+        std::function<void(const QString& command)> sendCommand;
+        // The next command leaves at least this many ms after the last one;
+        // may be empty.
+        std::function<void(int ms)> pauseSending;
+    };
+
+    explicit InfoLineInterpreter(Services services);
+
+    // The text after the code (the whole line inside a "File" block).
+    void HandleInfoLineIgs(QStringView text);
+    void HandleInfoLineOther(QStringView text);
+
+private:
+    enum class Server { Igs, Other };
+
+    void interpret(QStringView text, Server server);
+    bool completedGamesListing(QStringView text);
+    void messagesWaiting(QStringView text);
+    void setLine(QStringView text);
+    void gameTitle(QStringView text, Server server);
+    void komiRequest(QStringView text);
+    void useLine(QStringView text);
+    void matchOffer(QStringView text);
+    void askAdjourn();
+    void removingGame(QStringView text);
+    void gameAdjourned(QStringView text);
+    void playerEvent(QStringView text, Server server);
+    void playerLine(QStringView text);
+    void infoLine(QStringView text);
+    void ratingLine(QStringView text, Server server);
+    bool isStatsLine(QStringView text, Server server) const;
+    bool toggleRow(QStringView text);
+    void userCounts(QStringView text);
+    void bracedText(QStringView text, Server server);
+    void recordTimeLoss(int game, QStringView body);
+    void dotTarget(QStringView text);
+    void gameEnded(int game, QStringView text, bool release);
+
+    void send(const QString& command);
+    void bell(bool wanted);
+    void show(QStringView text);
+    void show(QStringView prefix, QStringView text);
+
+    Services m_services;
+    ConnectionRecord& m_record;
+    GameTitles m_titles;
+    bool m_bCompletedGames = false; // a completed-games listing is arriving
+};
+
+} // namespace kel
