@@ -61,6 +61,7 @@ void BoardModel::clear()
         emit alarmChanged(false);
     }
     emit titleChanged();
+    emit captionChanged();
     emit clocksChanged();
     emit kibitzCleared();
     emit prisonersChanged();

@@ -117,6 +117,8 @@ signals:
     void boardChanged();
     void layoutChanged();
     void titleChanged();
+    // m_strCaption changed: the main window's caption while this board is in front.
+    void captionChanged();
     // The title field's tool tip (names with ranks).
     void titleToolTipChanged(const QString& text);
     void clocksChanged();

@@ -222,6 +222,7 @@ void BoardRegistry::releaseBoard(BoardModel& board, bool clear)
         board.m_nKind = BoardKind::Scratch;
         board.m_strCaption = BoardModel::productName() + QStringLiteral(" (") + board.m_strFileName
                              + QStringLiteral(")");
+        emit board.captionChanged();
         return;
     }
     clearBoard(board);
@@ -308,6 +309,14 @@ void BoardRegistry::toBoardStatusRow(QStringView white, QStringView black, QStri
         }
     }
     m_document.appendToTerminal(QStringLiteral("22 ") + row.toString() + QStringLiteral("\r\n"));
+}
+
+void BoardRegistry::setGameCaption(int game, const QString& title)
+{
+    if (BoardModel* board = boardWithNumber(game)) {
+        board->m_strCaption = BoardModel::productName() + QStringLiteral(" [") + title + QStringLiteral("]");
+        emit board->captionChanged();
+    }
 }
 
 void BoardRegistry::setOwnGameKomi(QStringView line)

@@ -52,6 +52,8 @@ public:
     void toBoardStatusPlayers(QStringView white, QStringView black, QStringView whiteRank,
                               QStringView blackRank, QStringView blackLine);
     void toBoardStatusRow(QStringView white, QStringView black, QStringView row);
+    // The caption a game's board gives the main window: the product name and the game's title.
+    void setGameCaption(int game, const QString& title);
     // The komi line of the user's own game: the fifth word is the komi.
     void setOwnGameKomi(QStringView line);
     // Releases every board with a server game, keeping its position.

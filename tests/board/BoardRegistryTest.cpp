@@ -101,6 +101,17 @@ TEST(BoardRegistry, BoardDisplayGoesToTheGameOrBecomesALookedAtPosition)
     EXPECT_EQ(boards.document.terminal, QStringList{QStringLiteral("22  0: 22\r\n")});
 }
 
+TEST(BoardRegistry, GameTitlesBecomeTheBoardsCaption)
+{
+    Boards boards;
+    boards.registry.ToBoardGame(8, u"I: w (0 600 -1) vs b (0 600 -1)");
+    QSignalSpy caption(&boards.registry.board(0), &BoardModel::captionChanged);
+    boards.registry.setGameCaption(8, QStringLiteral("Meijin league"));
+    boards.registry.setGameCaption(99, QStringLiteral("no such game"));
+    EXPECT_EQ(boards.registry.board(0).m_strCaption, QStringLiteral("Kelvara Go Client [Meijin league]"));
+    EXPECT_EQ(caption.size(), 1);
+}
+
 TEST(BoardRegistry, MovesRequestsWaitLongerEachTime)
 {
     Boards boards;
