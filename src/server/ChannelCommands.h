@@ -1,0 +1,37 @@
+#pragma once
+
+#include "commands/WindowRequests.h"
+
+namespace kel {
+
+class ChatHost;
+class ViewFanOut;
+struct ConnectionRecord;
+
+// The channel commands: joining, leaving and listing channels, and the chat
+// window opened for a yell.
+class ChannelCommands
+{
+public:
+    static constexpr int LowestChannel = -1; // the channel dialog's range
+    static constexpr int HighestChannel = 98;
+
+    ChannelCommands(ChatHost& host, ViewFanOut& views) : m_host(host), m_views(views) {}
+
+    // What the channel dialog starts with: the joined channel when there is
+    // one, else the default channel.
+    int channelDialogValue() const;
+    // The dialog's OK: joins `channel` (0 means none, as -1) and, when asked,
+    // makes it the default channel joined at log-in.
+    void changeChannel(int channel, bool asDefault);
+    void OnLeaveChannel();
+    void OnListChannels();
+    // The chat window for a yell on the joined channel.
+    ChatOpening yellOpening() const;
+
+private:
+    ChatHost& m_host;
+    ViewFanOut& m_views;
+};
+
+} // namespace kel
