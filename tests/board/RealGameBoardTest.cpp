@@ -1,0 +1,80 @@
+// A real IGS game (game 68, August 2012) observed from its "moves" reply to
+// its end: the board built from the move lines must agree with the server's
+// own final status board, stone for stone.
+#include "board/BoardModel.h"
+
+#include "FakeBoardHost.h"
+#include "support/TestData.h"
+
+#include <gtest/gtest.h>
+
+using namespace kel;
+
+namespace {
+
+// The texts the dispatcher hands a board for code-15 lines of one game.
+void feedGameLines(BoardModel& board, const QByteArray& bytes)
+{
+    for (QByteArray line : bytes.split('\n')) {
+        line = line.trimmed();
+        if (!line.startsWith("15 "))
+            continue;
+        QString text = QString::fromLatin1(line.mid(3));
+        if (text.startsWith(QLatin1String("Game 68 ")))
+            text = text.mid(8);
+        board.applyGameLine(text);
+    }
+}
+
+} // namespace
+
+TEST(RealGameBoard, IgsGame68MatchesTheServersFinalBoard)
+{
+    test::FakeBoardHost host;
+    host.user = QStringLiteral("watcher");
+    BoardModel board(host);
+    board.m_nGameNumber = 68;
+    feedGameLines(board, test::readData(QStringLiteral("board/08-moves-game68.raw")));
+    feedGameLines(board, test::readData(QStringLiteral("board/09-observe-game68-live.raw")));
+
+    MoveRecord& record = board.record();
+    EXPECT_EQ(record.moveCount(), 310);
+    EXPECT_EQ(board.m_strWhite, QStringLiteral("mienai"));
+
+    // The captures IGS listed, counted from the record, agree with the last header.
+    const int headerBlack = record.blackPrisoners();
+    const int headerWhite = record.whitePrisoners();
+    record.recountPrisoners(record.moveCount());
+    EXPECT_EQ(record.blackPrisoners(), headerBlack);
+    EXPECT_EQ(record.whitePrisoners(), headerWhite);
+    EXPECT_EQ(headerBlack, 18);
+    EXPECT_EQ(headerWhite, 16);
+
+    // Final status rows: row r is column r, one digit per point from the top;
+    // 0 a Black stone, 1 a White stone, 3 to 5 counting marks.
+    const MoveRecord::PointGrid position = record.shownPosition();
+    int rows = 0;
+    int stonesChecked = 0;
+    for (QByteArray line : test::readData(QStringLiteral("board/10-game68-end.raw")).split('\n')) {
+        line = line.trimmed();
+        const int colon = static_cast<int>(line.indexOf(':'));
+        if (!line.startsWith("22 ") || colon < 0 || line.contains('{'))
+            continue;
+        const QByteArray digits = line.mid(colon + 1).trimmed();
+        if (digits.size() != 19)
+            continue;
+        const int x = line.mid(3, colon - 3).trimmed().toInt();
+        ++rows;
+        for (int y = 0; y < 19; ++y) {
+            const char mark = digits[y];
+            if (mark == '0' || mark == '1') {
+                EXPECT_EQ(position[x][y], mark == '0' ? kBlack : kWhite) << "column " << x << " row " << y;
+                ++stonesChecked;
+            } else if (mark == '2') {
+                EXPECT_EQ(position[x][y], kNoMove) << "column " << x << " row " << y;
+            }
+        }
+    }
+    EXPECT_EQ(rows, 19);
+    EXPECT_GT(stonesChecked, 150);
+}
