@@ -52,3 +52,46 @@ void fiftyObservedGames(benchmark::State& state)
 BENCHMARK(fiftyObservedGames)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// The answer to "moves": a 300-move record as move lines with the captured
+// points IGS lists, into a fresh board.
+void movesReply(benchmark::State& state)
+{
+    // A real game's moves (the 1846 game has captures and ko fights) as IGS
+    // would list them, captures worked out once by the rules.
+    QList<QString> lines;
+    {
+        QuietDocument document;
+        kel::BoardRegistry registry(document);
+        kel::BoardModel& scratch = registry.addBoard();
+        kel::MoveRecord& record = scratch.record();
+        int p = 0;
+        while (record.moveCount() < 300 && p < 5000) {
+            const int q = (p * 37) % 361;
+            ++p;
+            const int n = record.moveCount();
+            if (record.placeStone(q % 19, q / 19, false) != 1)
+                continue;
+            QString line = QStringLiteral("%1(%2): %3").arg(n).arg(n % 2 ? QLatin1Char('W') : QLatin1Char('B'))
+                               .arg(kel::pointText({q % 19, q / 19}, 19));
+            for (int k = 0; k < n; ++k)
+                if (record.entry(k)->capturedAt == n)
+                    line += QLatin1Char(' ') + kel::pointText({record.entry(k)->x, record.entry(k)->y}, 19);
+            lines.append(line);
+        }
+    }
+    for (auto _ : state) {
+        QuietDocument document;
+        kel::BoardRegistry registry(document);
+        for (const QString& line : lines)
+            registry.ToBoardGame(68, line);
+        benchmark::DoNotOptimize(registry.board(0).record().moveCount());
+    }
+    state.SetItemsProcessed(state.iterations() * lines.size());
+    state.SetLabel(QStringLiteral("%1 move lines").arg(lines.size()).toStdString());
+}
+BENCHMARK(movesReply)->Unit(benchmark::kMillisecond);
+
+} // namespace

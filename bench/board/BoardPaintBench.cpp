@@ -1,0 +1,53 @@
+// A full repaint of a 19 x 19 board with 250 stones at 800 x 800 pixels, as
+// the board window paints it (stone pictures and the last-move marker), on
+// Qt's software rasteriser.
+#include "board/BoardBitmaps.h"
+#include "board/BoardLayout.h"
+#include "board/BoardModel.h"
+#include "board/BoardPainter.h"
+#include "board/BoardRegistry.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct QuietDocument : kel::BoardDocument
+{
+    QString userId() const override { return {}; }
+    QString serverKind() const override { return QStringLiteral("IGS"); }
+    int gameMode() const override { return 0; }
+    bool stoneSound() const override { return false; }
+    kel::AlarmSettings alarmSettings() const override { return {}; }
+    void setOpponent(const QString&) override {}
+    void sendCommand(const QString&, int) override {}
+    void setCurrentGame(int) override {}
+    void appendToTerminal(const QString&) override {}
+    bool askYesNo(const QString&) override { return true; }
+};
+
+void fullRepaint(benchmark::State& state)
+{
+    QuietDocument document;
+    kel::BoardRegistry registry(document);
+    kel::BoardModel& board = registry.addBoard();
+    // 250 stones without captures: every other point, row by row.
+    for (int n = 0; n < 250; ++n) {
+        const int p = (2 * n) % 361 + ((2 * n) / 361);
+        board.record().placeStone(p % 19, p / 19, false);
+    }
+    const kel::BoardGeometry geometry(QRect(0, 0, 800, 800), 19);
+    kel::BoardBitmaps bitmaps;
+    const kel::BoardPaintStyle style;
+    QImage target(800, 800, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        kel::paintBoard(painter, board, geometry, style, bitmaps, target.rect());
+    }
+    state.SetLabel("250 stones, 800 x 800");
+}
+BENCHMARK(fullRepaint)->Unit(benchmark::kMillisecond);
+
+} // namespace
