@@ -1,12 +1,101 @@
 #pragma once
 
-#include <QMainWindow>
+#include "app/Command.h"
+#include "app/ZuvFrameWnd.h"
 
-// The program's one top-level window.
-class CMainFrame : public QMainWindow
+#include <QList>
+#include <QPointer>
+
+class CCmdView;
+class CKelDoc;
+class CKelView;
+class QSplitter;
+class QToolBar;
+
+namespace kel {
+class CommandHost;
+class CommandTable;
+class FixedPaneSplitter;
+class FrameStatusBar;
+class Profile;
+class Prompter;
+class WindowRequests;
+} // namespace kel
+
+// The program's one top-level window. Its client area is split into four
+// panes: the terminal over the command line (which keeps 50 pixels and whose
+// divider cannot be dragged), under them the list tabs, and right of all
+// three the board tabs. It carries the six toolbars, the match information
+// bar and the status bar, runs the window's commands and remembers its
+// placement, bars and pane sizes in the profile.
+class CMainFrame : public CZuvFrameWnd
 {
     Q_OBJECT
 
 public:
-    explicit CMainFrame(QWidget* parent = nullptr);
+    static constexpr int CommandLineHeight = 50;
+
+    // `windows` may be null until the session windows exist.
+    CMainFrame(CKelDoc& doc, kel::CommandHost& host, kel::WindowRequests* windows,
+               kel::Profile& profile, kel::Prompter& prompter, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    kel::CommandTable& commands() const { return *m_pCommands; }
+    kel::FrameStatusBar& status() const { return *m_pStatus; }
+
+    CKelView* terminalView() const { return m_pTerminal; }
+    CCmdView* commandView() const { return m_pCommandLine; }
+    QWidget* listTabPane() const { return m_pListTabs; }
+    QWidget* boardTabPane() const { return m_pBoardTabs; }
+    // The pane that last had the keyboard focus; the commands that act on
+    // "the current view" (Clear Window) go to it.
+    QWidget* activePane() const { return m_pActivePane; }
+
+    // In table order: standard, option, IGS command, chat, board, match.
+    const QList<QToolBar*>& toolBars() const { return m_toolBars; }
+    QToolBar* matchInfobar() const { return m_pInfobar; }
+    QSplitter* terminalSplitter() const;
+
+signals:
+    // Files were dropped on the window, in the order given.
+    void filesDropped(const QStringList& paths);
+
+protected:
+    bool canClose() override;
+    void restoreFrameState() override;
+    void saveFrameState() override;
+
+    void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void buildClientArea(kel::CommandHost& host, kel::WindowRequests* windows);
+    QToolBar* createMatchInfobar();
+    void bindFrameCommands();
+    void bindDocument();
+    void bindBarToggle(kel::Command command, QWidget* bar);
+    void trackActivePane(QWidget* focused);
+    void focusNeighbourPane(int step);
+    void applyPaneSizes();
+    QList<QWidget*> panes() const;
+
+    CKelDoc& m_doc;
+    kel::Prompter& m_prompter;
+    kel::CommandTable* m_pCommands = nullptr;
+    kel::FrameStatusBar* m_pStatus = nullptr;
+    QList<QToolBar*> m_toolBars;
+    QToolBar* m_pInfobar = nullptr;
+    QWidget* m_pInfobarFields = nullptr;
+
+    QSplitter* m_pOuterSplitter = nullptr;
+    QSplitter* m_pLeftSplitter = nullptr;
+    kel::FixedPaneSplitter* m_pTerminalSplitter = nullptr;
+    CKelView* m_pTerminal = nullptr;
+    CCmdView* m_pCommandLine = nullptr;
+    QWidget* m_pListTabs = nullptr;
+    QWidget* m_pBoardTabs = nullptr;
+    QPointer<QWidget> m_pActivePane;
+    QMetaObject::Connection m_focusTracking;
+    bool m_bPanesSized = false;
 };

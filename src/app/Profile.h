@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ProfileKeys.h"
+
 #include <QString>
 
 namespace kel {
@@ -20,6 +22,34 @@ public:
     virtual void writeText(const QString& section, const QString& key, const QString& value);
     // Removes one value; reads of it return their defaults again.
     virtual void remove(const QString& section, const QString& key);
+
+    // The same operations by the names of ProfileKeys.h, with their defaults.
+    int read(const QString& section, const settings::IntKey& key) const
+    {
+        return readInt(section, QLatin1String(key.name), key.defaultValue);
+    }
+    QString read(const QString& section, const settings::TextKey& key) const
+    {
+        return readText(section, QLatin1String(key.name), QLatin1String(key.defaultValue));
+    }
+    void write(const QString& section, const settings::IntKey& key, int value)
+    {
+        writeInt(section, QLatin1String(key.name), value);
+    }
+    void write(const QString& section, const settings::TextKey& key, const QString& value)
+    {
+        writeText(section, QLatin1String(key.name), value);
+    }
+    template <typename Key>
+    auto read(const settings::Setting<Key>& setting) const
+    {
+        return read(QLatin1String(setting.section), setting.key);
+    }
+    template <typename Key, typename Value>
+    void write(const settings::Setting<Key>& setting, const Value& value)
+    {
+        write(QLatin1String(setting.section), setting.key, value);
+    }
 };
 
 } // namespace kel

@@ -1,0 +1,122 @@
+#include "app/KelApp.h"
+
+#include "app/AboutDlg.h"
+#include "app/CommandTable.h"
+#include "app/FrameStyle.h"
+#include "app/MainFrame.h"
+#include "app/ServerSettings.h"
+#include "commands/DocumentCommandHost.h"
+#include "server/KelDoc.h"
+#include "server/terminal/KelView.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileDialog>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QTimer>
+
+using kel::Command;
+
+CKelApp::CKelApp() = default;
+
+CKelApp::~CKelApp() = default;
+
+bool CKelApp::InitInstance(const QStringList& arguments)
+{
+    // Qt needs no socket layer or component runtime set up, and the
+    // platform's own look stands for the three-dimensional controls; the
+    // profile root is fixed by kel::Profile ("Velmora", "Kelvara").
+    QApplication::setStyle(new kel::FrameStyle);
+
+    // The document, then the frame with its views.
+    m_pDoc = std::make_unique<CKelDoc>(
+        CKelDoc::Services{m_views, m_windows, m_prompter, m_sound, m_timers, m_profile});
+    m_pDoc->setKnownServers(kel::knownServers(m_profile));
+    m_pCommandHost = std::make_unique<kel::DocumentCommandHost>(*m_pDoc, m_views);
+    m_pFrame = std::make_unique<CMainFrame>(*m_pDoc, *m_pCommandHost, nullptr, m_profile,
+                                            m_prompter);
+    m_views.addTerminal(m_pFrame->terminalView());
+    m_prompter.setParentWindow(m_pFrame.get());
+    m_pLoginRequester =
+        std::make_unique<kel::LoginDialogRequester>(m_profile, m_loginSession, m_pFrame.get());
+    m_pDoc->setLoginRequester(m_pLoginRequester.get());
+    bindAppCommands();
+
+    // A file named on the command line opens once the window shows; so do
+    // files dropped on it.
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("file"), tr("A game record file to open."));
+    parser.parse(arguments);
+    OpenDocumentFiles(parser.positionalArguments().mid(0, 1));
+    connect(m_pFrame.get(), &CMainFrame::filesDropped, this, &CKelApp::OpenDocumentFiles);
+
+    m_pFrame->ActivateFrame();
+    m_bFrameShown = true;
+    openRecordedFiles();
+
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &CKelApp::OnIdle);
+
+    // The log-in the user asked for at start-up begins once the window has
+    // been drawn.
+    if (m_profile.read(kel::settings::accounts::LoginOnStartup) != 0)
+        QTimer::singleShot(0, this, [this] { m_pFrame->commands().action(Command::Connect)->trigger(); });
+    return true;
+}
+
+void CKelApp::bindAppCommands()
+{
+    kel::CommandTable& commands = m_pFrame->commands();
+    commands.setHandler(Command::OpenFile, [this] { OnFileOpen(); });
+    commands.setHandler(Command::PrintSetup, [this] { OnFilePrintSetup(); });
+    commands.setHandler(Command::About, [this] { OnAppAbout(); });
+}
+
+void CKelApp::OpenDocumentFiles(const QStringList& paths)
+{
+    m_recordedFiles.append(paths);
+    if (m_bFrameShown)
+        openRecordedFiles();
+}
+
+void CKelApp::openRecordedFiles()
+{
+    if (m_recordedFiles.isEmpty())
+        return;
+    const QStringList files = std::exchange(m_recordedFiles, {});
+    m_prompter.inform(tr("This version of Kelvara cannot open game record files yet:\n%1")
+                          .arg(files.join(QLatin1Char('\n'))));
+}
+
+void CKelApp::OnFileOpen()
+{
+    const QString path = QFileDialog::getOpenFileName(m_pFrame.get(), tr("Open"), QString(),
+                                                      tr("Smart Game File (*.sgf)"));
+    if (!path.isEmpty())
+        OpenDocumentFiles({path});
+}
+
+void CKelApp::OnFilePrintSetup()
+{
+    if (!m_pPrinter)
+        m_pPrinter = std::make_unique<QPrinter>();
+    QPageSetupDialog dialog(m_pPrinter.get(), m_pFrame.get());
+    dialog.exec();
+}
+
+void CKelApp::OnAppAbout()
+{
+    CAboutDlg dialog(m_pFrame.get());
+    dialog.exec();
+}
+
+void CKelApp::OnIdle()
+{
+    m_pFrame->commands().updateStates();
+    CKelView* terminal = m_pFrame->terminalView();
+    if (terminal->textLength() >= TerminalTrimAt)
+        terminal->removeLeadingText(TerminalTrimBy);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/DocumentViews.h"
+#include "app/LoginDlg.h"
+#include "app/MessageBoxPrompter.h"
+#include "app/NoSessionWindows.h"
+#include "app/PasswordStore.h"
+#include "app/Profile.h"
+#include "app/QtSoundPlayer.h"
+#include "server/QtTimerService.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+class CKelDoc;
+class CMainFrame;
+class QPrinter;
+
+namespace kel {
+class DocumentCommandHost;
+}
+
+// The application: starts the program in its order (profile, document, main
+// frame with its views, the file named on the command line, the log-in when
+// the user asked for it at start-up) and keeps the application-wide duties:
+// the idle work, the files to open, "Open File...", "Print Setup..." and the
+// about box. It owns the document, the frame and everything they talk through.
+class CKelApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The terminal is trimmed at idle time once it holds this much text...
+    static constexpr int TerminalTrimAt = 28000;
+    // ...by this many characters from its start.
+    static constexpr int TerminalTrimBy = 10000;
+
+    CKelApp();
+    ~CKelApp() override;
+
+    // Runs the start-up; false when the program cannot start. `arguments`
+    // are the program's (the program name first).
+    bool InitInstance(const QStringList& arguments);
+
+    CKelDoc& document() const { return *m_pDoc; }
+    CMainFrame& frame() const { return *m_pFrame; }
+    kel::Profile& profile() { return m_profile; }
+    kel::MessageBoxPrompter& prompter() { return m_prompter; }
+
+    // Records files to open (named on the command line or dropped on the
+    // window); the window opens them once it is shown.
+    void OpenDocumentFiles(const QStringList& paths);
+    // What the idle time does: bring the command states up to date and keep
+    // the terminal from growing without end.
+    void OnIdle();
+
+private:
+    void bindAppCommands();
+    void openRecordedFiles();
+    void OnFileOpen();
+    void OnFilePrintSetup();
+    void OnAppAbout();
+
+    kel::Profile m_profile;
+    kel::MessageBoxPrompter m_prompter;
+    kel::QtSoundPlayer m_sound;
+    kel::QtTimerService m_timers;
+    kel::DocumentViews m_views;
+    kel::NoSessionWindows m_windows{m_views};
+    kel::PasswordStore m_passwords{QStringLiteral("Kelvara")};
+    kel::LoginSession m_loginSession{m_passwords};
+
+    std::unique_ptr<CKelDoc> m_pDoc;
+    std::unique_ptr<kel::DocumentCommandHost> m_pCommandHost;
+    std::unique_ptr<CMainFrame> m_pFrame;
+    std::unique_ptr<kel::LoginDialogRequester> m_pLoginRequester;
+    std::unique_ptr<QPrinter> m_pPrinter;
+
+    QStringList m_recordedFiles;
+    bool m_bFrameShown = false;
+};

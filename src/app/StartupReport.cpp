@@ -1,0 +1,80 @@
+#include "app/StartupReport.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace kel {
+
+namespace {
+
+// How long the program sits idle before its memory is read.
+constexpr int idleMs = 2000;
+
+double nowSeconds()
+{
+    return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+}
+
+// VmRSS of this process in kibibytes, 0 when unreadable.
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+} // namespace
+
+StartupReport* StartupReport::createIfAsked(QWidget& window)
+{
+    bool ok = false;
+    const double start = qEnvironmentVariable("KELVARA_STARTUP_T0").toDouble(&ok);
+    if (!ok)
+        return nullptr;
+    return new StartupReport(window, start);
+}
+
+StartupReport::StartupReport(QWidget& window, double startSeconds)
+    : QObject(&window)
+    , m_window(window)
+    , m_dStartSeconds(startSeconds)
+{
+    window.installEventFilter(this);
+}
+
+bool StartupReport::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_window && event->type() == QEvent::Paint && !m_bPainted) {
+        m_bPainted = true;
+        // The paint and the flush to the screen finish before posted calls run.
+        QTimer::singleShot(0, this, &StartupReport::firstPaintDone);
+    }
+    return false;
+}
+
+void StartupReport::firstPaintDone()
+{
+    m_dFirstPaintMs = (nowSeconds() - m_dStartSeconds) * 1000.0;
+    QTimer::singleShot(idleMs, this, &StartupReport::report);
+}
+
+void StartupReport::report()
+{
+    std::printf("first paint: %.1f ms\nidle resident memory: %.1f MB\n", m_dFirstPaintMs,
+                double(residentKiB()) / 1024.0);
+    std::fflush(stdout);
+    QCoreApplication::quit();
+}
+
+} // namespace kel

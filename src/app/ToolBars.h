@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QList>
+
+class QMainWindow;
+class QToolBar;
+
+namespace kel {
+
+class CommandTable;
+
+// The six toolbars of the main window, in their order (standard, option, IGS
+// command, chat, board, match), each docked at the top and dockable on any
+// side. Their buttons are the commands' actions, with the buttons' tool tips
+// and status-bar texts; every bar has a fixed object name so that its docking
+// state can be saved and restored.
+QList<QToolBar*> buildToolBars(QMainWindow& window, CommandTable& commands);
+
+} // namespace kel

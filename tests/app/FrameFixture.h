@@ -1,0 +1,91 @@
+#pragma once
+
+#include "app/CommandTable.h"
+#include "app/DocumentViews.h"
+#include "app/MainFrame.h"
+#include "app/NoSessionWindows.h"
+#include "app/Profile.h"
+#include "app/SoundPlayer.h"
+#include "commands/DocumentCommandHost.h"
+#include "server/KelDoc.h"
+#include "server/Prompter.h"
+#include "server/QtTimerService.h"
+
+#include <QAction>
+#include <QSettings>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace kel::test {
+
+// Message boxes that answer at once and remember what they were asked.
+class RecordingPrompter : public Prompter
+{
+public:
+    void inform(const QString& text) override { asked.append(text); }
+    bool askYesNo(const QString& text) override
+    {
+        asked.append(text);
+        return answer;
+    }
+    bool askOkCancel(const QString& text) override
+    {
+        asked.append(text);
+        return answer;
+    }
+
+    QStringList asked;
+    bool answer = true;
+};
+
+class SilentSound : public SoundPlayer
+{
+public:
+    void play(Sound) override {}
+};
+
+// Empties the profile of this test process.
+inline void clearProfile()
+{
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"),
+              QStringLiteral("Kelvara"))
+        .clear();
+}
+
+// The main frame over a real document, as the program builds it, with
+// message boxes that answer by themselves.
+struct FrameFixture
+{
+    Profile profile;
+    RecordingPrompter prompter;
+    SilentSound sound;
+    QtTimerService timers;
+    DocumentViews views;
+    NoSessionWindows windows{views};
+    CKelDoc doc{CKelDoc::Services{views, windows, prompter, sound, timers, profile}};
+    DocumentCommandHost host{doc, views};
+    std::unique_ptr<CMainFrame> frame;
+
+    // Starts from an empty profile, which `prepare` may fill first.
+    explicit FrameFixture(const std::function<void(Profile&)>& prepare = {})
+    {
+        clearProfile();
+        if (prepare)
+            prepare(profile);
+        open();
+    }
+
+    // A new frame in place of the old one, as at the next start.
+    void open()
+    {
+        frame.reset();
+        frame = std::make_unique<CMainFrame>(doc, host, nullptr, profile, prompter);
+        views.addTerminal(frame->terminalView());
+    }
+
+    QAction* action(Command command) const { return frame->commands().action(command); }
+};
+
+} // namespace kel::test

@@ -1,0 +1,252 @@
+#include "app/KelApp.h"
+
+#include "FrameFixture.h"
+#include "app/CommandTable.h"
+#include "app/FrameStatusBar.h"
+#include "app/LoginDlg.h"
+#include "app/MainFrame.h"
+#include "server/KelDoc.h"
+#include "server/terminal/KelView.h"
+#include "support/ScriptedPeer.h"
+#include "support/TestData.h"
+#include "support/Transcript.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using kel::Command;
+
+namespace {
+
+// Answers the modal windows of the program as a person would: each newly
+// opened one is handed to `answer`, which closes it.
+class ModalAnswerer
+{
+public:
+    explicit ModalAnswerer(std::function<void(QWidget*)> answer) : m_answer(std::move(answer))
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal != m_pLast && modal->isVisible()) {
+                m_pLast = modal;
+                m_answer(modal);
+            }
+        });
+        m_timer.start();
+    }
+
+private:
+    std::function<void(QWidget*)> m_answer;
+    QTimer m_timer;
+    QPointer<QWidget> m_pLast;
+};
+
+// Runs the event loop as the program does (blocking when idle) for a while.
+void runEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void pressButton(QMessageBox* box, QMessageBox::StandardButton which)
+{
+    box->button(which)->click();
+}
+
+} // namespace
+
+TEST(KelApp, IdleTimeCutsALongTerminalAndLeavesAShorterOneAlone)
+{
+    kel::test::clearProfile();
+    CKelApp app;
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("kelvara")}));
+    CKelView* terminal = app.frame().terminalView();
+
+    const struct
+    {
+        int length;
+        int after;
+    } table[] = {{30000, 20000}, {28000, 18000}, {27999, 27999}};
+    for (const auto& row : table) {
+        terminal->OnClearWindow();
+        terminal->AppendText(QString(row.length, QLatin1Char('x')));
+        ASSERT_EQ(terminal->textLength(), row.length);
+        runEventLoop(30);
+        EXPECT_EQ(terminal->textLength(), row.after) << row.length;
+    }
+    // What is left is the newest text, and the caret is at its end.
+    terminal->OnClearWindow();
+    terminal->AppendText(QString(20000, QLatin1Char('a')) + QString(10000, QLatin1Char('b')));
+    runEventLoop(30);
+    EXPECT_TRUE(terminal->toPlainText().startsWith(QString(10000, QLatin1Char('a')) + QLatin1Char('b')));
+    EXPECT_EQ(terminal->textCursor().position(), terminal->textLength());
+}
+
+TEST(KelApp, FirstStartShowsTheFrameWithTheWelcomeTextAndDoesNotLogIn)
+{
+    kel::test::clearProfile();
+    CKelApp app;
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("kelvara")}));
+    EXPECT_TRUE(app.frame().isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // The first starts greet the user in the terminal.
+    EXPECT_FALSE(app.frame().terminalView()->toPlainText().isEmpty());
+    EXPECT_EQ(app.profile().read(kel::settings::defaults::RunCounter), 1);
+    EXPECT_TRUE(app.frame().commands().action(Command::About)->isEnabled());
+    EXPECT_TRUE(app.frame().commands().action(Command::OpenFile)->isEnabled());
+    EXPECT_TRUE(app.frame().commands().action(Command::PrintSetup)->isEnabled());
+    EXPECT_FALSE(app.frame().commands().action(Command::NewBoard)->isEnabled());
+}
+
+TEST(KelApp, LoginOnStartupOpensTheLoginDialogOverTheShownWindow)
+{
+    kel::test::clearProfile();
+    kel::Profile().write(kel::settings::accounts::LoginOnStartup, 1);
+    bool frameWasShown = false;
+    QString seen;
+    CKelApp app;
+    ModalAnswerer answerer([&](QWidget* modal) {
+        seen = QString::fromLatin1(modal->metaObject()->className());
+        frameWasShown = app.frame().isVisible();
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("kelvara")}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty(); }, 5000));
+    EXPECT_EQ(seen, QStringLiteral("CLoginDlg"));
+    EXPECT_TRUE(frameWasShown);
+    EXPECT_FALSE(app.document().record().m_bConnected);
+}
+
+TEST(KelApp, FileNamedOnTheCommandLineIsOpenedOnceTheWindowShows)
+{
+    kel::test::clearProfile();
+    QString seen;
+    bool frameWasShown = false;
+    CKelApp app;
+    ModalAnswerer answerer([&](QWidget* modal) {
+        seen = qobject_cast<QMessageBox*>(modal)->text();
+        frameWasShown = app.frame().isVisible();
+        pressButton(qobject_cast<QMessageBox*>(modal), QMessageBox::Ok);
+    });
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("kelvara"), QStringLiteral("/tmp/game.sgf")}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty(); }, 5000));
+    EXPECT_TRUE(frameWasShown);
+    EXPECT_TRUE(seen.contains(QStringLiteral("/tmp/game.sgf")));
+}
+
+TEST(KelApp, AboutBoxShowsVersionMemoryAndFreeSpace)
+{
+    kel::test::clearProfile();
+    CKelApp app;
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("kelvara")}));
+    QStringList texts;
+    QString title;
+    ModalAnswerer answerer([&](QWidget* modal) {
+        title = modal->windowTitle();
+        for (const QLabel* label : modal->findChildren<QLabel*>())
+            texts.append(label->text());
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    app.frame().commands().action(Command::About)->trigger();
+    EXPECT_EQ(title, QStringLiteral("About Kelvara"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Kelvara Version 1.0")));
+    EXPECT_EQ(texts.filter(QRegularExpression(QStringLiteral("^Physical Memory: \\d+ MB$"))).size(), 1);
+    EXPECT_EQ(texts.filter(QRegularExpression(QStringLiteral("^Local Drive: \\d+ MB Free on /"))).size(), 1);
+}
+
+// The program as it starts with "Login on Startup" set: the log-in dialog
+// opens, the user types the password and presses OK, and the program logs
+// in to a server playing a real NNGS log-in.
+TEST(KelApp, LogsInOnStartupToAServerAndClosesAfterDisconnecting)
+{
+    kel::test::clearProfile();
+    kel::test::ScriptedPeer peer;
+    ASSERT_TRUE(peer.isListening());
+    {
+        kel::Profile profile;
+        profile.write(kel::settings::accounts::LoginOnStartup, 1);
+        profile.write(kel::settings::accounts::LastLoginHostname, QStringLiteral("127.0.0.1"));
+        profile.write(kel::settings::accounts::LastLoginPort, peer.port());
+        profile.write(kel::settings::accounts::LastLoginUserId, QStringLiteral("alice"));
+        // The loopback peer stands for an NNGS server.
+        profile.writeText(QStringLiteral("Known Servers"), QStringLiteral("NNGS Address"),
+                          QStringLiteral("127.0.0.1"));
+    }
+    const QList<kel::test::TranscriptStep> steps = kel::test::parseCaptureLog(
+        kel::test::readData(QStringLiteral("server/nngs/01-login-registered.log")));
+    for (const kel::test::TranscriptStep& step : steps) {
+        if (step.kind == kel::test::TranscriptStep::ServerBytes) {
+            peer.send(step.bytes);
+        } else if (step.bytes == "toggle quiet on") {
+            break; // what follows depends on the server link's own pacing
+        } else {
+            peer.expect(step.bytes);
+        }
+    }
+
+    QStringList boxes;
+    bool answerDisconnect = false;
+    CKelApp app;
+    ModalAnswerer answerer([&](QWidget* modal) {
+        if (auto* login = qobject_cast<CLoginDlg*>(modal)) {
+            // OK waits until the secret service has answered for the last log-in.
+            auto* ok = login->findChild<QPushButton*>(QStringLiteral("ok"));
+            ASSERT_TRUE(QTest::qWaitFor([ok] { return ok->isEnabled(); }, 5000));
+            login->findChild<QLineEdit*>(QStringLiteral("password"))->setText(QStringLiteral("alicepw"));
+            ok->click();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes.append(box->text());
+            if (box->button(QMessageBox::Yes))
+                pressButton(box, answerDisconnect ? QMessageBox::Yes : QMessageBox::No);
+            else
+                pressButton(box, QMessageBox::Ok);
+        }
+    });
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("kelvara")}));
+    ASSERT_TRUE(peer.waitUntilDone(10000) && peer.waitForLines(3))
+        << peer.error().toStdString() << "; sent: " << peer.receivedLines().join('|').toStdString()
+        << "; boxes: " << boxes.join('|').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.document().record().m_nLoginState == 3; }, 5000));
+
+    EXPECT_EQ(peer.receivedLines(),
+              (QList<QByteArray>{"alice", "alicepw", "toggle client on"}));
+    EXPECT_TRUE(boxes.contains(QStringLiteral("Login succeeded")));
+    CMainFrame& frame = app.frame();
+    const QString terminal = frame.terminalView()->toPlainText();
+    EXPECT_TRUE(terminal.contains(QStringLiteral("Welcome to the No Name Go Server (NNGS)")));
+    EXPECT_TRUE(terminal.contains(QStringLiteral("Password: *******")));
+    EXPECT_FALSE(terminal.contains(QStringLiteral("alicepw")));
+    EXPECT_EQ(frame.status().paneText(1), QStringLiteral("ID: alice"));
+    EXPECT_TRUE(frame.status().isOnLine());
+    EXPECT_FALSE(frame.commands().action(Command::Connect)->isEnabled());
+    EXPECT_TRUE(frame.commands().action(Command::Disconnect)->isEnabled());
+
+    // Closing while connected asks first; No keeps the window and the connection.
+    EXPECT_FALSE(frame.close());
+    EXPECT_TRUE(boxes.contains(QStringLiteral("Disconnect?")));
+    EXPECT_TRUE(app.document().record().m_bConnected);
+    answerDisconnect = true;
+    boxes.clear();
+    EXPECT_TRUE(frame.close());
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Disconnect?")});
+    EXPECT_FALSE(app.document().record().m_bConnected);
+    EXPECT_TRUE(peer.waitForClientClose(5000));
+    EXPECT_TRUE(frame.status().paneText(1).isEmpty());
+    EXPECT_FALSE(frame.status().isOnLine());
+}
