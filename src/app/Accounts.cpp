@@ -8,36 +8,17 @@
 
 namespace kel {
 
+namespace keys = settings::accounts;
+
 namespace {
 
-const QString kList = QStringLiteral("Account List");
-const QString kDefault = QStringLiteral("Account Default");
-const QString kCount = QStringLiteral("Number of Accounts");
-const QString kLastAccount = QStringLiteral("Last Login Account");
-const QString kLastHostname = QStringLiteral("Last Login Hostname");
-const QString kLastPort = QStringLiteral("Last Login Port");
-const QString kLastUserId = QStringLiteral("Last Login UserID");
-const QString kLastPassword = QStringLiteral("Last Login Password");
-const QString kSavePassword = QStringLiteral("Save Password");
-const QString kLoginOnStartup = QStringLiteral("Login on Startup");
-const QString kHostname = QStringLiteral("Hostname");
-const QString kPort = QStringLiteral("Port");
-const QString kUserId = QStringLiteral("UserID");
-const QString kPassword = QStringLiteral("Password");
-const QString kLastLogin = QStringLiteral("Last Login");
+const QString kList = QLatin1String(keys::ListSection);
+const QString kDefault = QLatin1String(keys::DefaultSection);
+const QString kPassword = QLatin1String(keys::Password.name);
+const QString kLastPassword = QLatin1String(keys::LastLoginPassword.key.name);
 
 // A damaged count must not make the list read for ever.
 constexpr int kMaxAccounts = 1000;
-
-QString accountKey(int number)
-{
-    return QStringLiteral("Account") + QString::number(number);
-}
-
-QString accountSection(const QString& name)
-{
-    return QStringLiteral("Account Name ") + name;
-}
 
 bool listed(const QStringList& names, const QString& name)
 {
@@ -59,31 +40,31 @@ Accounts::Accounts(Profile& profile, PasswordVault& vault)
 
 int Accounts::profileCount() const
 {
-    return std::clamp(m_profile.readInt(kList, kCount, 0), 0, kMaxAccounts);
+    return std::clamp(m_profile.read(keys::NumberOfAccounts), 0, kMaxAccounts);
 }
 
 QString Accounts::profileEntry(int number) const
 {
-    return m_profile.readText(kList, accountKey(number), QString());
+    return m_profile.readText(kList, keys::accountKey(number), QString());
 }
 
 StoredLogin Accounts::opening() const
 {
-    const QString name = m_profile.readText(kDefault, kLastAccount, QString());
+    const QString name = m_profile.read(keys::LastLoginAccount);
     return name.isEmpty() ? lastLogin() : account(name);
 }
 
 StoredLogin Accounts::account(const QString& name) const
 {
-    const QString section = accountSection(name);
+    const QString section = keys::accountSection(name);
     StoredLogin stored;
     stored.account = name;
-    stored.host = m_profile.readText(section, kHostname, QString());
-    stored.port = m_profile.readInt(section, kPort, 0);
-    stored.userId = m_profile.readText(section, kUserId, QString());
-    stored.plainPassword = m_profile.readText(section, kPassword, QString());
+    stored.host = m_profile.read(section, keys::Hostname);
+    stored.port = m_profile.read(section, keys::Port);
+    stored.userId = m_profile.read(section, keys::UserId);
+    stored.plainPassword = m_profile.read(section, keys::Password);
     stored.passwordSlot = PasswordVault::slot(section, kPassword);
-    stored.lastLogin = m_profile.readText(section, kLastLogin, QString());
+    stored.lastLogin = m_profile.read(section, keys::LastLogin);
     return stored;
 }
 
@@ -92,22 +73,23 @@ StoredLogin Accounts::lastLogin() const
     // By default a guest on the IGS server of the known-server settings.
     const ServerEntry igs = serverEntry(m_profile, QStringLiteral("IGS"));
     StoredLogin stored;
-    stored.host = m_profile.readText(kDefault, kLastHostname, igs.server.host);
-    stored.port = m_profile.readInt(kDefault, kLastPort, igs.port);
-    stored.userId = m_profile.readText(kDefault, kLastUserId, QStringLiteral("guest"));
-    stored.plainPassword = m_profile.readText(kDefault, kLastPassword, QString());
+    stored.host = m_profile.readText(kDefault, QLatin1String(keys::LastLoginHostname.key.name),
+                                     igs.server.host);
+    stored.port = m_profile.readInt(kDefault, QLatin1String(keys::LastLoginPort.key.name), igs.port);
+    stored.userId = m_profile.read(keys::LastLoginUserId);
+    stored.plainPassword = m_profile.read(keys::LastLoginPassword);
     stored.passwordSlot = PasswordVault::slot(kDefault, kLastPassword);
     return stored;
 }
 
 bool Accounts::savePasswordChecked() const
 {
-    return m_profile.readInt(kDefault, kSavePassword, 0) != 0;
+    return m_profile.read(keys::SavePassword) != 0;
 }
 
 bool Accounts::loginOnStartupChecked() const
 {
-    return m_profile.readInt(kDefault, kLoginOnStartup, 0) != 0;
+    return m_profile.read(keys::LoginOnStartup) != 0;
 }
 
 void Accounts::keepPassword(const QString& section, const QString& key, const LoginForm& form)
@@ -123,9 +105,9 @@ void Accounts::keepPassword(const QString& section, const QString& key, const Lo
 
 void Accounts::keepLastLogin(const LoginForm& form)
 {
-    m_profile.writeText(kDefault, kLastHostname, form.host);
-    m_profile.writeInt(kDefault, kLastPort, form.port);
-    m_profile.writeText(kDefault, kLastUserId, form.userId);
+    m_profile.write(keys::LastLoginHostname, form.host);
+    m_profile.write(keys::LastLoginPort, form.port);
+    m_profile.write(keys::LastLoginUserId, form.userId);
     keepPassword(kDefault, kLastPassword, form);
 }
 
@@ -144,13 +126,13 @@ LoginProblem Accounts::save(LoginForm& form)
     if (!listed(m_lstNames, form.account)) {
         m_lstNames.append(form.account);
         const int number = profileCount() + 1;
-        m_profile.writeInt(kList, kCount, number);
-        m_profile.writeText(kList, accountKey(number), form.account);
+        m_profile.write(keys::NumberOfAccounts, number);
+        m_profile.writeText(kList, keys::accountKey(number), form.account);
     }
-    const QString section = accountSection(form.account);
-    m_profile.writeText(section, kHostname, form.host);
-    m_profile.writeInt(section, kPort, form.port);
-    m_profile.writeText(section, kUserId, form.userId);
+    const QString section = keys::accountSection(form.account);
+    m_profile.write(section, keys::Hostname, form.host);
+    m_profile.write(section, keys::Port, form.port);
+    m_profile.write(section, keys::UserId, form.userId);
     keepPassword(section, kPassword, form);
     return LoginProblem::None;
 }
@@ -167,16 +149,16 @@ LoginProblem Accounts::remove(LoginForm& form)
         if (profileEntry(number) != name)
             continue;
         for (int later = number + 1; later <= count; ++later)
-            m_profile.writeText(kList, accountKey(later - 1), profileEntry(later));
-        m_profile.writeText(kList, accountKey(count), QString());
-        m_profile.writeInt(kList, kCount, count - 1);
+            m_profile.writeText(kList, keys::accountKey(later - 1), profileEntry(later));
+        m_profile.writeText(kList, keys::accountKey(count), QString());
+        m_profile.write(keys::NumberOfAccounts, count - 1);
         // A deleted account keeps its section, but not its password.
-        keepPassword(accountSection(name), kPassword, LoginForm());
+        keepPassword(keys::accountSection(name), kPassword, LoginForm());
         break;
     }
 
-    if (m_profile.readText(kDefault, kLastAccount, QString()) == name) {
-        m_profile.writeText(kDefault, kLastAccount, QString());
+    if (m_profile.read(keys::LastLoginAccount) == name) {
+        m_profile.write(keys::LastLoginAccount, QString());
         keepLastLogin(form);
     }
 
@@ -209,11 +191,11 @@ LoginOutcome Accounts::accept(LoginForm& form)
     } else {
         const LoginProblem saved = form.account.isEmpty() ? LoginProblem::NoAccountName : save(form);
         if (saved == LoginProblem::None) {
-            m_profile.writeText(kDefault, kLastAccount, form.account);
+            m_profile.write(keys::LastLoginAccount, form.account);
             outcome.request.accountName = form.account;
         } else {
             // The next opening shows these data rather than an older account.
-            m_profile.writeText(kDefault, kLastAccount, QString());
+            m_profile.write(keys::LastLoginAccount, QString());
             keepLastLogin(form);
             if (!form.account.isEmpty())
                 outcome.problem = saved;
@@ -231,8 +213,8 @@ LoginOutcome Accounts::accept(LoginForm& form)
 
 void Accounts::keepChecks(const LoginForm& form)
 {
-    m_profile.writeInt(kDefault, kSavePassword, form.savePassword ? 1 : 0);
-    m_profile.writeInt(kDefault, kLoginOnStartup, form.loginOnStartup ? 1 : 0);
+    m_profile.write(keys::SavePassword, form.savePassword ? 1 : 0);
+    m_profile.write(keys::LoginOnStartup, form.loginOnStartup ? 1 : 0);
 }
 
 } // namespace kel
