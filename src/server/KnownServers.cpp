@@ -5,12 +5,12 @@ namespace kel {
 QList<KnownServer> defaultKnownServers()
 {
     return {
-        {QStringLiteral("IGS"), QStringLiteral("igs.joyjoy.net"), QString()},
-        {QStringLiteral("NNGS"), QStringLiteral("nngs.cosmic.org"), QString()},
-        {QStringLiteral("WING"), QStringLiteral("wing.gr.jp"), QString()},
-        {QStringLiteral("CWS"), QStringLiteral("cws.weiqi.net"), QString()},
-        {QStringLiteral("LGS"), QStringLiteral("lgs.taiwango.net"), QString()},
-        {QStringLiteral("HGS"), QStringLiteral("hgs.hanguk.net"), QString()},
+        {QStringLiteral("IGS"), QStringLiteral("igs.joyjoy.net"), QString(), 6969},
+        {QStringLiteral("NNGS"), QStringLiteral("nngs.cosmic.org"), QString(), 9696},
+        {QStringLiteral("WING"), QStringLiteral("wing.gr.jp"), QString(), 1515},
+        {QStringLiteral("CWS"), QString(), QString(), 9696},
+        {QStringLiteral("LGS"), QStringLiteral("lgs.taiwango.net"), QString(), 9696},
+        {QStringLiteral("HGS"), QString(), QString(), 0},
     };
 }
 

@@ -1,6 +1,7 @@
 #include "server/terminal/KelView.h"
 
 #include "app/Profile.h"
+#include "app/ServerSettings.h"
 #include "commands/CommandHost.h"
 #include "commands/WindowRequests.h"
 #include "server/KnownServers.h"
@@ -191,7 +192,7 @@ void CKelView::showWelcomeOnFirstStarts()
     const int runs = m_profile.readInt(kDefaults, kRunCounter, 0);
     if (runs >= kel::WelcomeRunCount)
         return;
-    setPlainText(kel::plainTerminalText(kel::welcomeText(kel::defaultKnownServers())));
+    setPlainText(kel::plainTerminalText(kel::welcomeText(kel::knownServers(m_profile))));
     m_profile.writeInt(kDefaults, kRunCounter, runs + 1);
 }
 

@@ -22,16 +22,8 @@ public:
     }
 };
 
-struct ServerPort
-{
-    const char* kind;
-    int port;
-};
-
-// The five servers the introduction lists, in this order, on their published ports.
-constexpr ServerPort kListed[] = {
-    {"IGS", 6969}, {"NNGS", 9696}, {"WING", 1515}, {"CWS", 9696}, {"LGS", 9696},
-};
+// The five servers the introduction lists, in this order.
+constexpr const char* kListed[] = {"IGS", "NNGS", "WING", "CWS", "LGS"};
 
 } // namespace
 
@@ -39,12 +31,11 @@ QString welcomeText(const QList<KnownServer>& servers)
 {
     QString text = WelcomeTexts::greeting();
     int number = 0;
-    for (const ServerPort& listed : kListed) {
-        const QString kind = QLatin1String(listed.kind);
+    for (const char* listed : kListed) {
         for (const KnownServer& server : servers) {
-            if (server.kind != kind || server.host.isEmpty())
+            if (server.kind != QLatin1String(listed) || server.host.isEmpty())
                 continue;
-            text += QStringLiteral("[%1] %2 %3\r\n").arg(++number).arg(server.host).arg(listed.port);
+            text += QStringLiteral("[%1] %2 %3\r\n").arg(++number).arg(server.host).arg(server.port);
             break;
         }
     }
