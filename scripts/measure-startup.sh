@@ -27,30 +27,39 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# One start: prints "<ms> <MB>".
+# One start: prints "<ms> <processor ms> <MB>".
 measure_once() {
     local config="$work/config-$RANDOM"
     mkdir -p "$config"
     XDG_CONFIG_HOME="$config" KELVARA_STARTUP_T0=$EPOCHREALTIME "$program" 2>/dev/null |
-        awk '/^first paint:/ {ms=$3} /^idle resident memory:/ {mb=$4} END {print ms, mb}'
+        awk '/^first paint:/ {ms=$3} /^processor time/ {cpu=$6} /^idle resident memory:/ {mb=$4}
+             END {print ms, cpu, mb}'
     rm -rf "$config"
 }
 
 # measure PLATFORM: runs the program `runs` times and prints the figures.
 measure() {
-    local platform=$1 times=() memories=()
+    local platform=$1 times=() processor=() memories=()
     # A first start warms the file cache; it is not counted.
     QT_QPA_PLATFORM=$platform measure_once >/dev/null
     for _ in $(seq "$runs"); do
-        read -r ms mb < <(QT_QPA_PLATFORM=$platform measure_once)
+        read -r ms cpu mb < <(QT_QPA_PLATFORM=$platform measure_once)
         times+=("$ms")
+        processor+=("$cpu")
         memories+=("$mb")
     done
-    printf '%s\n' "${times[@]}" | sort -n | awk -v p="$platform" -v n="$runs" '
-        {t[NR]=$1} END {printf "%-9s first paint: median %.1f ms, best %.1f ms, worst %.1f ms (%d runs)\n",
-                        p, t[int((NR+1)/2)], t[1], t[NR], n}'
-    printf '%s\n' "${memories[@]}" | sort -n | awk -v p="$platform" '
-        {m[NR]=$1} END {printf "%-9s idle resident memory: median %.1f MB\n", p, m[int((NR+1)/2)]}'
+    summary "$platform" "first paint" ms "${times[@]}"
+    summary "$platform" "processor time to first paint" ms "${processor[@]}"
+    summary "$platform" "idle resident memory" MB "${memories[@]}"
+}
+
+# summary PLATFORM WHAT UNIT VALUES...: median, best and worst.
+summary() {
+    local platform=$1 what=$2 unit=$3
+    shift 3
+    printf '%s\n' "$@" | sort -n | awk -v p="$platform" -v w="$what" -v u="$unit" '
+        {v[NR]=$1} END {printf "%-9s %s: median %.1f %s, best %.1f, worst %.1f (%d runs)\n",
+                        p, w, v[int((NR+1)/2)], u, v[1], v[NR], NR}'
 }
 
 measure offscreen

@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+#include <sys/resource.h>
+
 namespace kel {
 
 namespace {
@@ -32,6 +34,15 @@ long residentKiB()
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     }
     return 0;
+}
+
+// Processor time this process has used so far, in milliseconds.
+double processorMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& time) { return time.tv_sec * 1000.0 + time.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 } // namespace
@@ -66,13 +77,15 @@ bool StartupReport::eventFilter(QObject* watched, QEvent* event)
 void StartupReport::firstPaintDone()
 {
     m_dFirstPaintMs = (nowSeconds() - m_dStartSeconds) * 1000.0;
+    m_dFirstPaintProcessorMs = processorMs();
     QTimer::singleShot(idleMs, this, &StartupReport::report);
 }
 
 void StartupReport::report()
 {
-    std::printf("first paint: %.1f ms\nidle resident memory: %.1f MB\n", m_dFirstPaintMs,
-                double(residentKiB()) / 1024.0);
+    std::printf("first paint: %.1f ms\nprocessor time to first paint: %.1f ms\n"
+                "idle resident memory: %.1f MB\n",
+                m_dFirstPaintMs, m_dFirstPaintProcessorMs, double(residentKiB()) / 1024.0);
     std::fflush(stdout);
     QCoreApplication::quit();
 }

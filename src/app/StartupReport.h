@@ -9,7 +9,8 @@ namespace kel {
 // Measures the start-up for scripts/measure-startup.sh: the time from the
 // moment given in KELVARA_STARTUP_T0 (seconds since the epoch, as the shell's
 // EPOCHREALTIME gives it, taken just before the program is run) to the end of
-// the main window's first paint, and the resident memory after the program
+// the main window's first paint (and the processor time used until then,
+// which the machine's load does not change), and the resident memory after the program
 // has been idle for a while. It prints both and ends the program. Only made
 // when KELVARA_STARTUP_T0 is set.
 class StartupReport : public QObject
@@ -31,6 +32,7 @@ private:
     QWidget& m_window;
     double m_dStartSeconds;
     double m_dFirstPaintMs = 0;
+    double m_dFirstPaintProcessorMs = 0;
     bool m_bPainted = false;
 };
 

@@ -484,7 +484,14 @@ class GlyphEngine : public QIconEngine
 public:
     using Painter = void (*)(QPainter&, Command);
 
-    GlyphEngine(Command command, Painter painter) : m_command(command), m_painter(painter) {}
+    GlyphEngine(Command command, Painter painter, QList<QSize> sizes = {})
+        : m_command(command), m_painter(painter), m_sizes(std::move(sizes))
+    {
+    }
+
+    // Without sizes of its own an icon is asked for every size up to large
+    // ones (a window icon is, when it is set); drawing those takes time.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return m_sizes; }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
@@ -513,11 +520,12 @@ public:
         return QApplication::style()->generatedIconPixmap(mode, image, &option);
     }
 
-    QIconEngine* clone() const override { return new GlyphEngine(m_command, m_painter); }
+    QIconEngine* clone() const override { return new GlyphEngine(m_command, m_painter, m_sizes); }
 
 private:
     Command m_command;
     Painter m_painter;
+    QList<QSize> m_sizes;
 };
 
 } // namespace
@@ -529,7 +537,9 @@ QIcon commandIcon(Command command)
 
 QIcon programIcon()
 {
-    return QIcon(new GlyphEngine(Command::None, [](QPainter& p, Command) { drawProgramIcon(p); }));
+    // The sizes a window icon is offered in.
+    return QIcon(new GlyphEngine(Command::None, [](QPainter& p, Command) { drawProgramIcon(p); },
+                                 {QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
 }
 
 QIcon extensionIcon(Qt::Orientation orientation)
