@@ -421,3 +421,20 @@ TEST(MainFrame, PrintPreviewAnswersNotImplementedYet)
     fixture.action(Command::PrintPreview)->trigger();
     EXPECT_EQ(fixture.prompter.asked, QStringList{QStringLiteral("Not Implemented yet")});
 }
+
+TEST(MainFrame, MinimisedAtExitOpensMinimisedAndRemembersItWasMaximised)
+{
+    FrameFixture fixture([](kel::Profile& profile) {
+        profile.write(kel::settings::frame::Iconic, 1);
+        profile.write(kel::settings::frame::Maximized, 1);
+        profile.write(kel::settings::frame::Rectangle, QStringLiteral("0010 0010 0610 0460"));
+    });
+    fixture.frame->ActivateFrame();
+    EXPECT_TRUE(fixture.frame->windowState().testFlag(Qt::WindowMinimized));
+    EXPECT_TRUE(fixture.frame->windowState().testFlag(Qt::WindowMaximized));
+    EXPECT_EQ(fixture.frame->normalGeometry(), QRect(10, 10, 600, 450));
+    ASSERT_TRUE(fixture.frame->close());
+    EXPECT_EQ(fixture.profile.read(kel::settings::frame::Iconic), 1);
+    EXPECT_EQ(fixture.profile.read(kel::settings::frame::Maximized), 1);
+    EXPECT_EQ(fixture.profile.read(kel::settings::frame::Rectangle), QStringLiteral("0010 0010 0610 0460"));
+}
