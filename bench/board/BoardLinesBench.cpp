@@ -3,23 +3,11 @@
 #include "board/BoardModel.h"
 #include "board/BoardRegistry.h"
 
+#include "QuietDocument.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
-
-struct QuietDocument : kel::BoardDocument
-{
-    QString userId() const override { return QStringLiteral("watcher"); }
-    QString serverKind() const override { return QStringLiteral("NNGS"); }
-    int gameMode() const override { return 0; }
-    bool stoneSound() const override { return false; }
-    kel::AlarmSettings alarmSettings() const override { return {}; }
-    void setOpponent(const QString&) override {}
-    void sendCommand(const QString&, int) override {}
-    void setCurrentGame(int) override {}
-    void appendToTerminal(const QString&) override {}
-    bool askYesNo(const QString&) override { return true; }
-};
 
 void fiftyObservedGames(benchmark::State& state)
 {
@@ -37,6 +25,7 @@ void fiftyObservedGames(benchmark::State& state)
     const QString header = QStringLiteral("I: white (0 600 -1) vs black (0 600 -1)");
     for (auto _ : state) {
         QuietDocument document;
+        document.kind = QStringLiteral("NNGS");
         kel::BoardRegistry registry(document);
         for (int n = 0; n < kMoves; ++n) {
             for (int game = 1; game <= kGames; ++game) {

@@ -10,23 +10,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include "QuietDocument.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
-
-struct QuietDocument : kel::BoardDocument
-{
-    QString userId() const override { return {}; }
-    QString serverKind() const override { return QStringLiteral("IGS"); }
-    int gameMode() const override { return 0; }
-    bool stoneSound() const override { return false; }
-    kel::AlarmSettings alarmSettings() const override { return {}; }
-    void setOpponent(const QString&) override {}
-    void sendCommand(const QString&, int) override {}
-    void setCurrentGame(int) override {}
-    void appendToTerminal(const QString&) override {}
-    bool askYesNo(const QString&) override { return true; }
-};
 
 void fullRepaint(benchmark::State& state)
 {

@@ -69,6 +69,14 @@ BoardModel* BoardRegistry::ownGameBoard() const
     return nullptr;
 }
 
+BoardModel* BoardRegistry::firstFreeBoard() const
+{
+    for (const auto& board : m_boards)
+        if (board->m_nGameNumber < 0)
+            return board.get();
+    return nullptr;
+}
+
 BoardModel* BoardRegistry::boardWithNumber(int game) const
 {
     for (const auto& board : m_boards)
@@ -84,12 +92,7 @@ void BoardRegistry::ToBoardGame(int game, QStringView text)
         // Lines for the own game while no board plays it have nowhere to go.
         if (game == GameNumber::OwnGame)
             return;
-        for (const auto& candidate : m_boards) {
-            if (candidate->m_nGameNumber < 0) {
-                board = candidate.get();
-                break;
-            }
-        }
+        board = firstFreeBoard();
         if (board == nullptr)
             board = &addBoard();
         board->m_nGameNumber = game;
@@ -279,13 +282,7 @@ void BoardRegistry::toBoardStatusPlayers(QStringView white, QStringView black, Q
         }
     }
     // No board shows this game: it is a position looked at through "status".
-    BoardModel* board = nullptr;
-    for (const auto& candidate : m_boards) {
-        if (candidate->m_nGameNumber < 0) {
-            board = candidate.get();
-            break;
-        }
-    }
+    BoardModel* board = firstFreeBoard();
     if (board == nullptr)
         board = &addBoard();
     board->m_nGameNumber = GameNumber::LookedAt;

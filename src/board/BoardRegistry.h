@@ -87,6 +87,8 @@ signals:
 private:
     BoardModel* ownGameBoard() const;
     BoardModel* boardWithNumber(int game) const;
+    // The first board without a game of its own (game number below 0).
+    BoardModel* firstFreeBoard() const;
     BoardModel* boardForRelease(int game) const;
     void releaseBoard(BoardModel& board, bool clear);
     void followOnSlave(BoardModel& master, const GameLine& line);

@@ -76,7 +76,7 @@ public:
     int colourAt(BoardPoint p) const
     {
         const int index = entryAt(p);
-        return index < 0 ? kNoMove : m_moves[static_cast<size_t>(index)].colour;
+        return index < 0 ? kNoMove : colourOf(index);
     }
     void set(BoardPoint p, int index)
     {
@@ -91,24 +91,12 @@ public:
         QList<int> members{startEntry};
         if (!start.isOn(m_nSize))
             return members;
-        std::array<std::array<bool, kMaxBoardSize>, kMaxBoardSize> seen{};
-        seen[start.x][start.y] = true;
-        PointStack pending;
-        pending.push(start);
-        while (!pending.isEmpty()) {
-            const BoardPoint p = pending.pop();
-            for (int d = 0; d < 4; ++d) {
-                const BoardPoint q = neighbour(p, d);
-                if (!q.isOn(m_nSize) || seen[q.x][q.y])
-                    continue;
-                const int index = entryAt(q);
-                if (index < 0 || index == startEntry || m_moves[static_cast<size_t>(index)].colour != colour)
-                    continue;
-                seen[q.x][q.y] = true;
-                members.append(index);
-                pending.push(q);
-            }
-        }
+        walk(start, [&](BoardPoint, int index) {
+            if (index < 0 || index == startEntry || colourOf(index) != colour)
+                return Step::PassBy;
+            members.append(index);
+            return Step::Join;
+        });
         return members;
     }
 
@@ -116,6 +104,24 @@ public:
     // start point itself included) touch an empty point other than except.
     // Stops at the first such point: most groups breathe next to the start.
     bool breathes(BoardPoint start, int colour, BoardPoint except) const
+    {
+        return walk(start, [&](BoardPoint q, int index) {
+            if (index < 0)
+                return q != except ? Step::Stop : Step::PassBy;
+            return colourOf(index) == colour ? Step::Join : Step::PassBy;
+        });
+    }
+
+private:
+    enum class Step { PassBy, Join, Stop };
+
+    int colourOf(int index) const { return m_moves[static_cast<size_t>(index)].colour; }
+
+    // A flood fill from the start point: visit(point, entry) decides for each
+    // unseen on-board neighbour of the points reached so far whether it joins
+    // the walk, is passed by, or ends it, in which case walk returns true.
+    template <typename Visit>
+    bool walk(BoardPoint start, Visit visit) const
     {
         std::array<std::array<bool, kMaxBoardSize>, kMaxBoardSize> seen{};
         seen[start.x][start.y] = true;
@@ -127,22 +133,21 @@ public:
                 const BoardPoint q = neighbour(p, d);
                 if (!q.isOn(m_nSize) || seen[q.x][q.y])
                     continue;
-                const int index = entryAt(q);
-                if (index < 0) {
-                    if (q != except)
-                        return true;
-                    continue;
+                switch (visit(q, entryAt(q))) {
+                case Step::Stop:
+                    return true;
+                case Step::Join:
+                    seen[q.x][q.y] = true;
+                    pending.push(q);
+                    break;
+                case Step::PassBy:
+                    break;
                 }
-                if (m_moves[static_cast<size_t>(index)].colour != colour)
-                    continue;
-                seen[q.x][q.y] = true;
-                pending.push(q);
             }
         }
         return false;
     }
 
-private:
     const std::vector<MoveEntry>& m_moves;
     StandingGrid& m_at;
     int m_nSize;
