@@ -1,5 +1,9 @@
 #include "CatalogueFakes.h"
 
+#include "board/BoardKind.h"
+#include "board/BoardModel.h"
+#include "board/BoardRegistry.h"
+#include "board/FakeBoardHost.h"
 #include "server/TimerService.h"
 
 #include <gtest/gtest.h>
@@ -523,6 +527,31 @@ TEST(CatalogueClose, DisconnectQuestionThenTheBoards)
         });
         EXPECT_EQ(closes, row.closes);
         EXPECT_EQ(f.log, row.events);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Closing with a file board changed since it was saved: the board-tab view
+// asks "Modified since saved. Proceed?" after the disconnect question.
+TEST(CatalogueClose, AModifiedFileBoardAsksBeforeTheWindowCloses)
+{
+    for (const bool proceed : {false, true}) {
+        CatalogueFixture f;
+        test::FakeBoardHost boardDocument;
+        boardDocument.answer = proceed;
+        BoardRegistry registry(boardDocument);
+        BoardModel& board = registry.addBoard();
+        board.m_nGameNumber = GameNumber::NoGame;
+        board.m_strFileName = QStringLiteral("game.sgf");
+        board.record().setModified(true);
+
+        const bool closes = f.catalogue.canCloseMainWindow([&] { return registry.clearFinishedBoards(); });
+        EXPECT_EQ(closes, proceed);
+        EXPECT_EQ(f.log, QStringList{"Disconnect?"});
+        EXPECT_EQ(boardDocument.questions, QStringList{"Modified since saved. Proceed?"});
     }
 }
 
