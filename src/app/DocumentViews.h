@@ -5,17 +5,25 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
+
 class CKelView;
 
 namespace kel {
 
+class BoardRegistry;
+
 // The document's views as the server link reaches them: every terminal view
-// gets the terminal's text. The list-tab and board-tab views are not there
-// yet; what is meant for them is dropped, and no board shows a game.
+// gets the terminal's text, the boards get their games' lines and chat. The
+// list-tab views are not there yet; what is meant for them is dropped, and so
+// is everything for the boards until they are given.
 class DocumentViews : public ViewFanOut
 {
 public:
     void addTerminal(CKelView* view);
+    // The boards of the board-tab view, and how that view brings its first
+    // board to the front; null to let go of them.
+    void setBoards(BoardRegistry* boards, std::function<void()> showFirstBoard = {});
 
     void AppendToTerminal(QStringView text) override;
     void clearTerminals() override;
@@ -41,6 +49,8 @@ public:
 
 private:
     QList<QPointer<CKelView>> m_terminals;
+    BoardRegistry* m_pBoards = nullptr;
+    std::function<void()> m_showFirstBoard;
 };
 
 } // namespace kel

@@ -2,11 +2,22 @@
 
 #include "app/AboutDlg.h"
 #include "app/CommandTable.h"
+#include "app/DocumentLinks.h"
 #include "app/FrameStyle.h"
+#include "app/InfoLineWindows.h"
 #include "app/MainFrame.h"
+#include "app/RegistryChatBoard.h"
 #include "app/ServerSettings.h"
+#include "board/BoardDlg.h"
+#include "board/BoardRegistry.h"
+#include "board/DocumentBoards.h"
+#include "server/AutoReply.h"
 #include "commands/DocumentCommandHost.h"
+#include "server/ChatLineHandler.h"
+#include "server/ChatWindows.h"
+#include "server/InfoLineInterpreter.h"
 #include "server/KelDoc.h"
+#include "server/LineConsumerSet.h"
 #include "server/terminal/KelView.h"
 
 #include <QAbstractEventDispatcher>
@@ -22,7 +33,17 @@ using kel::Command;
 
 CKelApp::CKelApp() = default;
 
-CKelApp::~CKelApp() = default;
+CKelApp::~CKelApp()
+{
+    // The windows go before what they show; the document, which may still
+    // report to its views as it closes, no longer reaches the boards.
+    m_pChatWindows.reset();
+    m_windows.setChatWindows(nullptr);
+    m_pFrame.reset();
+    m_views.setBoards(nullptr);
+    if (m_pDoc)
+        m_pDoc->setLineConsumers(nullptr);
+}
 
 bool CKelApp::InitInstance(const QStringList& arguments)
 {
@@ -35,11 +56,8 @@ bool CKelApp::InitInstance(const QStringList& arguments)
     m_pDoc = std::make_unique<CKelDoc>(
         CKelDoc::Services{m_views, m_windows, m_prompter, m_sound, m_timers, m_profile});
     m_pDoc->setKnownServers(kel::knownServers(m_profile));
-    m_pCommandHost = std::make_unique<kel::DocumentCommandHost>(*m_pDoc, m_views);
-    m_pFrame = std::make_unique<CMainFrame>(*m_pDoc, *m_pCommandHost, nullptr, m_profile,
-                                            m_prompter);
-    m_views.addTerminal(m_pFrame->terminalView());
-    m_prompter.setParentWindow(m_pFrame.get());
+    createLineConsumers();
+    createWindows();
     m_pLoginRequester =
         std::make_unique<kel::LoginDialogRequester>(m_profile, m_loginSession, m_pFrame.get());
     m_pDoc->setLoginRequester(m_pLoginRequester.get());
@@ -67,12 +85,64 @@ bool CKelApp::InitInstance(const QStringList& arguments)
     return true;
 }
 
+void CKelApp::createLineConsumers()
+{
+    m_pBoardDocument = std::make_unique<kel::DocumentBoards>(*m_pDoc, m_prompter);
+    m_pBoards = std::make_unique<kel::BoardRegistry>(*m_pBoardDocument);
+    m_pChatHost = std::make_unique<kel::DocumentChatHost>(*m_pDoc);
+    m_pGameCommands = std::make_unique<kel::DocumentGameCommands>(*m_pDoc);
+    m_pInfoWindows = std::make_unique<kel::InfoLineWindows>(*m_pBoards, m_windows, *m_pChatHost, m_views);
+    m_pChatLines = std::make_unique<kel::ChatLineHandler>(*m_pChatHost, m_views, m_sound, *m_pInfoWindows);
+    CKelDoc* doc = m_pDoc.get();
+    m_pInfoLines = std::make_unique<kel::InfoLineInterpreter>(kel::InfoLineInterpreter::Services{
+        m_pDoc->record(), m_views, m_windows, m_prompter, m_sound, *m_pInfoWindows,
+        [doc](const QString& command) { doc->SendCommand(command, false); },
+        [doc](int ms) { doc->PauseSending(ms); }});
+    m_pLineConsumers = std::make_unique<kel::LineConsumerSet>(*m_pInfoLines, *m_pChatLines);
+    m_pDoc->setLineConsumers(m_pLineConsumers.get());
+}
+
+void CKelApp::createWindows()
+{
+    m_pCommandHost = std::make_unique<kel::DocumentCommandHost>(*m_pDoc, m_views);
+    m_pFrame = std::make_unique<CMainFrame>(*m_pDoc, *m_pCommandHost, &m_windows, m_profile,
+                                            m_prompter);
+    m_views.addTerminal(m_pFrame->terminalView());
+    m_prompter.setParentWindow(m_pFrame.get());
+    m_argumentDialog.setParentWindow(m_pFrame.get());
+
+    m_pFrame->showBoards(*m_pBoards, kel::BoardServices{*m_pBoards, m_prompter, m_argumentDialog,
+                                                        *m_pGameCommands, m_sound, m_bitmaps});
+    m_views.setBoards(m_pBoards.get(), [this] { m_pFrame->showFirstBoard(); });
+
+    m_pChatBoard = std::make_unique<kel::RegistryChatBoard>(*m_pBoards);
+    m_pChatWindows = std::make_unique<kel::ChatWindows>(*m_pChatHost, m_views, m_prompter,
+                                                        *m_pChatLines, m_pChatBoard.get(),
+                                                        m_pFrame.get());
+    m_windows.setChatWindows(m_pChatWindows.get());
+}
+
 void CKelApp::bindAppCommands()
 {
     kel::CommandTable& commands = m_pFrame->commands();
     commands.setHandler(Command::OpenFile, [this] { OnFileOpen(); });
     commands.setHandler(Command::PrintSetup, [this] { OnFilePrintSetup(); });
     commands.setHandler(Command::About, [this] { OnAppAbout(); });
+
+    // The chat code's menu commands; they talk to the server, so they are
+    // offered while connected.
+    kel::ChatWindows& chat = *m_pChatWindows;
+    CKelDoc& doc = *m_pDoc;
+    const auto whileConnected = [&doc](QAction& action) { action.setEnabled(doc.record().m_bConnected); };
+    commands.setHandler(Command::Yell, [&chat] { chat.OnYell(); }, whileConnected);
+    commands.setHandler(Command::ChangeChannel, [&chat] { chat.OnChangeChannel(); }, whileConnected);
+    commands.setHandler(Command::LeaveChannel, [&chat] { chat.OnLeaveChannel(); }, whileConnected);
+    commands.setHandler(Command::ListChannels, [&chat] { chat.OnListChannels(); }, whileConnected);
+    commands.setHandler(Command::ToggleAutoReply, [&chat] { chat.OnToggleAutoReply(); },
+                        [&doc](QAction& action) {
+                            action.setText(kel::autoReplyMenuText(doc.record()));
+                            action.setEnabled(kel::autoReplyEnabled(doc.record()));
+                        });
 }
 
 void CKelApp::OpenDocumentFiles(const QStringList& paths)

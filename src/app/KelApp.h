@@ -3,10 +3,12 @@
 #include "app/DocumentViews.h"
 #include "app/LoginDlg.h"
 #include "app/MessageBoxPrompter.h"
-#include "app/NoSessionWindows.h"
 #include "app/PasswordStore.h"
 #include "app/Profile.h"
 #include "app/QtSoundPlayer.h"
+#include "app/SessionWindowSet.h"
+#include "board/ArgumentDialog.h"
+#include "board/BoardBitmaps.h"
 #include "server/QtTimerService.h"
 
 #include <QObject>
@@ -19,12 +21,23 @@ class CMainFrame;
 class QPrinter;
 
 namespace kel {
+class BoardRegistry;
+class ChatLineHandler;
+class ChatWindows;
+class DocumentBoards;
+class DocumentChatHost;
 class DocumentCommandHost;
-}
+class DocumentGameCommands;
+class InfoLineInterpreter;
+class InfoLineWindows;
+class LineConsumerSet;
+class RegistryChatBoard;
+} // namespace kel
 
-// The application: starts the program in its order (profile, document, main
-// frame with its views, the file named on the command line, the log-in when
-// the user asked for it at start-up) and keeps the application-wide duties:
+// The application: starts the program in its order (profile, document, the
+// boards and the interpreters of the server's lines, main frame with its
+// views, the chat windows, the file named on the command line, the log-in
+// when the user asked for it at start-up) and keeps the application-wide duties:
 // the idle work, the files to open, "Open File...", "Print Setup..." and the
 // about box. It owns the document, the frame and everything they talk through.
 class CKelApp : public QObject
@@ -46,6 +59,8 @@ public:
 
     CKelDoc& document() const { return *m_pDoc; }
     CMainFrame& frame() const { return *m_pFrame; }
+    kel::BoardRegistry& boards() const { return *m_pBoards; }
+    kel::ChatWindows& chatWindows() const { return *m_pChatWindows; }
     kel::Profile& profile() { return m_profile; }
     kel::MessageBoxPrompter& prompter() { return m_prompter; }
 
@@ -57,6 +72,8 @@ public:
     void OnIdle();
 
 private:
+    void createLineConsumers();
+    void createWindows();
     void bindAppCommands();
     void openRecordedFiles();
     void OnFileOpen();
@@ -68,13 +85,26 @@ private:
     kel::QtSoundPlayer m_sound;
     kel::QtTimerService m_timers;
     kel::DocumentViews m_views;
-    kel::NoSessionWindows m_windows{m_views};
+    kel::SessionWindowSet m_windows{m_views};
     kel::PasswordStore m_passwords{QStringLiteral("Kelvara")};
     kel::LoginSession m_loginSession{m_passwords};
+    kel::ArgumentDialog m_argumentDialog;
+    kel::BoardBitmaps m_bitmaps;
 
+    // In the order they are made; each may use those above it.
     std::unique_ptr<CKelDoc> m_pDoc;
+    std::unique_ptr<kel::DocumentBoards> m_pBoardDocument;
+    std::unique_ptr<kel::BoardRegistry> m_pBoards;
+    std::unique_ptr<kel::DocumentChatHost> m_pChatHost;
+    std::unique_ptr<kel::DocumentGameCommands> m_pGameCommands;
+    std::unique_ptr<kel::InfoLineWindows> m_pInfoWindows;
+    std::unique_ptr<kel::ChatLineHandler> m_pChatLines;
+    std::unique_ptr<kel::InfoLineInterpreter> m_pInfoLines;
+    std::unique_ptr<kel::LineConsumerSet> m_pLineConsumers;
+    std::unique_ptr<kel::RegistryChatBoard> m_pChatBoard;
     std::unique_ptr<kel::DocumentCommandHost> m_pCommandHost;
     std::unique_ptr<CMainFrame> m_pFrame;
+    std::unique_ptr<kel::ChatWindows> m_pChatWindows;
     std::unique_ptr<kel::LoginDialogRequester> m_pLoginRequester;
     std::unique_ptr<QPrinter> m_pPrinter;
 

@@ -9,7 +9,11 @@
 #include "app/Profile.h"
 #include "app/ToolBars.h"
 #include "app/ToolIcons.h"
+#include "board/BoardHolder.h"
+#include "board/BoardModel.h"
+#include "board/BoardRegistry.h"
 #include "commands/CmdView.h"
+#include "commands/WindowRequests.h"
 #include "server/KelDoc.h"
 #include "server/Prompter.h"
 #include "server/terminal/KelView.h"
@@ -29,6 +33,10 @@
 using kel::Command;
 
 namespace {
+
+// The board pane's view of the boards; its header describes how it follows
+// a BoardRegistry and what the board in front tells the main window.
+using BoardTabView = kel::BoardHolder;
 
 constexpr int InfobarHeight = 34;
 constexpr int InfobarMinimumWidth = 31;
@@ -52,6 +60,7 @@ CMainFrame::CMainFrame(CKelDoc& doc, kel::CommandHost& host, kel::WindowRequests
     : CZuvFrameWnd(profile, parent)
     , m_doc(doc)
     , m_prompter(prompter)
+    , m_pWindows(windows)
 {
     setWindowTitle(QStringLiteral("Kelvara"));
     setWindowIcon(kel::programIcon());
@@ -121,17 +130,61 @@ QToolBar* CMainFrame::createMatchInfobar()
     m_pInfobarFields = fields;
     auto* layout = new QHBoxLayout(fields);
     layout->setContentsMargins(6, 2, 6, 2);
-    for (const QString& label : {tr("H:"), tr("K:"), tr("WD:"), tr("BD:")}) {
-        layout->addWidget(new QLabel(label, fields));
+    const QString labels[] = {tr("H:"), tr("K:"), tr("WD:"), tr("BD:")};
+    for (size_t i = 0; i < m_infobarFields.size(); ++i) {
+        layout->addWidget(new QLabel(labels[i], fields));
         auto* field = new QLineEdit(fields);
         field->setReadOnly(true);
         field->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(field, 1);
+        m_infobarFields[i] = field;
     }
     const int width = profile().read(kel::settings::defaults::MatchInfobarWidth);
     fields->setFixedSize(qMax(width, InfobarMinimumWidth), InfobarHeight);
     bar->addWidget(fields);
     return bar;
+}
+
+void CMainFrame::showBoards(kel::BoardRegistry& registry, const kel::BoardServices& services)
+{
+    auto* view = new BoardTabView(services);
+    view->follow(registry);
+    QWidget* placeholder = m_pOuterSplitter->replaceWidget(m_pOuterSplitter->indexOf(m_pBoardTabs), view);
+    delete placeholder;
+    m_pBoardTabs = view;
+    m_pOuterSplitter->setStretchFactor(1, 1);
+    m_showFirstBoard = [view] {
+        if (view->count() > 0)
+            view->setCurrentIndex(0);
+    };
+
+    connect(view, &BoardTabView::statusPaneChanged, m_pStatus, &kel::FrameStatusBar::setPaneText);
+    connect(view, &BoardTabView::captionChanged, this, &QWidget::setWindowTitle);
+    connect(view, &BoardTabView::matchInfoChanged, this, [this](kel::MatchInfoField field, const QString& text) {
+        m_infobarFields[static_cast<size_t>(field)]->setText(text);
+    });
+    connect(view, &BoardTabView::chatRequested, this,
+            [this](const QString& verb, const QString& target, const QString& message) {
+                if (m_pWindows)
+                    m_pWindows->openChat(kel::ChatOpening{verb, target, true, message});
+            });
+
+    // New Board brings a free board to the front; it is offered while the
+    // board in front holds a game.
+    m_pCommands->setHandler(
+        Command::NewBoard, [&registry] { registry.freeBoard(); },
+        [&registry](QAction& action) {
+            const int index = registry.currentIndex();
+            action.setEnabled(index >= 0 && index < registry.count()
+                              && registry.board(index).m_nGameNumber >= 0);
+        });
+    m_pCommands->updateStates();
+}
+
+void CMainFrame::showFirstBoard()
+{
+    if (m_showFirstBoard)
+        m_showFirstBoard();
 }
 
 void CMainFrame::bindBarToggle(Command command, QWidget* bar)

@@ -6,13 +6,18 @@
 #include <QList>
 #include <QPointer>
 
+#include <array>
+#include <functional>
+
 class CCmdView;
 class CKelDoc;
 class CKelView;
+class QLineEdit;
 class QSplitter;
 class QToolBar;
 
 namespace kel {
+class BoardRegistry;
 class CommandHost;
 class CommandTable;
 class FixedPaneSplitter;
@@ -20,6 +25,7 @@ class FrameStatusBar;
 class Profile;
 class Prompter;
 class WindowRequests;
+struct BoardServices;
 } // namespace kel
 
 // The program's one top-level window. Its client area is split into four
@@ -55,6 +61,16 @@ public:
     const QList<QToolBar*>& toolBars() const { return m_toolBars; }
     QToolBar* matchInfobar() const { return m_pInfobar; }
     QSplitter* terminalSplitter() const;
+    // The match information bar's fields: handicap, komi, white dead, black dead.
+    QLineEdit* matchInfoField(int index) const { return m_infobarFields[static_cast<size_t>(index)]; }
+
+    // Puts the board-tab view over the registry's boards in the board pane;
+    // what the board in front shows of itself goes to the status bar, the
+    // caption and the match information bar, its chat requests to the chat
+    // window. Until then the pane holds a placeholder.
+    void showBoards(kel::BoardRegistry& registry, const kel::BoardServices& services);
+    // Selects the first board's tab.
+    void showFirstBoard();
 
 signals:
     // Files were dropped on the window, in the order given.
@@ -87,6 +103,9 @@ private:
     QList<QToolBar*> m_toolBars;
     QToolBar* m_pInfobar = nullptr;
     QWidget* m_pInfobarFields = nullptr;
+    std::array<QLineEdit*, 4> m_infobarFields{};
+    kel::WindowRequests* m_pWindows = nullptr;
+    std::function<void()> m_showFirstBoard;
 
     QSplitter* m_pOuterSplitter = nullptr;
     QSplitter* m_pLeftSplitter = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/GameTitles.h"
+#include "server/LineConsumerSet.h"
 
 #include <QString>
 #include <QStringView>
@@ -24,7 +25,7 @@ struct ConnectionRecord;
 // shows the rest in the terminal and sends the few commands the client
 // answers with by itself. IGS and the other servers differ in a few tests;
 // the order of the tests is the same.
-class InfoLineInterpreter
+class InfoLineInterpreter : public InfoLineHandler
 {
 public:
     struct Services
@@ -45,8 +46,8 @@ public:
     explicit InfoLineInterpreter(Services services);
 
     // The text after the code (the whole line inside a "File" block).
-    void HandleInfoLineIgs(QStringView text);
-    void HandleInfoLineOther(QStringView text);
+    void HandleInfoLineIgs(QStringView text) override;
+    void HandleInfoLineOther(QStringView text) override;
 
 private:
     enum class Server { Igs, Other };

@@ -1,0 +1,188 @@
+// The whole program observing a game: it logs in on start-up to a server
+// playing an IGS log-in, the user types "observe 131", and the server plays
+// a game joined in progress (its board display, its moves, live moves,
+// kibitzes, an undo, the end) and then a tell from another player.
+#include "app/KelApp.h"
+
+#include "FrameFixture.h"
+#include "app/FrameStatusBar.h"
+#include "app/LoginDlg.h"
+#include "app/MainFrame.h"
+#include "board/BoardDlg.h"
+#include "board/BoardModel.h"
+#include "board/BoardRegistry.h"
+#include "server/ChatDlg.h"
+#include "server/ChatWindows.h"
+#include "server/KelDoc.h"
+#include "server/terminal/KelView.h"
+#include "support/ScriptedPeer.h"
+#include "support/TestData.h"
+#include "support/Transcript.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using kel::test::TranscriptStep;
+
+// Closes the program's modal windows as a person would: the log-in dialog
+// gets the password and OK, message boxes their default answer.
+class LoginAnswerer
+{
+public:
+    LoginAnswerer()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == m_pLast || !modal->isVisible())
+                return;
+            m_pLast = modal;
+            if (auto* login = qobject_cast<CLoginDlg*>(modal)) {
+                auto* ok = login->findChild<QPushButton*>(QStringLiteral("ok"));
+                if (!QTest::qWaitFor([ok] { return ok->isEnabled(); }, 5000))
+                    return;
+                login->findChild<QLineEdit*>(QStringLiteral("password"))->setText(QStringLiteral("ashpw"));
+                ok->click();
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                boxes.append(box->text());
+                box->button(box->button(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::No)->click();
+            }
+        });
+        m_timer.start();
+    }
+
+    QStringList boxes;
+
+private:
+    QTimer m_timer;
+    QPointer<QWidget> m_pLast;
+};
+
+// Plays a session to the client: the server's bytes as they are, and a
+// wait for every client line whose start is in `awaited` (the others are
+// what the client may or may not send).
+void play(kel::test::ScriptedPeer& peer, const QString& session, const QList<QByteArray>& awaited)
+{
+    for (const TranscriptStep& step : kel::test::parseSession(kel::test::readData(session))) {
+        if (step.kind == TranscriptStep::ServerBytes) {
+            peer.send(step.bytes);
+            continue;
+        }
+        for (const QByteArray& prefix : awaited) {
+            if (step.bytes.startsWith(prefix)) {
+                // The password line is whatever the account uses.
+                peer.expect(step.bytes == "*" ? QByteArray() : step.bytes);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+TEST(ObserveGame, AnObservedGameShowsOnItsBoardWithItsKibitzesAndATellOpensTheChatWindow)
+{
+    kel::test::clearProfile();
+    kel::test::ScriptedPeer peer;
+    ASSERT_TRUE(peer.isListening());
+    {
+        kel::Profile profile;
+        profile.write(kel::settings::accounts::LoginOnStartup, 1);
+        profile.write(kel::settings::accounts::LastLoginHostname, QStringLiteral("127.0.0.1"));
+        profile.write(kel::settings::accounts::LastLoginPort, peer.port());
+        profile.write(kel::settings::accounts::LastLoginUserId, QStringLiteral("ashwood"));
+        // The loopback peer stands for IGS.
+        profile.writeText(QStringLiteral("Known Servers"), QStringLiteral("IGS Address"),
+                          QStringLiteral("127.0.0.1"));
+    }
+    play(peer, QStringLiteral("server/igs/session-login.txt"), {"ashwood", "*", "toggle client on"});
+
+    LoginAnswerer answerer;
+    CKelApp app;
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("kelvara")}));
+    ASSERT_TRUE(peer.waitUntilDone(10000)) << peer.error().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.document().record().m_nLoginState == 3; }, 5000))
+        << answerer.boxes.join('|').toStdString();
+    ASSERT_TRUE(app.document().record().isIgs());
+
+    // The user asks to observe the game; the client asks for its board and
+    // its moves by itself.
+    play(peer, QStringLiteral("server/igs/session-observe.txt"), {"observe", "status", "moves"});
+    peer.send("24 *fenwick*: hi, would you like a 19x19 game?\r\n1 5\r\n");
+    app.document().SendCommand(QStringLiteral("observe 131"), true);
+    ASSERT_TRUE(peer.waitUntilDone(15000))
+        << peer.error().toStdString() << "; sent: " << peer.receivedLines().join('|').toStdString();
+
+    CMainFrame& frame = app.frame();
+    CChatDlg* chat = app.chatWindows().chatDlg();
+    ASSERT_NE(chat, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chat->isVisible(); }, 5000));
+
+    // The client asked for the board display before the moves.
+    const QList<QByteArray> sent = peer.receivedLines();
+    const auto position = [&sent](const QByteArray& line) { return sent.indexOf(line); };
+    ASSERT_GE(position("status 131"), 0) << sent.join('|').toStdString();
+    EXPECT_LT(position("observe 131"), position("status 131"));
+    EXPECT_LT(position("status 131"), position("moves 131"));
+
+    // One board shows the game to its last move with the server's prisoners.
+    kel::BoardRegistry& boards = app.boards();
+    ASSERT_EQ(boards.count(), 1);
+    const kel::BoardModel& board = boards.board(0);
+    EXPECT_EQ(board.m_strWhite, QStringLiteral("sorano"));
+    EXPECT_EQ(board.m_strBlack, QStringLiteral("mabuchi"));
+    EXPECT_EQ(board.record().moveCount(), 170);
+    // The last header: sorano (White) has taken 5 stones, mabuchi (Black) 6.
+    EXPECT_EQ(board.record().whitePrisoners(), 5);
+    EXPECT_EQ(board.record().blackPrisoners(), 6);
+
+    auto* window = frame.boardTabPane()->findChild<CBoardDlg*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    const QString kibitz = window->kibitzText();
+    EXPECT_TRUE(kibitz.contains(QStringLiteral("black should tenuki here"))) << kibitz.toStdString();
+    EXPECT_TRUE(kibitz.contains(QStringLiteral("no, white has one eye")));
+    EXPECT_TRUE(kibitz.contains(QStringLiteral("B is behind now")));
+
+    // What the board in front shows of itself reached the main window.
+    // The game has no title: the board's caption is the product's name.
+    EXPECT_EQ(frame.windowTitle(), kel::BoardModel::productName());
+    // The board brings its status panes up to date as it paints: the last
+    // move's number and the result.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame.status().paneText(2) == QStringLiteral("170"); }, 5000))
+        << frame.status().paneText(2).toStdString();
+    EXPECT_TRUE(frame.status().paneText(4).startsWith(QStringLiteral("W+"))) << frame.status().paneText(4).toStdString();
+    // Handicap, komi, and the dead stones: Black took 6 White stones, White 5 Black ones.
+    const QStringList fields = {QStringLiteral("0"), QStringLiteral("6.5"), QStringLiteral("6"),
+                                QStringLiteral("5")};
+    for (int field = 0; field < 4; ++field)
+        EXPECT_EQ(frame.matchInfoField(field)->text(), fields[field]) << field;
+
+    // The tell is shown in the terminal and opens the chat window for an answer.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return frame.terminalView()->toPlainText().contains(
+                QStringLiteral("*fenwick*: hi, would you like a 19x19 game?"));
+        },
+        5000));
+    EXPECT_EQ(chat->findChild<QComboBox*>(QStringLiteral("target"))->currentText(),
+              QStringLiteral("fenwick"));
+
+    // A picture of the window, at the size of a small screen, for a person to look at.
+    frame.resize(1024, 768);
+    QTest::qWait(100);
+    const QString shot = QDir(QStringLiteral(KELVARA_TEST_OUTPUT_DIR)).filePath(QStringLiteral("observed-game.png"));
+    EXPECT_TRUE(frame.grab().save(shot)) << shot.toStdString();
+
+    app.document().CloseConnection();
+}
