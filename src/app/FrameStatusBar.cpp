@@ -7,6 +7,9 @@ namespace kel {
 namespace {
 
 constexpr int paneWidths[] = {125, 18, 18, 56, 25};
+// What the boards write at its widest: a three-digit move number (twice), a
+// result, a point. A pane never cuts these, whatever the font.
+const char* const widestPaneTexts[] = {"", "888", "888", "W+Resign", "T19"};
 
 QLabel* sunkenPane(QWidget* parent)
 {
@@ -24,7 +27,9 @@ FrameStatusBar::FrameStatusBar(QWidget* parent)
     addWidget(new QLabel(tr("Ready"), this), 1);
     for (size_t i = 0; i < m_panes.size(); ++i) {
         m_panes[i] = sunkenPane(this);
-        m_panes[i]->setFixedWidth(paneWidths[i]);
+        const int needed = m_panes[i]->fontMetrics().horizontalAdvance(QLatin1String(widestPaneTexts[i]))
+            + 2 * (m_panes[i]->frameWidth() + m_panes[i]->indent()) + 2;
+        m_panes[i]->setFixedWidth(qMax(paneWidths[i], needed));
         addPermanentWidget(m_panes[i]);
     }
     m_pOnLine = sunkenPane(this);

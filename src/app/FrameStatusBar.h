@@ -10,7 +10,8 @@ namespace kel {
 
 // The main window's status bar: the message pane (stretching, "Ready" while
 // nothing else is shown), five text panes 125, 18, 18, 56 and 25 pixels wide
-// (pane 1 the user id, panes 2 to 5 written by the boards) and the "On Line"
+// (pane 1 the user id, panes 2 to 5 written by the boards), each widened where
+// the font needs more room for the board's widest text, and the "On Line"
 // indicator, which shows its text only while connected.
 class FrameStatusBar : public QStatusBar
 {

@@ -208,9 +208,18 @@ TEST(MainFrame, StatusBarHasSevenPanesAndTheOnLineIndicator)
     const QList<QLabel*> labels = status.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(labels.size(), kel::FrameStatusBar::paneCount);
     EXPECT_EQ(labels[0]->text(), QStringLiteral("Ready"));
+    // The panes' widths, wider only where the font needs room for what the
+    // boards write there.
     const int widths[] = {125, 18, 18, 56, 25};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(labels[i + 1]->width(), widths[i]) << "pane " << i + 1;
+    const char* const widest[] = {"ID: ", "170", "170", "W+Resign", "T19"};
+    for (int i = 0; i < 5; ++i) {
+        QLabel* pane = labels[i + 1];
+        EXPECT_GE(pane->width(), widths[i]) << "pane " << i + 1;
+        EXPECT_GE(pane->contentsRect().width() - 2 * pane->indent(),
+                  pane->fontMetrics().horizontalAdvance(QLatin1String(widest[i])))
+            << "pane " << i + 1;
+    }
+    EXPECT_EQ(labels[1]->width(), widths[0]);
 
     // Pane 1 follows the document's status texts.
     emit fixture.doc.statusPaneText(1, QStringLiteral("ID: ann"));
