@@ -4,6 +4,8 @@
 #include "app/MainMenu.h"
 #include "commands/AutoUpdateDlg.h"
 #include "commands/CatalogueBinding.h"
+#include "commands/CatalogueCommands.h"
+#include "server/KelDoc.h"
 #include "commands/CommandDlg.h"
 #include "commands/DefaultsDlg.h"
 
@@ -215,6 +217,49 @@ TEST(CatalogueMenus, StatesReachTheMenuItems)
     menus.table.updateStates();
     EXPECT_FALSE(menus.table.action(Command::Who)->isEnabled());
     EXPECT_TRUE(menus.table.action(Command::MainSetup)->isEnabled());
+}
+
+// The catalogue as the program makes it, over a real document.
+struct ProgramCatalogue
+{
+    test::EventLog log;
+    test::RecordingViews views{log};
+    test::RecordingWindows windows{log};
+    test::FakePrompter prompter;
+    test::FakeSound sound;
+    test::ManualTimers timers;
+    test::MemoryProfile profile;
+    CKelDoc doc{CKelDoc::Services{views, windows, prompter, sound, timers, profile}};
+    QWidget window;
+    CommandTable table{window};
+    CatalogueCommands commands{table, doc, views, prompter, nullptr, nullptr, &window};
+};
+
+TEST(CatalogueCommands, BindsEveryCatalogueCommandOverTheDocument)
+{
+    ProgramCatalogue program;
+    for (const Command command : CommandCatalogue::commands())
+        EXPECT_TRUE(program.table.hasHandler(command)) << static_cast<int>(command);
+    // Not connected: only the two entries that answer "Not Implemented yet".
+    EXPECT_FALSE(program.table.action(Command::Who)->isEnabled());
+    EXPECT_TRUE(program.table.action(Command::MainSetup)->isEnabled());
+    program.table.action(Command::MainSetup)->trigger();
+    EXPECT_EQ(program.prompter.asked, QStringList{"Not Implemented yet"});
+
+    // The option toggles arm the document's timers with their intervals (a
+    // disabled item does not run: the catalogue is asked directly).
+    CommandCatalogue& catalogue = program.commands.catalogue();
+    catalogue.run(Command::AutoUpdateWho);
+    catalogue.run(Command::KeepAlive);
+    EXPECT_EQ(program.timers.dueAt(timer::WhoRefresh), std::optional<qint64>(84350));
+    EXPECT_EQ(program.timers.dueAt(timer::KeepAlive), std::optional<qint64>(30000));
+    catalogue.run(Command::KeepAlive);
+    EXPECT_FALSE(program.timers.isRunning(timer::KeepAlive));
+    EXPECT_TRUE(program.log.isEmpty()); // nothing sent or shown
+
+    // Nothing connected: nothing to ask before closing but the boards.
+    EXPECT_TRUE(program.commands.canCloseMainWindow([] { return true; }));
+    EXPECT_FALSE(program.commands.canCloseMainWindow([] { return false; }));
 }
 
 // Pictures of the dialogs as a user sees them, for a person to look at.
