@@ -9,9 +9,11 @@
 #include "app/RegistryChatBoard.h"
 #include "app/ServerSettings.h"
 #include "board/BoardDlg.h"
+#include "board/BoardKind.h"
 #include "board/BoardRegistry.h"
 #include "board/DocumentBoards.h"
 #include "server/AutoReply.h"
+#include "commands/CatalogueCommands.h"
 #include "commands/DocumentCommandHost.h"
 #include "server/ChatLineHandler.h"
 #include "server/ChatWindows.h"
@@ -128,6 +130,18 @@ void CKelApp::bindAppCommands()
     commands.setHandler(Command::OpenFile, [this] { OnFileOpen(); });
     commands.setHandler(Command::PrintSetup, [this] { OnFilePrintSetup(); });
     commands.setHandler(Command::About, [this] { OnAppAbout(); });
+
+    // The server commands of the menus and toolbars, and the close check:
+    // "Disconnect?", then the boards modified since they were saved.
+    m_pCatalogue = std::make_unique<kel::CatalogueCommands>(
+        commands, *m_pDoc, m_views, m_prompter, &m_windows, m_pChatWindows.get(), m_pFrame.get());
+    m_pCatalogue->setPlayingQuery([this] {
+        QString white, black;
+        return m_pBoards->FindBoardPlayers(kel::GameNumber::OwnGame, white, black);
+    });
+    m_pFrame->setCloseCheck([this] {
+        return m_pCatalogue->canCloseMainWindow([this] { return m_pBoards->clearFinishedBoards(); });
+    });
 
     // The chat code's menu commands; they talk to the server, so they are
     // offered while connected.

@@ -22,6 +22,7 @@ class QPrinter;
 
 namespace kel {
 class BoardRegistry;
+class CatalogueCommands;
 class ChatLineHandler;
 class ChatWindows;
 class DocumentBoards;
@@ -105,6 +106,7 @@ private:
     std::unique_ptr<kel::DocumentCommandHost> m_pCommandHost;
     std::unique_ptr<CMainFrame> m_pFrame;
     std::unique_ptr<kel::ChatWindows> m_pChatWindows;
+    std::unique_ptr<kel::CatalogueCommands> m_pCatalogue;
     std::unique_ptr<kel::LoginDialogRequester> m_pLoginRequester;
     std::unique_ptr<QPrinter> m_pPrinter;
 

@@ -282,6 +282,8 @@ void CMainFrame::bindDocument()
 
 bool CMainFrame::canClose()
 {
+    if (m_closeCheck)
+        return m_closeCheck();
     // Closing while connected asks "Disconnect?" first; No keeps the window.
     if (m_doc.record().m_bConnected)
         m_doc.OnDisconnect();

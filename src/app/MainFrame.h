@@ -60,6 +60,9 @@ public:
     // In table order: standard, option, IGS command, chat, board, match.
     const QList<QToolBar*>& toolBars() const { return m_toolBars; }
     QToolBar* matchInfobar() const { return m_pInfobar; }
+    // Whether the window may close (the command catalogue asks); without one
+    // only "Disconnect?" is asked.
+    void setCloseCheck(std::function<bool()> check) { m_closeCheck = std::move(check); }
     QSplitter* terminalSplitter() const;
     // The match information bar's fields: handicap, komi, white dead, black dead.
     QLineEdit* matchInfoField(int index) const { return m_infobarFields[static_cast<size_t>(index)]; }
@@ -106,6 +109,7 @@ private:
     std::array<QLineEdit*, 4> m_infobarFields{};
     kel::WindowRequests* m_pWindows = nullptr;
     std::function<void()> m_showFirstBoard;
+    std::function<bool()> m_closeCheck;
 
     QSplitter* m_pOuterSplitter = nullptr;
     QSplitter* m_pLeftSplitter = nullptr;
