@@ -6,9 +6,11 @@ namespace kel {
 
 class ViewFanOut;
 
-// Until the chat, statistics, notify, match and messages windows exist: no
-// windows are made, and the texts meant for the messages window are shown
-// in the terminal instead, so that nothing the server says is lost.
+// Session windows for a document that runs without the chat code (the main
+// frame on its own, as its tests build it; the program uses
+// SessionWindowSet): no windows are made, and the texts meant for the
+// messages window are shown in the terminal instead, so that nothing the
+// server says is lost.
 class NoSessionWindows : public SessionWindows
 {
 public:
