@@ -1,5 +1,7 @@
 #include "board/AlarmSetupDlg.h"
 
+#include "board/IntegerField.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -79,16 +81,7 @@ AlarmSetupDlg::AlarmSetupDlg(const AlarmSettings& current, QWidget* parent)
 
 std::optional<int> AlarmSetupDlg::numberIn(QLineEdit* edit, int maximum)
 {
-    bool ok = false;
-    const int value = edit->text().trimmed().toInt(&ok);
-    if (!ok || value < 0 || value > maximum) {
-        m_rangeMessage(ok ? QStringLiteral("Please enter an integer between 0 and %1.").arg(maximum)
-                          : QStringLiteral("Please enter an integer."));
-        edit->setFocus();
-        edit->selectAll();
-        return std::nullopt;
-    }
-    return value;
+    return integerIn(edit, 0, maximum, m_rangeMessage);
 }
 
 void AlarmSetupDlg::accept()

@@ -33,19 +33,23 @@ void placeStone(BoardModel& board, BoardPoint point)
     board.placeStone(point.x, point.y, true);
 }
 
-void clickOwnGame(BoardModel& board, BoardPoint point, BoardHost& host, Prompter& prompter,
+void clickOwnGame(BoardModel& board, BoardPoint point, BoardHost& host, Prompter& prompter, ClickMode mode,
                   ClickOutcome& outcome)
 {
     if (board.m_nGameMode == 2) {
         host.sendCommand(QStringLiteral(">"), 0);
         return;
     }
+    const bool fullScreen = mode == ClickMode::FullScreen;
     if (!board.showsLatestPosition()) {
-        prompter.inform(QStringLiteral("Coordinate not sent:\nYou need to see the entire moves before you play"));
+        if (fullScreen)
+            outcome.refused = true;
+        else
+            prompter.inform(QStringLiteral("Coordinate not sent:\nYou need to see the entire moves before you play"));
         return;
     }
     const QString text = pointText(point, board.record().boardSize());
-    if (host.serverKind() == QLatin1String("IGS")) {
+    if (host.serverKind() == QLatin1String("IGS") && !fullScreen) {
         // IGS wants the seconds the player to move has spent since the last
         // header, a little less than measured.
         const bool blackToMove = board.sideToMove() == kBlack;
@@ -63,7 +67,7 @@ void clickOwnGame(BoardModel& board, BoardPoint point, BoardHost& host, Prompter
     outcome.repaint.append(point);
 }
 
-void clickScratch(BoardModel& board, BoardPoint point, Prompter& prompter)
+void clickScratch(BoardModel& board, BoardPoint point, Prompter& prompter, ClickMode mode, ClickOutcome& outcome)
 {
     if (board.showsLatestPosition()) {
         placeStone(board, point);
@@ -72,6 +76,10 @@ void clickScratch(BoardModel& board, BoardPoint point, Prompter& prompter)
     // Playing at an earlier position throws the rest of the record away:
     // asked once per board.
     if (!board.m_bEditAllowed) {
+        if (mode == ClickMode::FullScreen) {
+            outcome.refused = true;
+            return;
+        }
         if (!prompter.askYesNo(
                 QStringLiteral("Modify current board?\nIf you answer yes, this will not be asked again.")))
             return;
@@ -81,15 +89,17 @@ void clickScratch(BoardModel& board, BoardPoint point, Prompter& prompter)
         return;
     }
     board.setAutoForward(false);
-    cutAtShownMove(board.record());
+    // The full-screen board leaves the cut to the placing itself.
+    if (mode == ClickMode::Window)
+        cutAtShownMove(board.record());
     placeStone(board, point);
 }
 
-void clickSlave(BoardModel& board, BoardPoint point)
+void clickSlave(BoardModel& board, BoardPoint point, ClickMode mode)
 {
     board.setAutoForward(false);
     board.m_bSynchronized = false;
-    if (!board.showsLatestPosition())
+    if (!board.showsLatestPosition() && mode == ClickMode::Window)
         cutAtShownMove(board.record());
     placeStone(board, point);
 }
@@ -100,18 +110,22 @@ void clickFile(BoardModel& board, Prompter& prompter)
         return;
     board.m_nKind = BoardKind::Scratch;
     board.m_bEditAllowed = true;
-    board.m_strTitle = kScratchTitle;
+    board.setTitle(kScratchTitle);
     board.m_strCaption = BoardModel::productName();
     board.setAutoForward(false);
 }
 
-void clickOther(BoardModel& board, BoardPoint point, Prompter& prompter, ClickOutcome& outcome)
+void clickOther(BoardModel& board, BoardPoint point, Prompter& prompter, ClickMode mode, ClickOutcome& outcome)
 {
     if (board.m_nGameNumber == GameNumber::Free) {
         board.m_nKind = BoardKind::Scratch;
-        board.m_strTitle = kScratchTitle;
+        board.setTitle(kScratchTitle);
         board.m_nGameNumber = GameNumber::NoGame;
         placeStone(board, point);
+        return;
+    }
+    if (mode == ClickMode::FullScreen) {
+        outcome.refused = true;
         return;
     }
     // A finished game still on screen: only with the user's consent.
@@ -121,7 +135,7 @@ void clickOther(BoardModel& board, BoardPoint point, Prompter& prompter, ClickOu
     board.m_nKind = BoardKind::Scratch;
     cutAtShownMove(board.record());
     board.m_strFileName.clear();
-    board.m_strTitle = kScratchTitle;
+    board.setTitle(kScratchTitle);
     outcome.titleToolTip = kScratchTitle;
     board.m_strCaption = BoardModel::productName();
     placeStone(board, point);
@@ -129,7 +143,7 @@ void clickOther(BoardModel& board, BoardPoint point, Prompter& prompter, ClickOu
 
 } // namespace
 
-ClickOutcome clickBoard(BoardModel& board, BoardPoint point, BoardHost& host, Prompter& prompter)
+ClickOutcome clickBoard(BoardModel& board, BoardPoint point, BoardHost& host, Prompter& prompter, ClickMode mode)
 {
     ClickOutcome outcome;
     if (!point.isOn(board.record().boardSize()))
@@ -137,7 +151,7 @@ ClickOutcome clickBoard(BoardModel& board, BoardPoint point, BoardHost& host, Pr
 
     switch (board.m_nKind) {
     case BoardKind::OwnGame:
-        clickOwnGame(board, point, host, prompter, outcome);
+        clickOwnGame(board, point, host, prompter, mode, outcome);
         break;
     case BoardKind::Observed: {
         const QChar side = board.sideToMove() == kBlack ? QLatin1Char('b') : QLatin1Char('w');
@@ -147,22 +161,27 @@ ClickOutcome clickBoard(BoardModel& board, BoardPoint point, BoardHost& host, Pr
     case BoardKind::Local:
         if (board.showsLatestPosition())
             outcome.localMove = point;
+        else if (mode == ClickMode::FullScreen)
+            outcome.refused = true;
         else
             prompter.inform(QStringLiteral("You are not looking at the whole board!"));
         break;
     case BoardKind::Scratch:
-        clickScratch(board, point, prompter);
+        clickScratch(board, point, prompter, mode, outcome);
         break;
     case BoardKind::Slave:
-        clickSlave(board, point);
+        clickSlave(board, point, mode);
         break;
     case BoardKind::File:
-        clickFile(board, prompter);
+        if (mode == ClickMode::FullScreen)
+            outcome.refused = true;
+        else
+            clickFile(board, prompter);
         break;
     case BoardKind::LookedAt:
         break;
     default:
-        clickOther(board, point, prompter, outcome);
+        clickOther(board, point, prompter, mode, outcome);
         break;
     }
     return outcome;

@@ -26,7 +26,6 @@ namespace {
 const QString kTitleTip = QStringLiteral("Match title (White vs Black)");
 const QString kWhiteClockTip = QStringLiteral("White's remaining time");
 const QString kBlackClockTip = QStringLiteral("Black's remaining time");
-const QString kNoTime = QStringLiteral(" 0:00");
 constexpr int kKeyboardMenuOffset = 5;
 
 QLineEdit* readOnlyField(const QString& name, const QString& tip, const QFont& font, QWidget* parent)
@@ -40,13 +39,6 @@ QLineEdit* readOnlyField(const QString& name, const QString& tip, const QFont& f
     return field;
 }
 
-// The clocks show nothing before the first header (and after clearing).
-bool hasNoTimes(const BoardModel& board)
-{
-    return board.m_nWhiteTimeAtHeader == 0 && board.m_nBlackTimeAtHeader == 0 && board.m_nWhiteTime == 0
-           && board.m_nBlackTime == 0 && board.m_nWhiteStones == 0 && board.m_nBlackStones == 0;
-}
-
 std::optional<OwnGameCommand> ownGameCommandOf(BoardMenuCommand command)
 {
     switch (command) {
@@ -55,6 +47,8 @@ std::optional<OwnGameCommand> ownGameCommandOf(BoardMenuCommand command)
     case BoardMenuCommand::Done: return OwnGameCommand::Done;
     case BoardMenuCommand::Adjourn: return OwnGameCommand::Adjourn;
     case BoardMenuCommand::Resign: return OwnGameCommand::Resign;
+    case BoardMenuCommand::Sealed: return OwnGameCommand::Sealed;
+    case BoardMenuCommand::Score: return OwnGameCommand::Score;
     default: return std::nullopt;
     }
 }
@@ -139,7 +133,7 @@ bool CBoardDlg::isIgs() const
     return m_services.host.serverKind() == QLatin1String("IGS");
 }
 
-BoardGeometry CBoardDlg::geometry() const
+BoardGeometry CBoardDlg::boardGeometry() const
 {
     return BoardGeometry(m_layout.board, m_board.record().boardSize());
 }
@@ -182,7 +176,7 @@ void CBoardDlg::resizeEvent(QResizeEvent* event)
 
 void CBoardDlg::repaintPoints(const QList<BoardPoint>& points)
 {
-    const BoardGeometry board = geometry();
+    const BoardGeometry board = boardGeometry();
     for (const BoardPoint point : points)
         if (point.isOn(board.boardSize()))
             update(board.cellRect(point));
@@ -199,16 +193,14 @@ void CBoardDlg::refreshTitle()
 
 void CBoardDlg::refreshClocks()
 {
-    if (hasNoTimes(m_board)) {
-        m_pWhiteClock->setText(kNoTime);
-        m_pBlackClock->setText(kNoTime);
+    const QString white = m_board.whiteClockText();
+    const QString black = m_board.blackClockText();
+    m_pWhiteClock->setText(white);
+    m_pBlackClock->setText(black);
+    if (!m_board.hasClockTimes()) {
         m_pWhiteClock->setToolTip(kWhiteClockTip);
         m_pBlackClock->setToolTip(kBlackClockTip);
     } else {
-        const QString white = BoardModel::timeText(m_board.m_nWhiteTime, m_board.m_nWhiteStones);
-        const QString black = BoardModel::timeText(m_board.m_nBlackTime, m_board.m_nBlackStones);
-        m_pWhiteClock->setText(white);
-        m_pBlackClock->setText(black);
         m_pWhiteClock->setToolTip(QStringLiteral("W Time: ") + white);
         m_pBlackClock->setToolTip(QStringLiteral("B Time: ") + black);
     }
@@ -227,6 +219,16 @@ void CBoardDlg::appendKibitz(const QString& text)
 QString CBoardDlg::kibitzText() const
 {
     return m_pKibitz->toPlainText();
+}
+
+bool CBoardDlg::hasKibitz() const
+{
+    return !m_pKibitz->document()->isEmpty();
+}
+
+void CBoardDlg::scrollKibitzToEnd()
+{
+    m_pKibitz->verticalScrollBar()->setValue(m_pKibitz->verticalScrollBar()->maximum());
 }
 
 void CBoardDlg::showAlarm(bool shown)
@@ -253,7 +255,7 @@ void CBoardDlg::showAlarmIfInFront()
 void CBoardDlg::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    paintBoard(painter, m_board, geometry(), m_style, m_services.bitmaps, event->rect());
+    paintBoard(painter, m_board, boardGeometry(), m_style, m_services.bitmaps, event->rect());
     refreshFrame(false);
 }
 
@@ -313,7 +315,7 @@ void CBoardDlg::mousePressEvent(QMouseEvent* event)
         QWidget::mousePressEvent(event);
         return;
     }
-    const std::optional<BoardPoint> point = geometry().pointAt(event->position().toPoint());
+    const std::optional<BoardPoint> point = boardGeometry().pointAt(event->position().toPoint());
     if (!point)
         return;
     const ClickOutcome outcome = clickBoard(m_board, *point, m_services.host, m_services.prompter);
@@ -330,7 +332,7 @@ void CBoardDlg::mousePressEvent(QMouseEvent* event)
 
 void CBoardDlg::mouseMoveEvent(QMouseEvent* event)
 {
-    const std::optional<BoardPoint> point = geometry().pointAt(event->position().toPoint());
+    const std::optional<BoardPoint> point = boardGeometry().pointAt(event->position().toPoint());
     setStatusPane(5, point ? pointText(*point, m_board.record().boardSize()) : QString(), false);
     QWidget::mouseMoveEvent(event);
 }
@@ -349,9 +351,22 @@ void CBoardDlg::stepThroughRecord(bool forward)
         m_board.stepBack();
 }
 
+BoardMenuState CBoardDlg::menuState() const
+{
+    BoardMenuState state = menuStateOf(m_board, m_services.bitmaps, isIgs());
+    if (m_addViewState)
+        m_addViewState(state);
+    return state;
+}
+
+void CBoardDlg::setViewState(std::function<void(BoardMenuState&)> addViewState)
+{
+    m_addViewState = std::move(addViewState);
+}
+
 QMenu* CBoardDlg::createContextMenu(bool overBoard)
 {
-    const BoardMenuState state = menuStateOf(m_board, m_services.bitmaps, isIgs());
+    const BoardMenuState state = menuState();
     return buildMenu(overBoard ? boardMenuEntries(state) : outsideMenuEntries(), state, this);
 }
 
@@ -409,6 +424,9 @@ void CBoardDlg::runCommand(BoardMenuCommand command)
     case C::MoveForward: send({{QStringLiteral(">")}}); break;
     case C::MoveBackward: send({{QStringLiteral("<")}}); break;
     case C::Title: askAndSend(QStringLiteral("title")); break;
+    case C::Komi: askAndSend(QStringLiteral("komi")); break;
+    case C::Handicap: askAndSend(QStringLiteral("handicap")); break;
+    case C::Addtime: askAndSend(QStringLiteral("addtime")); break;
     case C::Previous: m_board.stepBack(); break;
     case C::Next: m_board.stepForward(); break;
     case C::ToBeginning: m_board.toBeginning(); break;

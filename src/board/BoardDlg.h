@@ -3,12 +3,14 @@
 #include "board/BoardLayout.h"
 #include "board/BoardMenus.h"
 #include "board/BoardPainter.h"
+#include "board/MatchInfoLayout.h"
 #include "board/OwnGameCommands.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QLineEdit;
@@ -35,9 +37,6 @@ struct BoardServices
     SoundPlayer& sound;
     BoardBitmaps& bitmaps;
 };
-
-// The fields of the match information bar a board writes.
-enum class MatchInfoField { Handicap, Komi, WhiteDead, BlackDead };
 } // namespace kel
 
 // The window of one game: the title, both clocks, the board and the kibitz
@@ -73,6 +72,12 @@ public:
     void setFullScreen(bool on) { m_bFullScreen = on; }
     bool isFullScreen() const { return m_bFullScreen; }
 
+    // What the commands' enabled and ticked states depend on for this board;
+    // the board-tab view adds what only it knows (connection, continuous
+    // play, full screen) through setViewState.
+    kel::BoardMenuState menuState() const;
+    void setViewState(std::function<void(kel::BoardMenuState&)> addViewState);
+
     // The context menu of the board's kind, or the appearance menu outside
     // the board; the caller owns it. Chosen actions run through runCommand.
     QMenu* createContextMenu(bool overBoard);
@@ -91,6 +96,8 @@ public:
 
     // The kibitz area's text.
     QString kibitzText() const;
+    bool hasKibitz() const;
+    void scrollKibitzToEnd();
 
 signals:
     void statusPaneChanged(int pane, const QString& text);
@@ -132,7 +139,7 @@ private:
     void send(const QList<kel::BoardCommand>& commands);
     // The argument prompt for a command word, then the word with the argument.
     void askAndSend(const QString& word);
-    kel::BoardGeometry geometry() const;
+    kel::BoardGeometry boardGeometry() const;
     bool isIgs() const;
 
     kel::BoardModel& m_board;
@@ -153,6 +160,7 @@ private:
     bool m_bShowCoordinates = false;
     bool m_bFullScreen = false;
     QString m_strTitleToolTip;
+    std::function<void(kel::BoardMenuState&)> m_addViewState;
 
     // What the main window was last told (nothing yet), so that only
     // changes are sent.

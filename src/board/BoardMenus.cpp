@@ -171,59 +171,21 @@ QList<BoardMenuEntry> outsideMenuEntries()
             {C::BoardLayout, QStringLiteral("Board &Layout...")}};
 }
 
-bool isCommandEnabled(BoardMenuCommand command, const BoardMenuState& s)
+QList<BoardMenuEntry> fullScreenMenuEntries(const BoardMenuState& state)
 {
-    const bool hasGame = s.gameNumber > 0;
-    const bool ownGame = hasGame && s.kind == BoardKind::OwnGame;
-    const bool serverGame = s.kind == BoardKind::OwnGame || s.kind == BoardKind::Observed;
-    const bool canGoBack = s.gameNumber >= 0 && s.shownMove > s.handicap + 1;
-    const bool canGoOn = s.gameNumber >= 0 && s.shownMove < s.moveCount;
-    switch (command) {
-    case C::Separator: return false;
-    case C::Kibitz: return hasGame && s.kind == BoardKind::Observed;
-    case C::Say: return ownGame && s.gameMode == 0;
-    case C::Chatter: return s.igs && hasGame;
-    case C::RefreshBoard: return serverGame;
-    case C::Observers: return hasGame && serverGame;
-    case C::Unobserve: return hasGame && s.kind == BoardKind::Observed;
-    case C::Mark:
-    case C::MarkThisMove: return s.gameMode == 1 || s.gameMode == 2;
-    case C::Title: return ownGame && s.gameMode == 1;
-    case C::Undo:
-    case C::Pass:
-    case C::Done:
-    case C::Adjourn:
-    case C::Resign: return ownGame;
-    case C::MoveForward:
-    case C::MoveBackward:
-    case C::ContinuousPlay: return s.kind == BoardKind::OwnGame && s.gameMode == 2;
-    case C::Previous:
-    case C::ToBeginning: return canGoBack;
-    case C::Next:
-    case C::ToEnd:
-    case C::AutoForward: return canGoOn;
-    case C::Recycle: return s.gameNumber == 0 || s.kind == BoardKind::LookedAt;
-    case C::SlaveBoard: return serverGame || s.kind == BoardKind::Local;
-    case C::Synchronized: return s.synchronized;
-    case C::FullScreen: return s.kind != BoardKind::Slave;
-    case C::LocalResign: return s.kind == BoardKind::Local;
-    case C::UseBitmapStone: return s.stonesAvailable;
-    case C::UseBitmapBoard: return s.textureAvailable;
-    case C::ChangeBoardColour:
-    case C::SetDefaultColour: return !(s.textureSwitch && s.textureAvailable);
-    default: return true;
-    }
-}
-
-std::optional<bool> isCommandChecked(BoardMenuCommand command, const BoardMenuState& s)
-{
-    switch (command) {
-    case C::Synchronized: return s.synchronized;
-    case C::AutoForward: return s.autoForward;
-    case C::UseBitmapStone: return s.stoneSwitch && s.stonesAvailable;
-    case C::UseBitmapBoard: return s.textureSwitch && s.textureAvailable;
-    default: return std::nullopt;
-    }
+    if (state.kind == BoardKind::LookedAt)
+        return {};
+    if (state.kind == BoardKind::OwnGame)
+        return {{C::Undo, QStringLiteral("&Undo")},
+                {C::Pass, QStringLiteral("&Pass")},
+                {C::Done, QStringLiteral("&Done")},
+                kSeparator,
+                {C::Adjourn, QStringLiteral("&Adjourn")},
+                {C::Resign, QStringLiteral("&Resign")},
+                kSeparator,
+                {C::RefreshBoard, QStringLiteral("Re&fresh")}};
+    return navigationEntries() + QList<BoardMenuEntry>{{C::AutoForward, QStringLiteral("&Auto Forward")}}
+           + endsEntries();
 }
 
 QMenu* buildMenu(const QList<BoardMenuEntry>& entries, const BoardMenuState& state, QWidget* parent)

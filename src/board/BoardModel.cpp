@@ -130,7 +130,7 @@ void BoardModel::applyHeader(const GameLine& line)
         m_strBlack = line.black.name;
         m_strTitle = m_strWhite + QStringLiteral(" vs ") + m_strBlack;
         emit titleChanged();
-        emit tabTextChanged(QString::asprintf("#%4d", m_nGameNumber));
+        setTabText(QString::asprintf("#%4d", m_nGameNumber));
         emit boardChanged();
         m_host.sendCommand(QStringLiteral("status %1").arg(m_nGameNumber), kStatusPauseMs);
         m_record.setShownPrisoners(m_record.blackPrisoners(), m_record.whitePrisoners());
@@ -573,7 +573,7 @@ void BoardModel::becomeSlaveOf(const BoardModel& master)
     m_strTitle = QStringLiteral("Slave Board");
     emit titleChanged();
     emit titleToolTipChanged(m_strTitle);
-    emit tabTextChanged(QString::asprintf("*%4d", master.m_nGameNumber));
+    setTabText(QString::asprintf("*%4d", master.m_nGameNumber));
     emit layoutChanged();
     emit boardChanged();
     emit prisonersChanged();
@@ -595,6 +595,22 @@ QString BoardModel::timeText(int seconds, int stones)
     if (stones >= 0)
         text += QString::asprintf(" (%d)", stones);
     return text;
+}
+
+bool BoardModel::hasClockTimes() const
+{
+    return m_nWhiteTimeAtHeader != 0 || m_nBlackTimeAtHeader != 0 || m_nWhiteTime != 0 || m_nBlackTime != 0
+           || m_nWhiteStones != 0 || m_nBlackStones != 0;
+}
+
+QString BoardModel::whiteClockText() const
+{
+    return hasClockTimes() ? timeText(m_nWhiteTime, m_nWhiteStones) : QStringLiteral(" 0:00");
+}
+
+QString BoardModel::blackClockText() const
+{
+    return hasClockTimes() ? timeText(m_nBlackTime, m_nBlackStones) : QStringLiteral(" 0:00");
 }
 
 void BoardModel::startClockAfter(int colour)

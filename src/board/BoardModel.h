@@ -53,6 +53,19 @@ public:
 
     // Back to the values of a new board.
     void clear();
+    void setTitle(const QString& title)
+    {
+        m_strTitle = title;
+        emit titleChanged();
+    }
+    // The text of the board's tab: "#    0" without a game, "#%4d" with the
+    // game number, "*%4d" with the master's number on a slave board.
+    QString tabText() const { return m_strTabText; }
+    void setTabText(const QString& text)
+    {
+        m_strTabText = text;
+        emit tabTextChanged(text);
+    }
 
     // --- server lines
     // A game line (code 15, "Game N" cut off) for this board.
@@ -63,6 +76,8 @@ public:
     void appendKibitz(const QString& text);
     // Adds the text to the kibitz area as it is, after result detection.
     void appendToKibitzArea(const QString& text);
+    // Empties the kibitz area.
+    void clearKibitz() { emit kibitzCleared(); }
 
     // --- the server's board display (answer to "status")
     // Ranks and komi from the two player lines.
@@ -109,6 +124,10 @@ public:
 
     // The clock texts: "10:00", " 1:05 (3)", "-0: 5".
     static QString timeText(int seconds, int stones);
+    // Whether a header has told the times; before it both clocks read " 0:00".
+    bool hasClockTimes() const;
+    QString whiteClockText() const;
+    QString blackClockText() const;
 
 signals:
     // Cells to repaint.
@@ -173,6 +192,7 @@ private:
     QTimer m_blackClock;
     int m_nRunningClock = 0;
     bool m_bAlarmShown = false;
+    QString m_strTabText = QStringLiteral("#    0");
 };
 
 } // namespace kel

@@ -4,6 +4,7 @@
 #include "board/BoardKind.h"
 #include "board/BoardLayout.h"
 #include "board/BoardModel.h"
+#include "board/FullScreenLayout.h"
 
 #include <QPainter>
 
@@ -90,11 +91,12 @@ void paintGrid(QPainter& painter, const BoardGeometry& geometry, const QPen& pen
 
 // Star points centred on the line pixels, spanning `before` units before
 // the line and `after` after it.
-void paintStars(QPainter& painter, const BoardGeometry& geometry, double before, double after)
+void paintStars(QPainter& painter, const BoardGeometry& geometry, const QList<BoardPoint>& stars, double before,
+                double after)
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
-    for (const BoardPoint star : starPoints(geometry.boardSize())) {
+    for (const BoardPoint star : stars) {
         const QPoint at = geometry.intersection(star.x, star.y);
         painter.drawEllipse(QRectF(at.x() - before, at.y() - before, before + after, before + after));
     }
@@ -109,10 +111,13 @@ void paintCoordinates(QPainter& painter, const BoardGeometry& geometry, const Bo
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
     for (int i = 0; i < n; ++i) {
         const QString letter = pointText({i, 0}, n).left(1);
-        painter.drawText(QRect(geometry.columnLabelAt(i, l), QSize(l, l)), flags, letter);
+        const QPoint at = style.fullScreen ? fullScreenColumnLabelAt(geometry, i, l) : geometry.columnLabelAt(i, l);
+        painter.drawText(QRect(at, QSize(l, l)), flags, letter);
     }
-    for (int row = 1; row <= n; ++row)
-        painter.drawText(QRect(geometry.rowLabelAt(row, l), QSize(2 * l, l)), flags, QString::number(row));
+    for (int row = 1; row <= n; ++row) {
+        const QPoint at = style.fullScreen ? fullScreenRowLabelAt(geometry, row, l) : geometry.rowLabelAt(row, l);
+        painter.drawText(QRect(at, QSize(2 * l, l)), flags, QString::number(row));
+    }
 }
 
 } // namespace
@@ -141,8 +146,11 @@ void paintBoard(QPainter& painter, const BoardModel& board, const BoardGeometry&
     painter.setRenderHint(QPainter::Antialiasing, false);
     paintGrid(painter, geometry, QPen(Qt::black, 1));
     painter.setRenderHint(QPainter::Antialiasing, true);
-    paintStars(painter, geometry, 2, 3);
-    if (style.coordinates)
+    if (style.fullScreen)
+        paintStars(painter, geometry, fullScreenStarPoints(n), 4, 5);
+    else
+        paintStars(painter, geometry, starPoints(n), 2, 3);
+    if (style.coordinates || style.fullScreen)
         paintCoordinates(painter, geometry, style);
 
     LayerPainter layers(painter, geometry, bitmaps);
@@ -209,7 +217,7 @@ void paintPrintedBoard(QPainter& painter, const BoardModel& board, double unitsP
 
     painter.setRenderHint(QPainter::Antialiasing, true);
     paintGrid(painter, geometry, QPen(Qt::black, 2));
-    paintStars(painter, geometry, 5, 6);
+    paintStars(painter, geometry, starPoints(n), 5, 6);
 
     QFont numbers(QStringLiteral("Courier New"));
     numbers.setStyleHint(QFont::TypeWriter);

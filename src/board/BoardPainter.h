@@ -22,6 +22,9 @@ struct BoardPaintStyle
     bool coordinates = false;
     int lineHeight = 20;
     QFont font;
+    // The full-screen board: star points on 19 x 19 only and larger, the
+    // coordinates always, placed closer to the grid.
+    bool fullScreen = false;
 };
 
 // Draws the shown position of the board in layers: the wood or the board

@@ -156,6 +156,22 @@ int BoardRegistry::makeSlave(int masterIndex)
     return master.m_nSlaveIndex;
 }
 
+void BoardRegistry::removeSlave(int slaveIndex)
+{
+    if (slaveIndex < 0 || slaveIndex >= count())
+        return;
+    for (const auto& candidate : m_boards)
+        if (candidate->m_nSlaveIndex == slaveIndex)
+            candidate->m_nSlaveIndex = -1;
+    releaseBoard(board(slaveIndex), true);
+}
+
+void BoardRegistry::recycle(int index)
+{
+    if (index >= 0 && index < count())
+        releaseBoard(board(index), true);
+}
+
 void BoardRegistry::ToBoardChat(int game, QStringView text)
 {
     BoardModel* board = nullptr;
@@ -204,10 +220,9 @@ void BoardRegistry::releaseBoard(BoardModel& board, bool clear)
         BoardModel& slave = this->board(board.m_nSlaveIndex);
         slave.m_nKind = BoardKind::Scratch;
         slave.m_nGameNumber = GameNumber::NoGame;
-        slave.m_strTitle = QStringLiteral("Scratch Board");
         slave.m_bSynchronized = false;
-        emit slave.titleChanged();
-        emit slave.tabTextChanged(kReleasedTab);
+        slave.setTitle(QStringLiteral("Scratch Board"));
+        slave.setTabText(kReleasedTab);
     }
     board.m_nSlaveIndex = -1;
     board.setAutoForward(false);
@@ -215,7 +230,7 @@ void BoardRegistry::releaseBoard(BoardModel& board, bool clear)
     emit boardReleased(indexOf(board));
     board.m_nGameNumber = GameNumber::NoGame;
     board.stopClocks();
-    emit board.tabTextChanged(kReleasedTab);
+    board.setTabText(kReleasedTab);
     emit board.boardChanged();
 
     if (!clear)
@@ -234,7 +249,7 @@ void BoardRegistry::releaseBoard(BoardModel& board, bool clear)
 void BoardRegistry::clearBoard(BoardModel& board)
 {
     board.clear();
-    emit board.tabTextChanged(kReleasedTab);
+    board.setTabText(kReleasedTab);
 }
 
 bool BoardRegistry::clearFinishedBoards()

@@ -42,6 +42,11 @@ public:
     // Makes or refreshes the slave board of the board at masterIndex; returns
     // the slave's index.
     int makeSlave(int masterIndex);
+    // The slave board at slaveIndex goes: its master forgets it, and the
+    // board is released with clearing.
+    void removeSlave(int slaveIndex);
+    // Releases the board at index with clearing: it becomes free.
+    void recycle(int index);
 
     // --- the server's game lines and texts for boards
     void ToBoardGame(int game, QStringView text);
