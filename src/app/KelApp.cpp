@@ -8,11 +8,12 @@
 #include "app/MainFrame.h"
 #include "app/RegistryChatBoard.h"
 #include "app/ServerSettings.h"
-#include "board/BoardDlg.h"
 #include "board/BoardKind.h"
 #include "board/BoardRegistry.h"
+#include "board/BoardViewHost.h"
+#include "board/BordView.h"
+#include "board/FullScreenDlg.h" // CBordView keeps it in a QPointer
 #include "board/DocumentBoards.h"
-#include "server/AutoReply.h"
 #include "commands/CatalogueCommands.h"
 #include "commands/DocumentCommandHost.h"
 #include "server/ChatLineHandler.h"
@@ -113,8 +114,9 @@ void CKelApp::createWindows()
     m_prompter.setParentWindow(m_pFrame.get());
     m_argumentDialog.setParentWindow(m_pFrame.get());
 
-    m_pFrame->showBoards(*m_pBoards, kel::BoardServices{*m_pBoards, m_prompter, m_argumentDialog,
-                                                        *m_pGameCommands, m_sound, m_bitmaps});
+    m_pBoardViewHost = std::make_unique<kel::ConnectionViewHost>(m_pDoc->record());
+    m_pFrame->showBoards(kel::BoardViewServices{*m_pBoards, *m_pBoardViewHost, m_profile, m_prompter,
+                                                m_argumentDialog, *m_pGameCommands, m_sound});
     m_views.setBoards(m_pBoards.get(), [this] { m_pFrame->showFirstBoard(); });
 
     m_pChatBoard = std::make_unique<kel::RegistryChatBoard>(*m_pBoards);
@@ -142,21 +144,6 @@ void CKelApp::bindAppCommands()
     m_pFrame->setCloseCheck([this] {
         return m_pCatalogue->canCloseMainWindow([this] { return m_pBoards->clearFinishedBoards(); });
     });
-
-    // The chat code's menu commands; they talk to the server, so they are
-    // offered while connected.
-    kel::ChatWindows& chat = *m_pChatWindows;
-    CKelDoc& doc = *m_pDoc;
-    const auto whileConnected = [&doc](QAction& action) { action.setEnabled(doc.record().m_bConnected); };
-    commands.setHandler(Command::Yell, [&chat] { chat.OnYell(); }, whileConnected);
-    commands.setHandler(Command::ChangeChannel, [&chat] { chat.OnChangeChannel(); }, whileConnected);
-    commands.setHandler(Command::LeaveChannel, [&chat] { chat.OnLeaveChannel(); }, whileConnected);
-    commands.setHandler(Command::ListChannels, [&chat] { chat.OnListChannels(); }, whileConnected);
-    commands.setHandler(Command::ToggleAutoReply, [&chat] { chat.OnToggleAutoReply(); },
-                        [&doc](QAction& action) {
-                            action.setText(kel::autoReplyMenuText(doc.record()));
-                            action.setEnabled(kel::autoReplyEnabled(doc.record()));
-                        });
 }
 
 void CKelApp::OpenDocumentFiles(const QStringList& paths)

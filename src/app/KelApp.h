@@ -8,7 +8,6 @@
 #include "app/QtSoundPlayer.h"
 #include "app/SessionWindowSet.h"
 #include "board/ArgumentDialog.h"
-#include "board/BoardBitmaps.h"
 #include "server/QtTimerService.h"
 
 #include <QObject>
@@ -25,6 +24,7 @@ class BoardRegistry;
 class CatalogueCommands;
 class ChatLineHandler;
 class ChatWindows;
+class ConnectionViewHost;
 class DocumentBoards;
 class DocumentChatHost;
 class DocumentCommandHost;
@@ -90,7 +90,6 @@ private:
     kel::PasswordStore m_passwords{QStringLiteral("Kelvara")};
     kel::LoginSession m_loginSession{m_passwords};
     kel::ArgumentDialog m_argumentDialog;
-    kel::BoardBitmaps m_bitmaps;
 
     // In the order they are made; each may use those above it.
     std::unique_ptr<CKelDoc> m_pDoc;
@@ -103,6 +102,7 @@ private:
     std::unique_ptr<kel::InfoLineInterpreter> m_pInfoLines;
     std::unique_ptr<kel::LineConsumerSet> m_pLineConsumers;
     std::unique_ptr<kel::RegistryChatBoard> m_pChatBoard;
+    std::unique_ptr<kel::ConnectionViewHost> m_pBoardViewHost;
     std::unique_ptr<kel::DocumentCommandHost> m_pCommandHost;
     std::unique_ptr<CMainFrame> m_pFrame;
     std::unique_ptr<kel::ChatWindows> m_pChatWindows;

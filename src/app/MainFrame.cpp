@@ -9,9 +9,10 @@
 #include "app/Profile.h"
 #include "app/ToolBars.h"
 #include "app/ToolIcons.h"
-#include "board/BoardHolder.h"
 #include "board/BoardModel.h"
 #include "board/BoardRegistry.h"
+#include "board/BordView.h"
+#include "board/FullScreenDlg.h" // CBordView keeps it in a QPointer
 #include "commands/CmdView.h"
 #include "commands/WindowRequests.h"
 #include "server/KelDoc.h"
@@ -36,7 +37,7 @@ namespace {
 
 // The board pane's view of the boards; its header describes how it follows
 // a BoardRegistry and what the board in front tells the main window.
-using BoardTabView = kel::BoardHolder;
+using BoardTabView = CBordView;
 
 constexpr int InfobarHeight = 34;
 constexpr int InfobarMinimumWidth = 31;
@@ -145,10 +146,10 @@ QToolBar* CMainFrame::createMatchInfobar()
     return bar;
 }
 
-void CMainFrame::showBoards(kel::BoardRegistry& registry, const kel::BoardServices& services)
+void CMainFrame::showBoards(const kel::BoardViewServices& services)
 {
+    kel::BoardRegistry& registry = services.registry;
     auto* view = new BoardTabView(services);
-    view->follow(registry);
     QWidget* placeholder = m_pOuterSplitter->replaceWidget(m_pOuterSplitter->indexOf(m_pBoardTabs), view);
     delete placeholder;
     m_pBoardTabs = view;
@@ -178,6 +179,22 @@ void CMainFrame::showBoards(kel::BoardRegistry& registry, const kel::BoardServic
             action.setEnabled(index >= 0 && index < registry.count()
                               && registry.board(index).m_nGameNumber >= 0);
         });
+    // The view brought its first board to the front before the frame
+    // listened; that board tells its state again.
+    if (CBoardDlg* window = view->currentBoardWindow())
+        window->announceToFrame();
+
+    // The view's commands on the board in front.
+    const std::pair<Command, kel::BoardMenuCommand> boardCommands[] = {
+        {Command::RefreshBoard, kel::BoardMenuCommand::RefreshBoard},
+        {Command::RecycleBoard, kel::BoardMenuCommand::Recycle},
+        {Command::SlaveBoard, kel::BoardMenuCommand::SlaveBoard},
+    };
+    for (const auto& [command, boardCommand] : boardCommands) {
+        m_pCommands->setHandler(
+            command, [view, boardCommand = boardCommand] { view->runCommand(boardCommand); },
+            [view, boardCommand = boardCommand](QAction& action) { view->updateAction(boardCommand, action); });
+    }
     m_pCommands->updateStates();
 }
 

@@ -17,7 +17,6 @@ class QSplitter;
 class QToolBar;
 
 namespace kel {
-class BoardRegistry;
 class CommandHost;
 class CommandTable;
 class FixedPaneSplitter;
@@ -25,7 +24,7 @@ class FrameStatusBar;
 class Profile;
 class Prompter;
 class WindowRequests;
-struct BoardServices;
+struct BoardViewServices;
 } // namespace kel
 
 // The program's one top-level window. Its client area is split into four
@@ -70,8 +69,9 @@ public:
     // Puts the board-tab view over the registry's boards in the board pane;
     // what the board in front shows of itself goes to the status bar, the
     // caption and the match information bar, its chat requests to the chat
-    // window. Until then the pane holds a placeholder.
-    void showBoards(kel::BoardRegistry& registry, const kel::BoardServices& services);
+    // window, and the main window's board commands act on it. Until then the
+    // pane holds a placeholder.
+    void showBoards(const kel::BoardViewServices& services);
     // Selects the first board's tab.
     void showFirstBoard();
 
