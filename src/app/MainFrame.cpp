@@ -9,10 +9,12 @@
 #include "app/Profile.h"
 #include "app/ToolBars.h"
 #include "app/ToolIcons.h"
+#include "board/BoardCommandRules.h"
 #include "board/BoardModel.h"
 #include "board/BoardRegistry.h"
 #include "board/BordView.h"
 #include "board/FullScreenDlg.h" // CBordView keeps it in a QPointer
+#include "board/MatchInfoBar.h"
 #include "commands/CmdView.h"
 #include "commands/WindowRequests.h"
 #include "server/KelDoc.h"
@@ -39,8 +41,6 @@ namespace {
 // a BoardRegistry and what the board in front tells the main window.
 using BoardTabView = CBordView;
 
-constexpr int InfobarHeight = 34;
-constexpr int InfobarMinimumWidth = 31;
 
 QStringList localFiles(const QMimeData* mime)
 {
@@ -73,7 +73,8 @@ CMainFrame::CMainFrame(CKelDoc& doc, kel::CommandHost& host, kel::WindowRequests
     // Two rows that fit a window of 1024 pixels: the server's bars, then the
     // boards' bars with the match information bar.
     insertToolBarBreak(m_toolBars[4]);
-    m_pInfobar = createMatchInfobar();
+    // The board in front fills the bar's fields.
+    m_pInfobar = new CMatchInfoBar(profile, this);
     addToolBar(Qt::TopToolBarArea, m_pInfobar);
     m_pStatus = new kel::FrameStatusBar(this);
     setStatusBar(m_pStatus);
@@ -122,30 +123,6 @@ QSplitter* CMainFrame::terminalSplitter() const
     return m_pTerminalSplitter;
 }
 
-QToolBar* CMainFrame::createMatchInfobar()
-{
-    // The bar's place and width; the board in front fills its fields.
-    auto* bar = new QToolBar(tr("Match Information Bar"), this);
-    bar->setObjectName(QStringLiteral("MatchInfoBar"));
-    auto* fields = new QWidget(bar);
-    m_pInfobarFields = fields;
-    auto* layout = new QHBoxLayout(fields);
-    layout->setContentsMargins(6, 2, 6, 2);
-    const QString labels[] = {tr("H:"), tr("K:"), tr("WD:"), tr("BD:")};
-    for (size_t i = 0; i < m_infobarFields.size(); ++i) {
-        layout->addWidget(new QLabel(labels[i], fields));
-        auto* field = new QLineEdit(fields);
-        field->setReadOnly(true);
-        field->setFocusPolicy(Qt::NoFocus);
-        layout->addWidget(field, 1);
-        m_infobarFields[i] = field;
-    }
-    const int width = profile().read(kel::settings::defaults::MatchInfobarWidth);
-    fields->setFixedSize(qMax(width, InfobarMinimumWidth), InfobarHeight);
-    bar->addWidget(fields);
-    return bar;
-}
-
 void CMainFrame::showBoards(const kel::BoardViewServices& services)
 {
     kel::BoardRegistry& registry = services.registry;
@@ -161,9 +138,7 @@ void CMainFrame::showBoards(const kel::BoardViewServices& services)
 
     connect(view, &BoardTabView::statusPaneChanged, m_pStatus, &kel::FrameStatusBar::setPaneText);
     connect(view, &BoardTabView::captionChanged, this, &QWidget::setWindowTitle);
-    connect(view, &BoardTabView::matchInfoChanged, this, [this](kel::MatchInfoField field, const QString& text) {
-        m_infobarFields[static_cast<size_t>(field)]->setText(text);
-    });
+    connect(view, &BoardTabView::matchInfoChanged, m_pInfobar, &CMatchInfoBar::setField);
     connect(view, &BoardTabView::chatRequested, this,
             [this](const QString& verb, const QString& target, const QString& message) {
                 if (m_pWindows)
@@ -184,16 +159,17 @@ void CMainFrame::showBoards(const kel::BoardViewServices& services)
     if (CBoardDlg* window = view->currentBoardWindow())
         window->announceToFrame();
 
-    // The view's commands on the board in front.
-    const std::pair<Command, kel::BoardMenuCommand> boardCommands[] = {
-        {Command::RefreshBoard, kel::BoardMenuCommand::RefreshBoard},
-        {Command::RecycleBoard, kel::BoardMenuCommand::Recycle},
-        {Command::SlaveBoard, kel::BoardMenuCommand::SlaveBoard},
-    };
-    for (const auto& [command, boardCommand] : boardCommands) {
+    // Every menu command that acts on the board in front runs on the view,
+    // with the view's own enabled and checked states. New Board keeps the
+    // frame's handler above; Clear Window stays the terminal's.
+    for (int i = 0; i < kel::commandCount; ++i) {
+        const auto command = static_cast<Command>(i);
+        const std::optional<kel::BoardMenuCommand> boardCommand = kel::boardCommandFor(command);
+        if (!boardCommand || command == Command::NewBoard || command == Command::ClearWindow)
+            continue;
         m_pCommands->setHandler(
-            command, [view, boardCommand = boardCommand] { view->runCommand(boardCommand); },
-            [view, boardCommand = boardCommand](QAction& action) { view->updateAction(boardCommand, action); });
+            command, [view, b = *boardCommand] { view->runCommand(b); },
+            [view, b = *boardCommand](QAction& action) { view->updateAction(b, action); });
     }
     m_pCommands->updateStates();
 }
@@ -341,7 +317,7 @@ void CMainFrame::applyPaneSizes()
 void CMainFrame::saveFrameState()
 {
     kel::writeTerminalArea(profile(), m_pTerminalSplitter->size());
-    profile().write(kel::settings::defaults::MatchInfobarWidth, m_pInfobarFields->width());
+    m_pInfobar->saveWidth();
     profile().write(kel::settings::frame::BarState, QString::fromLatin1(saveState().toBase64()));
     profile().write(kel::settings::frame::StatusBarVisible, m_pStatus->isHidden() ? 0 : 1);
 }
@@ -382,4 +358,9 @@ void CMainFrame::focusNeighbourPane(int step)
     const int current = qMax(0, static_cast<int>(order.indexOf(m_pActivePane)));
     const int count = static_cast<int>(order.size());
     order[(current + step + count) % count]->setFocus(Qt::OtherFocusReason);
+}
+
+QString CMainFrame::matchInfoField(int index) const
+{
+    return m_pInfobar->field(static_cast<kel::MatchInfoField>(index));
 }

@@ -10,6 +10,7 @@
 #include <functional>
 
 class CCmdView;
+class CMatchInfoBar;
 class CKelDoc;
 class CKelView;
 class QLineEdit;
@@ -58,13 +59,13 @@ public:
 
     // In table order: standard, option, IGS command, chat, board, match.
     const QList<QToolBar*>& toolBars() const { return m_toolBars; }
-    QToolBar* matchInfobar() const { return m_pInfobar; }
+    CMatchInfoBar* matchInfobar() const { return m_pInfobar; }
     // Whether the window may close (the command catalogue asks); without one
     // only "Disconnect?" is asked.
     void setCloseCheck(std::function<bool()> check) { m_closeCheck = std::move(check); }
     QSplitter* terminalSplitter() const;
     // The match information bar's fields: handicap, komi, white dead, black dead.
-    QLineEdit* matchInfoField(int index) const { return m_infobarFields[static_cast<size_t>(index)]; }
+    QString matchInfoField(int index) const;
 
     // Puts the board-tab view over the registry's boards in the board pane;
     // what the board in front shows of itself goes to the status bar, the
@@ -90,7 +91,6 @@ protected:
 
 private:
     void buildClientArea(kel::CommandHost& host, kel::WindowRequests* windows);
-    QToolBar* createMatchInfobar();
     void bindFrameCommands();
     void bindDocument();
     void bindBarToggle(kel::Command command, QWidget* bar);
@@ -104,9 +104,7 @@ private:
     kel::CommandTable* m_pCommands = nullptr;
     kel::FrameStatusBar* m_pStatus = nullptr;
     QList<QToolBar*> m_toolBars;
-    QToolBar* m_pInfobar = nullptr;
-    QWidget* m_pInfobarFields = nullptr;
-    std::array<QLineEdit*, 4> m_infobarFields{};
+    CMatchInfoBar* m_pInfobar = nullptr;
     kel::WindowRequests* m_pWindows = nullptr;
     std::function<void()> m_showFirstBoard;
     std::function<bool()> m_closeCheck;

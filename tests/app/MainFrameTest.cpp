@@ -2,6 +2,7 @@
 
 #include "app/FramePlacement.h"
 #include "app/FrameStatusBar.h"
+#include "board/MatchInfoBar.h"
 #include "commands/CmdView.h"
 #include "server/terminal/KelView.h"
 

@@ -166,7 +166,7 @@ TEST(ObserveGame, AnObservedGameShowsOnItsBoardWithItsKibitzesAndATellOpensTheCh
     const QStringList fields = {QStringLiteral("0"), QStringLiteral("6.5"), QStringLiteral("6"),
                                 QStringLiteral("5")};
     for (int field = 0; field < 4; ++field)
-        EXPECT_EQ(frame.matchInfoField(field)->text(), fields[field]) << field;
+        EXPECT_EQ(frame.matchInfoField(field), fields[field]) << field;
 
     // The tell is shown in the terminal and opens the chat window for an answer.
     EXPECT_TRUE(QTest::qWaitFor(
