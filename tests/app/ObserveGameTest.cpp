@@ -11,6 +11,8 @@
 #include "board/BoardDlg.h"
 #include "board/BoardModel.h"
 #include "board/BoardRegistry.h"
+#include "board/BordView.h"
+#include "board/FullScreenDlg.h"
 #include "server/ChatDlg.h"
 #include "server/ChatWindows.h"
 #include "server/KelDoc.h"
@@ -88,32 +90,45 @@ void play(kel::test::ScriptedPeer& peer, const QString& session, const QList<QBy
     }
 }
 
+// Prepares a profile that logs in on start-up to the peer, which plays an
+// IGS log-in for the account "ashwood".
+void prepareLogin(kel::test::ScriptedPeer& peer)
+{
+    kel::test::clearProfile();
+    kel::Profile profile;
+    profile.write(kel::settings::accounts::LoginOnStartup, 1);
+    profile.write(kel::settings::accounts::LastLoginHostname, QStringLiteral("127.0.0.1"));
+    profile.write(kel::settings::accounts::LastLoginPort, peer.port());
+    profile.write(kel::settings::accounts::LastLoginUserId, QStringLiteral("ashwood"));
+    // The loopback peer stands for IGS.
+    profile.writeText(QStringLiteral("Known Servers"), QStringLiteral("IGS Address"), QStringLiteral("127.0.0.1"));
+    play(peer, QStringLiteral("server/igs/session-login.txt"), {"ashwood", "*", "toggle client on"});
+}
+
+// Starts the program and waits until it has logged in to the peer.
+::testing::AssertionResult startLoggedIn(CKelApp& app, kel::test::ScriptedPeer& peer, LoginAnswerer& answerer)
+{
+    if (!app.InitInstance({QStringLiteral("kelvara")}))
+        return ::testing::AssertionFailure() << "start-up failed";
+    if (!peer.waitUntilDone(10000))
+        return ::testing::AssertionFailure() << peer.error().toStdString();
+    if (!QTest::qWaitFor([&] { return app.document().record().m_nLoginState == 3; }, 5000))
+        return ::testing::AssertionFailure() << answerer.boxes.join('|').toStdString();
+    if (!app.document().record().isIgs())
+        return ::testing::AssertionFailure() << "not taken for IGS";
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 TEST(ObserveGame, AnObservedGameShowsOnItsBoardWithItsKibitzesAndATellOpensTheChatWindow)
 {
-    kel::test::clearProfile();
     kel::test::ScriptedPeer peer;
     ASSERT_TRUE(peer.isListening());
-    {
-        kel::Profile profile;
-        profile.write(kel::settings::accounts::LoginOnStartup, 1);
-        profile.write(kel::settings::accounts::LastLoginHostname, QStringLiteral("127.0.0.1"));
-        profile.write(kel::settings::accounts::LastLoginPort, peer.port());
-        profile.write(kel::settings::accounts::LastLoginUserId, QStringLiteral("ashwood"));
-        // The loopback peer stands for IGS.
-        profile.writeText(QStringLiteral("Known Servers"), QStringLiteral("IGS Address"),
-                          QStringLiteral("127.0.0.1"));
-    }
-    play(peer, QStringLiteral("server/igs/session-login.txt"), {"ashwood", "*", "toggle client on"});
-
+    prepareLogin(peer);
     LoginAnswerer answerer;
     CKelApp app;
-    ASSERT_TRUE(app.InitInstance({QStringLiteral("kelvara")}));
-    ASSERT_TRUE(peer.waitUntilDone(10000)) << peer.error().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app.document().record().m_nLoginState == 3; }, 5000))
-        << answerer.boxes.join('|').toStdString();
-    ASSERT_TRUE(app.document().record().isIgs());
+    ASSERT_TRUE(startLoggedIn(app, peer, answerer));
 
     // The user asks to observe the game; the client asks for its board and
     // its moves by itself.
@@ -182,6 +197,59 @@ TEST(ObserveGame, AnObservedGameShowsOnItsBoardWithItsKibitzesAndATellOpensTheCh
     frame.resize(1024, 768);
     QTest::qWait(100);
     const QString shot = QDir(QStringLiteral(KELVARA_TEST_OUTPUT_DIR)).filePath(QStringLiteral("observed-game.png"));
+    EXPECT_TRUE(frame.grab().save(shot)) << shot.toStdString();
+
+    app.document().CloseConnection();
+}
+
+TEST(ObserveGame, TwoGamesAtOnceTakeATabEachAndTheTabInFrontFillsTheInformationBar)
+{
+    kel::test::ScriptedPeer peer;
+    ASSERT_TRUE(peer.isListening());
+    prepareLogin(peer);
+    LoginAnswerer answerer;
+    CKelApp app;
+    ASSERT_TRUE(startLoggedIn(app, peer, answerer));
+
+    // Two real IGS games (2012), each its moves reply and its live moves.
+    // (A move line belongs to the game of the header just before it, so one
+    // game's header and move are never split by the other's.)
+    for (const char* file : {"server/igs/captured/06-moves-game104.raw", "board/08-moves-game68.raw",
+                             "server/igs/captured/07-observe-game104.raw", "board/09-observe-game68-live.raw"})
+        peer.send(kel::test::readData(QLatin1String(file)));
+    peer.expect("status 104");
+    peer.expect("status 68");
+    ASSERT_TRUE(peer.waitUntilDone(15000)) << peer.error().toStdString();
+
+    kel::BoardRegistry& boards = app.boards();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boards.count() == 2 && boards.board(1).record().moveCount() >= 310; },
+                                10000));
+    EXPECT_EQ(boards.board(0).m_nGameNumber, 104);
+    EXPECT_EQ(boards.board(1).m_nGameNumber, 68);
+    EXPECT_EQ(boards.board(1).record().moveCount(), 310);
+    EXPECT_GT(boards.board(0).record().moveCount(), 83);
+
+    CMainFrame& frame = app.frame();
+    auto* view = qobject_cast<CBordView*>(frame.boardTabPane());
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->count(), 2);
+    for (int tab : {0, 1, 0}) {
+        view->setCurrentIndex(tab);
+        const kel::MoveRecord& record = boards.board(tab).record();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return frame.matchInfoField(2) == QString::number(record.shownBlackPrisoners())
+                       && frame.matchInfoField(3) == QString::number(record.shownWhitePrisoners());
+            },
+            5000))
+            << "tab " << tab << ": " << frame.matchInfoField(2).toStdString() << "/"
+            << frame.matchInfoField(3).toStdString();
+        EXPECT_EQ(frame.windowTitle(), boards.board(tab).m_strCaption);
+    }
+
+    frame.resize(1024, 768);
+    QTest::qWait(100);
+    const QString shot = QDir(QStringLiteral(KELVARA_TEST_OUTPUT_DIR)).filePath(QStringLiteral("two-games.png"));
     EXPECT_TRUE(frame.grab().save(shot)) << shot.toStdString();
 
     app.document().CloseConnection();
