@@ -36,7 +36,8 @@ CMatchInfoBar::CMatchInfoBar(kel::Profile& profile, QWidget* parent)
     m_pFields->setMinimumSize(kMinimumSize, kMinimumSize);
     m_pFields->installEventFilter(this);
 
-    QFont font(QStringLiteral("Times New Roman"));
+    // The platform's own face, small enough for the bar's fixed height.
+    QFont font = this->font();
     font.setPixelSize(11);
     const char* labels[] = {"H:", "K:", "WD:", "BD:"};
     const char* names[] = {"handicap", "komi", "whiteDead", "blackDead"};
