@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/CommandTable.h"
 #include "app/DocumentLinks.h"
+#include "commands/CatalogueDocumentHost.h"
 #include "app/FrameStyle.h"
 #include "app/InfoLineWindows.h"
 #include "app/MainFrame.h"
@@ -92,7 +93,8 @@ void CKelApp::createLineConsumers()
 {
     m_pBoardDocument = std::make_unique<kel::DocumentBoards>(*m_pDoc, m_prompter);
     m_pBoards = std::make_unique<kel::BoardRegistry>(*m_pBoardDocument);
-    m_pChatHost = std::make_unique<kel::DocumentChatHost>(*m_pDoc);
+    // The menu commands' view of the document serves the chat code as well.
+    m_pChatHost = std::make_unique<kel::CatalogueDocumentHost>(*m_pDoc);
     m_pGameCommands = std::make_unique<kel::DocumentGameCommands>(*m_pDoc);
     m_pInfoWindows = std::make_unique<kel::InfoLineWindows>(*m_pBoards, m_windows, *m_pChatHost, m_views);
     m_pChatLines = std::make_unique<kel::ChatLineHandler>(*m_pChatHost, m_views, m_sound, *m_pInfoWindows);

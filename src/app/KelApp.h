@@ -26,7 +26,7 @@ class ChatLineHandler;
 class ChatWindows;
 class ConnectionViewHost;
 class DocumentBoards;
-class DocumentChatHost;
+class CatalogueDocumentHost;
 class DocumentCommandHost;
 class DocumentGameCommands;
 class InfoLineInterpreter;
@@ -95,7 +95,7 @@ private:
     std::unique_ptr<CKelDoc> m_pDoc;
     std::unique_ptr<kel::DocumentBoards> m_pBoardDocument;
     std::unique_ptr<kel::BoardRegistry> m_pBoards;
-    std::unique_ptr<kel::DocumentChatHost> m_pChatHost;
+    std::unique_ptr<kel::CatalogueDocumentHost> m_pChatHost;
     std::unique_ptr<kel::DocumentGameCommands> m_pGameCommands;
     std::unique_ptr<kel::InfoLineWindows> m_pInfoWindows;
     std::unique_ptr<kel::ChatLineHandler> m_pChatLines;
