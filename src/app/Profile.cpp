@@ -6,12 +6,6 @@ namespace kel {
 
 namespace {
 
-QSettings openStore()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope,
-                     QStringLiteral("Velmora"), QStringLiteral("Kelvara"));
-}
-
 QString path(const QString& section, const QString& key)
 {
     return section + QLatin1Char('/') + key;
@@ -19,39 +13,49 @@ QString path(const QString& section, const QString& key)
 
 } // namespace
 
+Profile::Profile() = default;
+
+Profile::~Profile() = default;
+
+QSettings& Profile::store() const
+{
+    if (!m_pStore) {
+        m_pStore = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                               QStringLiteral("Velmora"), QStringLiteral("Kelvara"));
+    }
+    return *m_pStore;
+}
+
 int Profile::readInt(const QString& section, const QString& key, int defaultValue) const
 {
     bool ok = false;
-    const int value = openStore().value(path(section, key)).toInt(&ok);
+    const int value = store().value(path(section, key)).toInt(&ok);
     return ok ? value : defaultValue;
 }
 
 QString Profile::readText(const QString& section, const QString& key,
                           const QString& defaultValue) const
 {
-    const QVariant value = openStore().value(path(section, key));
+    const QVariant value = store().value(path(section, key));
     return value.isValid() ? value.toString() : defaultValue;
 }
 
 void Profile::writeInt(const QString& section, const QString& key, int value)
 {
-    QSettings store = openStore();
-    store.setValue(path(section, key), value);
-    store.sync();
+    store().setValue(path(section, key), value);
+    store().sync();
 }
 
 void Profile::writeText(const QString& section, const QString& key, const QString& value)
 {
-    QSettings store = openStore();
-    store.setValue(path(section, key), value);
-    store.sync();
+    store().setValue(path(section, key), value);
+    store().sync();
 }
 
 void Profile::remove(const QString& section, const QString& key)
 {
-    QSettings store = openStore();
-    store.remove(path(section, key));
-    store.sync();
+    store().remove(path(section, key));
+    store().sync();
 }
 
 } // namespace kel

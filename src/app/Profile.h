@@ -4,16 +4,25 @@
 
 #include <QString>
 
+#include <memory>
+
+class QSettings;
+
 namespace kel {
 
 // The per-user settings store: named sections of named integer and text
 // values, kept by QSettings (INI format, user scope, "Velmora"/"Kelvara").
 // A missing value is never an error: every read names its default. Every
-// write goes through to the file at once.
+// write goes through to the file at once. One store is kept open for the
+// profile's life: opening QSettings anew for each value cost about a tenth of
+// a millisecond, and start-up reads some fifty values.
 class Profile
 {
 public:
-    virtual ~Profile() = default;
+    Profile();
+    virtual ~Profile();
+    Profile(const Profile&) = delete;
+    Profile& operator=(const Profile&) = delete;
 
     virtual int readInt(const QString& section, const QString& key, int defaultValue) const;
     virtual QString readText(const QString& section, const QString& key,
@@ -50,6 +59,13 @@ public:
     {
         write(QLatin1String(setting.section), setting.key, value);
     }
+
+private:
+    // Opened on first use, so profiles that keep their values elsewhere
+    // never touch the file.
+    QSettings& store() const;
+
+    mutable std::unique_ptr<QSettings> m_pStore;
 };
 
 } // namespace kel
