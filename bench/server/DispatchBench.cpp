@@ -2,7 +2,7 @@
 // information lines and prompts, as an IGS server in client mode sends them)
 // through line assembly and the dispatcher into consumers that do nothing.
 #include "app/Profile.h"
-#include "app/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 #include "server/KelDoc.h"
 #include "server/LineConsumers.h"
 #include "server/Prompter.h"

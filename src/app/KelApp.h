@@ -5,7 +5,7 @@
 #include "app/MessageBoxPrompter.h"
 #include "app/PasswordStore.h"
 #include "app/Profile.h"
-#include "app/QtSoundPlayer.h"
+#include "sound/LazySoundPlayer.h"
 #include "app/SessionWindowSet.h"
 #include "board/ArgumentDialog.h"
 #include "server/QtTimerService.h"
@@ -83,7 +83,7 @@ private:
 
     kel::Profile m_profile;
     kel::MessageBoxPrompter m_prompter;
-    kel::QtSoundPlayer m_sound;
+    kel::LazySoundPlayer m_sound;
     kel::QtTimerService m_timers;
     kel::DocumentViews m_views;
     kel::SessionWindowSet m_windows{m_views};

@@ -1,6 +1,6 @@
 #include "board/BoardDlg.h"
 
-#include "app/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 #include "board/AlarmDlg.h"
 #include "board/BoardBitmaps.h"
 #include "board/BoardClick.h"

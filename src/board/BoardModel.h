@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 #include "board/BoardKind.h"
 #include "board/GameLine.h"
 #include "board/MoveRecord.h"

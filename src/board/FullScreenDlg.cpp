@@ -1,6 +1,6 @@
 #include "board/FullScreenDlg.h"
 
-#include "app/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 #include "board/BoardClick.h"
 #include "board/BoardDlg.h"
 #include "board/BoardKeys.h"

@@ -1,6 +1,6 @@
 #include "board/MoveRecord.h"
 
-#include "app/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 #include "board/MoveRecordListener.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "board/OwnGameCommands.h"
 
-#include "app/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 #include "board/BoardKind.h"
 #include "board/BoardModel.h"
 #include "server/Prompter.h"

@@ -1,6 +1,6 @@
 #include "server/ChatLineHandler.h"
 
-#include "app/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 #include "board/BoardKind.h"
 #include "server/AutoReply.h"
 #include "server/ChatHost.h"

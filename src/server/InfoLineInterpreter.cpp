@@ -1,6 +1,6 @@
 #include "server/InfoLineInterpreter.h"
 
-#include "app/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 #include "server/ConnectionRecord.h"
 #include "server/InfoLineTargets.h"
 #include "server/InfoLineText.h"

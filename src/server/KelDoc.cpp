@@ -1,7 +1,7 @@
 #include "server/KelDoc.h"
 
 #include "app/Profile.h"
-#include "app/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 #include "server/AccountSettings.h"
 #include "server/LineAssembler.h"
 #include "server/Prompter.h"

@@ -1,6 +1,6 @@
 #include "server/ServerDispatcher.h"
 
-#include "app/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 #include "server/ConnectionRecord.h"
 #include "server/DispatchHost.h"
 #include "server/LineConsumers.h"

@@ -5,7 +5,7 @@
 #include "app/MainFrame.h"
 #include "app/NoSessionWindows.h"
 #include "app/Profile.h"
-#include "app/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 #include "commands/DocumentCommandHost.h"
 #include "server/KelDoc.h"
 #include "server/Prompter.h"

@@ -5,7 +5,7 @@
 // sees every hand-over and every command in the order it happened.
 
 #include "app/Profile.h"
-#include "app/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 #include "server/ConnectionRecord.h"
 #include "server/DispatchHost.h"
 #include "server/LineConsumers.h"

@@ -1,6 +1,6 @@
 // The sound player: which wave file a role plays, the built-in sounds, and
 // playing that never waits.
-#include "app/QtSoundPlayer.h"
+#include "sound/QtSoundPlayer.h"
 
 #include <QDataStream>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 
 #include <QObject>
 #include <QStringList>

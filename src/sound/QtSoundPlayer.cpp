@@ -1,4 +1,4 @@
-#include "app/QtSoundPlayer.h"
+#include "sound/QtSoundPlayer.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
