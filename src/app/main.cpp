@@ -1,3 +1,4 @@
+#include "app/FontConfigWarmUp.h"
 #include "app/KelApp.h"
 #include "app/MainFrame.h"
 #include "app/StartupReport.h"
@@ -6,9 +7,11 @@
 
 int main(int argc, char* argv[])
 {
+    kel::FontConfigWarmUp fontConfig;
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("Kelvara"));
+    fontConfig.wait();
 
     CKelApp app;
     if (!app.InitInstance(QApplication::arguments()))
