@@ -107,7 +107,9 @@ TEST(KelApp, FirstStartShowsTheFrameWithTheWelcomeTextAndDoesNotLogIn)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     // The first starts greet the user in the terminal.
     EXPECT_FALSE(app.frame().terminalView()->toPlainText().isEmpty());
-    EXPECT_EQ(app.profile().read(kel::settings::defaults::RunCounter), 1);
+    // The start is counted once the greeting has been painted.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&app] { return app.profile().read(kel::settings::defaults::RunCounter) == 1; }));
     EXPECT_TRUE(app.frame().commands().action(Command::About)->isEnabled());
     EXPECT_TRUE(app.frame().commands().action(Command::OpenFile)->isEnabled());
     EXPECT_TRUE(app.frame().commands().action(Command::PrintSetup)->isEnabled());

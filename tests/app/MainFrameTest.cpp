@@ -256,7 +256,7 @@ TEST(MainFrame, CommandLineKeepsFiftyPixelsAndItsDividerCannotBeDragged)
     const QSize area = splitter->size();
     for (const QSize size : {QSize(700, 500), QSize(660, 490), QSize(760, 560)}) {
         fixture.frame->resize(size);
-        QTRY_COMPARE(fixture.frame->size(), size);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fixture.frame->size() == size; }));
         EXPECT_EQ(splitter->size(), area);
         EXPECT_EQ(fixture.frame->commandView()->height(), line);
     }

@@ -35,7 +35,7 @@ TEST(ClockFace, FollowsTheTimeOnceASecond)
     ClockFace face([&left] { return left; });
     EXPECT_EQ(face.hands().second, 30);
     left = 25;
-    QTRY_COMPARE_WITH_TIMEOUT(face.hands().second, 35, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&face] { return face.hands().second == 35; }, 5000));
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -193,7 +194,21 @@ void CKelView::showWelcomeOnFirstStarts()
     if (runs >= kel::WelcomeRunCount)
         return;
     setPlainText(kel::plainTerminalText(kel::welcomeText(kel::knownServers(m_profile))));
-    m_profile.writeInt(kDefaults, kRunCounter, runs + 1);
+    // The start is counted once the text has been shown, so that writing the
+    // profile file stays out of the way of the window's first paint.
+    m_nRunsToRecord = runs + 1;
+}
+
+void CKelView::paintEvent(QPaintEvent* event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (m_nRunsToRecord < 0)
+        return;
+    // Posted calls run once this paint has reached the screen.
+    QTimer::singleShot(0, this, [this, runs = m_nRunsToRecord] {
+        m_profile.writeInt(kDefaults, kRunCounter, runs);
+    });
+    m_nRunsToRecord = -1;
 }
 
 void CKelView::AppendText(QStringView text)

@@ -65,6 +65,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     // The text takes no mouse clicks: it cannot be selected with the mouse.
     void mousePressEvent(QMouseEvent* event) override;
@@ -106,6 +107,7 @@ private:
     SpeakerStrip* m_pStrip;
     QMenu* m_pContextMenu;
     int m_nTextLimit = DefaultTextLimit;
+    int m_nRunsToRecord = -1; // the start count to write after the first paint, -1 when none
     QString m_strPending; // appended, shown at the end of this turn of the event loop
 
     // The button under the pointer: its line (block number) and kind.

@@ -229,10 +229,14 @@ TEST_F(KelViewTest, WelcomeTextOnTheFirstTwentyStarts)
     m_profile.values.insert(kRunCounter, 19);
     EXPECT_TRUE(view().toPlainText().contains(QStringLiteral("help register")));
     EXPECT_TRUE(view().toPlainText().contains(QStringLiteral("6969")));
-    EXPECT_EQ(m_profile.values.value(kRunCounter).toInt(), 20);
+    // The start is counted once the text has been painted.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_profile.values.value(kRunCounter).toInt() == 20; }));
 
     CKelView twentyFirst(m_host, &m_host, m_profile);
     EXPECT_TRUE(twentyFirst.toPlainText().isEmpty());
+    twentyFirst.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&twentyFirst));
+    QTest::qWait(20);
     EXPECT_EQ(m_profile.values.value(kRunCounter).toInt(), 20);
 }
 
