@@ -4,8 +4,9 @@
 #include "app/ToolIcons.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMainWindow>
+#include <QStyle>
 #include <QToolBar>
 
 #include <iterator>
@@ -105,6 +106,18 @@ QString translated(const char* text)
 }
 
 } // namespace
+
+void prepareToolBarIcons()
+{
+    const int side = QApplication::style()->pixelMetric(QStyle::PM_ToolBarIconSize);
+    const qreal ratio = qApp->devicePixelRatio();
+    for (const Bar& bar : bars) {
+        for (size_t i = 0; i < bar.count; ++i) {
+            if (bar.buttons[i].command != Command::None)
+                commandIcon(bar.buttons[i].command).pixmap(QSize(side, side), ratio);
+        }
+    }
+}
 
 QList<QToolBar*> buildToolBars(QMainWindow& window, CommandTable& commands)
 {

@@ -16,4 +16,9 @@ class CommandTable;
 // state can be saved and restored.
 QList<QToolBar*> buildToolBars(QMainWindow& window, CommandTable& commands);
 
+// Draws the toolbars' images ahead, at the size and pixel ratio the toolbars
+// will ask for, so that the window's first paint finds them drawn. Needs the
+// application object, not the window.
+void prepareToolBarIcons();
+
 } // namespace kel

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QRadialGradient>
 #include <QStyle>
 #include <QStyleOption>
@@ -479,13 +480,21 @@ void drawChevrons(QPainter& p, Qt::Orientation orientation)
     }
 }
 
+// The key of an image in the pixmap cache: what it shows, and for images
+// drawn in the palette's colours, the palette they were drawn with.
+struct ImageKey
+{
+    QString name;
+    bool followsPalette = false;
+};
+
 class GlyphEngine : public QIconEngine
 {
 public:
     using Painter = void (*)(QPainter&, Command);
 
-    GlyphEngine(Command command, Painter painter, QList<QSize> sizes = {})
-        : m_command(command), m_painter(painter), m_sizes(std::move(sizes))
+    GlyphEngine(Command command, Painter painter, ImageKey key, QList<QSize> sizes = {})
+        : m_command(command), m_painter(painter), m_key(std::move(key)), m_sizes(std::move(sizes))
     {
     }
 
@@ -507,12 +516,7 @@ public:
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        QPixmap image(size);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            paint(&painter, QRect(QPoint(0, 0), size), QIcon::Normal, state);
-        }
+        const QPixmap image = drawn(size, state);
         if (mode == QIcon::Normal || mode == QIcon::Active)
             return image;
         QStyleOption option;
@@ -520,11 +524,37 @@ public:
         return QApplication::style()->generatedIconPixmap(mode, image, &option);
     }
 
-    QIconEngine* clone() const override { return new GlyphEngine(m_command, m_painter, m_sizes); }
+    QIconEngine* clone() const override { return new GlyphEngine(m_command, m_painter, m_key, m_sizes); }
 
 private:
+    // The image at `size`: drawn once, then taken from the pixmap cache, so
+    // that the toolbars' repaints (and the first one, when the images were
+    // drawn ahead) need not draw their shapes again.
+    QPixmap drawn(const QSize& size, QIcon::State state)
+    {
+        QString key = QStringLiteral("kelvara-icon/%1/%2x%3/%4")
+                          .arg(m_key.name)
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(int(state));
+        if (m_key.followsPalette)
+            key += QLatin1Char('/') + QString::number(QApplication::palette().cacheKey());
+        QPixmap image;
+        if (QPixmapCache::find(key, &image))
+            return image;
+        image = QPixmap(size);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            paint(&painter, QRect(QPoint(0, 0), size), QIcon::Normal, state);
+        }
+        QPixmapCache::insert(key, image);
+        return image;
+    }
+
     Command m_command;
     Painter m_painter;
+    ImageKey m_key;
     QList<QSize> m_sizes;
 };
 
@@ -532,25 +562,27 @@ private:
 
 QIcon commandIcon(Command command)
 {
-    return QIcon(new GlyphEngine(command, drawGlyph));
+    return QIcon(new GlyphEngine(command, drawGlyph,
+                                 {QStringLiteral("command%1").arg(static_cast<int>(command))}));
 }
 
 QIcon programIcon()
 {
     // The sizes a window icon is offered in.
     return QIcon(new GlyphEngine(Command::None, [](QPainter& p, Command) { drawProgramIcon(p); },
+                                 {QStringLiteral("program")},
                                  {QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
 }
 
 QIcon extensionIcon(Qt::Orientation orientation)
 {
     if (orientation == Qt::Horizontal)
-        return QIcon(new GlyphEngine(Command::None, [](QPainter& p, Command) {
-            drawChevrons(p, Qt::Horizontal);
-        }));
-    return QIcon(new GlyphEngine(Command::None, [](QPainter& p, Command) {
-        drawChevrons(p, Qt::Vertical);
-    }));
+        return QIcon(new GlyphEngine(
+            Command::None, [](QPainter& p, Command) { drawChevrons(p, Qt::Horizontal); },
+            {QStringLiteral("chevrons-across"), true}));
+    return QIcon(new GlyphEngine(
+        Command::None, [](QPainter& p, Command) { drawChevrons(p, Qt::Vertical); },
+        {QStringLiteral("chevrons-down"), true}));
 }
 
 } // namespace kel

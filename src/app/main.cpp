@@ -2,6 +2,7 @@
 #include "app/KelApp.h"
 #include "app/MainFrame.h"
 #include "app/StartupReport.h"
+#include "app/ToolBars.h"
 
 #include <QApplication>
 
@@ -11,6 +12,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("Kelvara"));
+    // The toolbars' images are drawn while the font configuration loads.
+    kel::prepareToolBarIcons();
     fontConfig.wait();
 
     CKelApp app;
