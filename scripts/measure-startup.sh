@@ -1,23 +1,29 @@
 #!/usr/bin/env bash
 # Measures how fast and how lean Kelvara starts: the time from running the
-# program to the end of its main window's first paint, and its resident memory
-# once it has been idle for two seconds. An empty profile each time, under the
-# offscreen platform and, when Xvfb is installed, on a virtual X display.
+# program to its main window's mapping and to the end of its first paint, and
+# its resident memory once it has been idle for two seconds. An empty profile
+# each time, under the offscreen platform and, when Xvfb is installed, on a
+# virtual X display.
 #
-#   measure-startup.sh [runs]     (default 7 runs on each platform)
+# A bare Qt window of the same size (bench/startup) is started by turns with
+# the program and measured the same way, so that the figures can be read
+# against the least a Qt window takes on this machine at this moment.
+#
+#   measure-startup.sh [runs]     (default 9 runs of each on each platform)
 #
 # Builds the optimised program first, without tests, in build/startup (or
 # in KELVARA_BUILD_DIR).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-runs=${1:-7}
+runs=${1:-9}
 build=${KELVARA_BUILD_DIR:-$root/build/startup}
 program="$build/src/kelvara"
+bare="$build/bench/startup/bare_window"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DKELVARA_BUILD_TESTS=OFF -DKELVARA_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" --parallel "$(nproc)" --target kelvara >/dev/null
+    -DKELVARA_BUILD_TESTS=OFF -DKELVARA_BUILD_BENCHMARKS=ON >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target kelvara bare_window >/dev/null
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -27,39 +33,46 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# One start: prints "<ms> <processor ms> <MB>".
+# measure_once PROGRAM: one start; prints "<mapped ms> <paint ms> <processor ms> <MB>".
 measure_once() {
     local config="$work/config-$RANDOM"
     mkdir -p "$config"
-    XDG_CONFIG_HOME="$config" KELVARA_STARTUP_T0=$EPOCHREALTIME "$program" 2>/dev/null |
-        awk '/^first paint:/ {ms=$3} /^processor time/ {cpu=$6} /^idle resident memory:/ {mb=$4}
-             END {print ms, cpu, mb}'
+    XDG_CONFIG_HOME="$config" KELVARA_STARTUP_T0=$EPOCHREALTIME "$1" 2>/dev/null |
+        awk '/^window mapped:/ {mapped=$3} /^first paint:/ {ms=$3}
+             /^processor time/ {cpu=$6} /^idle resident memory:/ {mb=$4}
+             END {print mapped, ms, cpu, mb}'
     rm -rf "$config"
 }
 
-# measure PLATFORM: runs the program `runs` times and prints the figures.
-measure() {
-    local platform=$1 times=() processor=() memories=()
-    # A first start warms the file cache; it is not counted.
-    QT_QPA_PLATFORM=$platform measure_once >/dev/null
-    for _ in $(seq "$runs"); do
-        read -r ms cpu mb < <(QT_QPA_PLATFORM=$platform measure_once)
-        times+=("$ms")
-        processor+=("$cpu")
-        memories+=("$mb")
-    done
-    summary "$platform" "first paint" ms "${times[@]}"
-    summary "$platform" "processor time to first paint" ms "${processor[@]}"
-    summary "$platform" "idle resident memory" MB "${memories[@]}"
+# summary LABEL UNIT VALUES...: median, best and worst.
+summary() {
+    local label=$1 unit=$2
+    shift 2
+    printf '%s\n' "$@" | sort -n | awk -v l="$label" -v u="$unit" '
+        {v[NR]=$1} END {printf "%-44s median %6.1f %s, best %6.1f, worst %6.1f (%d runs)\n",
+                        l, v[int((NR+1)/2)], u, v[1], v[NR], NR}'
 }
 
-# summary PLATFORM WHAT UNIT VALUES...: median, best and worst.
-summary() {
-    local platform=$1 what=$2 unit=$3
-    shift 3
-    printf '%s\n' "$@" | sort -n | awk -v p="$platform" -v w="$what" -v u="$unit" '
-        {v[NR]=$1} END {printf "%-9s %s: median %.1f %s, best %.1f, worst %.1f (%d runs)\n",
-                        p, w, v[int((NR+1)/2)], u, v[1], v[NR], NR}'
+# measure PLATFORM: runs the program and the bare window by turns.
+measure() {
+    local platform=$1
+    local mapped=() painted=() processor=() memories=() bare_mapped=() bare_painted=() bare_memories=()
+    # First starts warm the file cache; they are not counted.
+    QT_QPA_PLATFORM=$platform measure_once "$program" >/dev/null
+    QT_QPA_PLATFORM=$platform measure_once "$bare" >/dev/null
+    for _ in $(seq "$runs"); do
+        read -r m p c mb < <(QT_QPA_PLATFORM=$platform measure_once "$program")
+        mapped+=("$m") painted+=("$p") processor+=("$c") memories+=("$mb")
+        read -r m p c mb < <(QT_QPA_PLATFORM=$platform measure_once "$bare")
+        bare_mapped+=("$m") bare_painted+=("$p") bare_memories+=("$mb")
+    done
+    summary "$platform kelvara: window mapped" ms "${mapped[@]}"
+    summary "$platform kelvara: first paint" ms "${painted[@]}"
+    summary "$platform kelvara: processor time to first paint" ms "${processor[@]}"
+    summary "$platform kelvara: idle resident memory" MB "${memories[@]}"
+    summary "$platform bare Qt window: window mapped" ms "${bare_mapped[@]}"
+    summary "$platform bare Qt window: first paint" ms "${bare_painted[@]}"
+    summary "$platform bare Qt window: idle resident memory" MB "${bare_memories[@]}"
 }
 
 measure offscreen
@@ -71,5 +84,5 @@ if command -v Xvfb >/dev/null; then
     sleep 1
     DISPLAY=$display measure xcb
 else
-    echo "xcb       not measured: Xvfb is not installed (apt-get install xvfb)"
+    echo "xcb not measured: Xvfb is not installed (apt-get install xvfb)"
 fi

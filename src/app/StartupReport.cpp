@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -62,10 +63,16 @@ StartupReport::StartupReport(QWidget& window, double startSeconds)
     , m_dStartSeconds(startSeconds)
 {
     window.installEventFilter(this);
+    if (QWindow* handle = window.windowHandle())
+        handle->installEventFilter(this);
 }
 
 bool StartupReport::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_window.windowHandle() && event->type() == QEvent::Expose && !m_bMapped) {
+        m_bMapped = true;
+        m_dMappedMs = (nowSeconds() - m_dStartSeconds) * 1000.0;
+    }
     if (watched == &m_window && event->type() == QEvent::Paint && !m_bPainted) {
         m_bPainted = true;
         // The paint and the flush to the screen finish before posted calls run.
@@ -83,9 +90,9 @@ void StartupReport::firstPaintDone()
 
 void StartupReport::report()
 {
-    std::printf("first paint: %.1f ms\nprocessor time to first paint: %.1f ms\n"
-                "idle resident memory: %.1f MB\n",
-                m_dFirstPaintMs, m_dFirstPaintProcessorMs, double(residentKiB()) / 1024.0);
+    std::printf("window mapped: %.1f ms\nfirst paint: %.1f ms\n"
+                "processor time to first paint: %.1f ms\nidle resident memory: %.1f MB\n",
+                m_dMappedMs, m_dFirstPaintMs, m_dFirstPaintProcessorMs, double(residentKiB()) / 1024.0);
     std::fflush(stdout);
     QCoreApplication::quit();
 }
