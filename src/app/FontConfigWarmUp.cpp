@@ -5,13 +5,21 @@
 namespace kel {
 
 FontConfigWarmUp::FontConfigWarmUp()
-    : m_loader([] { FcInit(); })
+    : m_loader([this] {
+        FcInit();
+        m_bLoaded = true;
+    })
 {
 }
 
 FontConfigWarmUp::~FontConfigWarmUp()
 {
     wait();
+}
+
+bool FontConfigWarmUp::isLoaded() const
+{
+    return m_bLoaded;
 }
 
 void FontConfigWarmUp::wait()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <thread>
 
 namespace kel {
@@ -19,10 +20,13 @@ public:
     FontConfigWarmUp(const FontConfigWarmUp&) = delete;
     FontConfigWarmUp& operator=(const FontConfigWarmUp&) = delete;
 
+    // Whether the configuration has been loaded; never blocks.
+    bool isLoaded() const;
     // Returns once the configuration is loaded; at once after the first call.
     void wait();
 
 private:
+    std::atomic<bool> m_bLoaded{false};
     std::thread m_loader;
 };
 

@@ -107,12 +107,14 @@ QString translated(const char* text)
 
 } // namespace
 
-void prepareToolBarIcons()
+void prepareToolBarIcons(const std::function<bool()>& enough)
 {
     const int side = QApplication::style()->pixelMetric(QStyle::PM_ToolBarIconSize);
     const qreal ratio = qApp->devicePixelRatio();
     for (const Bar& bar : bars) {
         for (size_t i = 0; i < bar.count; ++i) {
+            if (enough())
+                return;
             if (bar.buttons[i].command != Command::None)
                 commandIcon(bar.buttons[i].command).pixmap(QSize(side, side), ratio);
         }

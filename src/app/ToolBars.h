@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class QMainWindow;
 class QToolBar;
 
@@ -17,8 +19,9 @@ class CommandTable;
 QList<QToolBar*> buildToolBars(QMainWindow& window, CommandTable& commands);
 
 // Draws the toolbars' images ahead, at the size and pixel ratio the toolbars
-// will ask for, so that the window's first paint finds them drawn. Needs the
+// will ask for, so that the window's first paint finds them drawn: bar by bar
+// in their order on the screen, until `enough` says to stop. Needs the
 // application object, not the window.
-void prepareToolBarIcons();
+void prepareToolBarIcons(const std::function<bool()>& enough);
 
 } // namespace kel

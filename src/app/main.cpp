@@ -12,8 +12,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("Kelvara"));
-    // The toolbars' images are drawn while the font configuration loads.
-    kel::prepareToolBarIcons();
+    // The wait for the font configuration goes to drawing toolbar images.
+    kel::prepareToolBarIcons([&fontConfig] { return fontConfig.isLoaded(); });
     fontConfig.wait();
 
     CKelApp app;

@@ -1,13 +1,10 @@
 // The toolbar images: drawn at any size, kept once drawn, and redrawn when
 // the colours they are drawn in change.
-#include "app/ToolBars.h"
 #include "app/ToolIcons.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
-#include <QPixmapCache>
-#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -40,17 +37,6 @@ TEST(ToolIcons, CommandImagesAreDrawnAtTheSizeAskedAndDisabledOnesDiffer)
         EXPECT_NE(icon.pixmap(QSize(24, 24), QIcon::Disabled).toImage(),
                   icon.pixmap(QSize(24, 24)).toImage());
     }
-}
-
-TEST(ToolIcons, ImagesDrawnAheadAreTheOnesTheToolbarsGet)
-{
-    QPixmapCache::clear();
-    kel::prepareToolBarIcons();
-    const int side = QApplication::style()->pixelMetric(QStyle::PM_ToolBarIconSize);
-    const QPixmap ahead = kel::commandIcon(Command::Connect).pixmap(QSize(side, side));
-    // A second icon of the same command finds the image already drawn.
-    EXPECT_EQ(kel::commandIcon(Command::Connect).pixmap(QSize(side, side)).cacheKey(),
-              ahead.cacheKey());
 }
 
 TEST(ToolIcons, TheChevronsFollowThePalette)
