@@ -1,6 +1,7 @@
 #include "app/LoginDlg.h"
 
 #include "app/PasswordStore.h"
+#include "app/Profile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -433,6 +434,8 @@ LoginDialogRequester::LoginDialogRequester(Profile& profile, LoginSession& sessi
 
 std::optional<LoginRequest> LoginDialogRequester::requestLogin()
 {
+    // Another copy of the program may have saved an account meanwhile.
+    m_profile.refresh();
     CLoginDlg dialog(m_profile, m_session, m_pParent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -26,6 +26,12 @@ QSettings& Profile::store() const
     return *m_pStore;
 }
 
+void Profile::refresh()
+{
+    if (m_pStore)
+        m_pStore->sync();
+}
+
 int Profile::readInt(const QString& section, const QString& key, int defaultValue) const
 {
     bool ok = false;

@@ -15,7 +15,9 @@ namespace kel {
 // A missing value is never an error: every read names its default. Every
 // write goes through to the file at once. One store is kept open for the
 // profile's life: opening QSettings anew for each value cost about a tenth of
-// a millisecond, and start-up reads some fifty values.
+// a millisecond, and start-up reads some fifty values. Changes made through
+// other QSettings objects of this process show at once; changes another
+// running copy of the program writes show after refresh().
 class Profile
 {
 public:
@@ -31,6 +33,8 @@ public:
     virtual void writeText(const QString& section, const QString& key, const QString& value);
     // Removes one value; reads of it return their defaults again.
     virtual void remove(const QString& section, const QString& key);
+    // Reads the file again if it changed since it was last read.
+    void refresh();
 
     // The same operations by the names of ProfileKeys.h, with their defaults.
     int read(const QString& section, const settings::IntKey& key) const

@@ -1,5 +1,8 @@
 #include "app/Profile.h"
 
+#include <QFile>
+#include <QSettings>
+
 #include <gtest/gtest.h>
 
 TEST(Profile, MissingValuesGiveDefaultsAndWritesReadBack)
@@ -18,6 +21,26 @@ TEST(Profile, MissingValuesGiveDefaultsAndWritesReadBack)
     EXPECT_EQ(kel::Profile().readInt(section, QStringLiteral("Toggle Quiet"), 0), 1);
     EXPECT_EQ(kel::Profile().readText(section, QStringLiteral("Info"), QString()),
               QStringLiteral("Hello, world"));
+}
+
+TEST(Profile, WhatAnotherCopyOfTheProgramWroteShowsAfterARefresh)
+{
+    kel::Profile profile;
+    const QString section = QStringLiteral("Kelvara Defaults");
+    profile.writeInt(section, QStringLiteral("Tip of Day"), 1);
+    EXPECT_EQ(profile.readInt(section, QStringLiteral("Tip of Day"), 0), 1);
+
+    // The other copy rewrites the file behind this process's back.
+    QFile file(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"),
+                         QStringLiteral("Kelvara"))
+                   .fileName());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[Kelvara%20Defaults]\nTip%20of%20Day=0\nRun%20Counter=12\n");
+    file.close();
+
+    profile.refresh();
+    EXPECT_EQ(profile.readInt(section, QStringLiteral("Tip of Day"), 7), 0);
+    EXPECT_EQ(profile.readInt(section, QStringLiteral("Run Counter"), 0), 12);
 }
 
 TEST(Profile, TextInAnIntegerKeyReadsAsTheDefault)

@@ -132,7 +132,12 @@ CKelView::CKelView(kel::CommandHost& host, kel::WindowRequests* windows, kel::Pr
     showWelcomeOnFirstStarts();
 }
 
-CKelView::~CKelView() = default;
+// A terminal closed before it was ever painted (a frame that stayed
+// minimised) still counts its start.
+CKelView::~CKelView()
+{
+    recordStart();
+}
 
 QMenu* CKelView::buildContextMenu()
 {
@@ -202,12 +207,16 @@ void CKelView::showWelcomeOnFirstStarts()
 void CKelView::paintEvent(QPaintEvent* event)
 {
     QPlainTextEdit::paintEvent(event);
+    // Posted calls run once this paint has reached the screen.
+    if (m_nRunsToRecord >= 0)
+        QTimer::singleShot(0, this, &CKelView::recordStart);
+}
+
+void CKelView::recordStart()
+{
     if (m_nRunsToRecord < 0)
         return;
-    // Posted calls run once this paint has reached the screen.
-    QTimer::singleShot(0, this, [this, runs = m_nRunsToRecord] {
-        m_profile.writeInt(kDefaults, kRunCounter, runs);
-    });
+    m_profile.writeInt(kDefaults, kRunCounter, m_nRunsToRecord);
     m_nRunsToRecord = -1;
 }
 

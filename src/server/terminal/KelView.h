@@ -82,6 +82,8 @@ private:
     void applyFont(const QFont& font);
     QFont fontFromProfile() const;
     void showWelcomeOnFirstStarts();
+    // Writes the start count the welcome text is waiting to record, once.
+    void recordStart();
 
     // The text block at a height of the viewport, invalid when none.
     QTextBlock blockAt(int y) const;

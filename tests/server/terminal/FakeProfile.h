@@ -23,10 +23,12 @@ public:
     void writeInt(const QString& section, const QString& key, int value) override
     {
         values.insert(section + u'/' + key, value);
+        ++writes;
     }
     void writeText(const QString& section, const QString& key, const QString& value) override
     {
         values.insert(section + u'/' + key, value);
+        ++writes;
     }
     void remove(const QString& section, const QString& key) override
     {
@@ -34,6 +36,7 @@ public:
     }
 
     QHash<QString, QVariant> values;
+    int writes = 0; // values written so far
 };
 
 } // namespace kel::test

@@ -229,15 +229,31 @@ TEST_F(KelViewTest, WelcomeTextOnTheFirstTwentyStarts)
     m_profile.values.insert(kRunCounter, 19);
     EXPECT_TRUE(view().toPlainText().contains(QStringLiteral("help register")));
     EXPECT_TRUE(view().toPlainText().contains(QStringLiteral("6969")));
-    // The start is counted once the text has been painted.
+    // The start is counted once the text has been painted, and once only.
     EXPECT_TRUE(QTest::qWaitFor([this] { return m_profile.values.value(kRunCounter).toInt() == 20; }));
+    const int writes = m_profile.writes;
+    view().viewport()->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_profile.writes, writes);
 
     CKelView twentyFirst(m_host, &m_host, m_profile);
     EXPECT_TRUE(twentyFirst.toPlainText().isEmpty());
     twentyFirst.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&twentyFirst));
-    QTest::qWait(20);
+    twentyFirst.viewport()->repaint();
+    QCoreApplication::processEvents();
     EXPECT_EQ(m_profile.values.value(kRunCounter).toInt(), 20);
+    EXPECT_EQ(m_profile.writes, writes);
+}
+
+TEST_F(KelViewTest, AStartIsCountedEvenWhenTheTerminalIsNeverPainted)
+{
+    m_profile.values.insert(kRunCounter, 3);
+    {
+        const CKelView hidden(m_host, &m_host, m_profile);
+        EXPECT_FALSE(hidden.toPlainText().isEmpty());
+    }
+    EXPECT_EQ(m_profile.values.value(kRunCounter).toInt(), 4);
 }
 
 TEST_F(KelViewTest, FontComesFromTheProfileWithSafeDefaults)
