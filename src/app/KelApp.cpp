@@ -54,12 +54,15 @@ bool CKelApp::InitInstance(const QStringList& arguments)
     // Qt needs no socket layer or component runtime set up, and the
     // platform's own look stands for the three-dimensional controls; the
     // profile root is fixed by kel::Profile ("Velmora", "Kelvara").
-    QApplication::setStyle(new kel::FrameStyle);
+    kel::FrameStyle::install();
 
     // The document, then the frame with its views.
     m_pDoc = std::make_unique<CKelDoc>(
         CKelDoc::Services{m_views, m_windows, m_prompter, m_sound, m_timers, m_profile});
     m_pDoc->setKnownServers(kel::knownServers(m_profile));
+    // The first sounds come with a server's games: the sound module is
+    // loaded while the connection is being made, not at start-up.
+    connect(m_pDoc.get(), &CKelDoc::connecting, this, [this] { m_sound.prepare(); });
     createLineConsumers();
     createWindows();
     m_pLoginRequester =

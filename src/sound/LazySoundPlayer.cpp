@@ -12,13 +12,14 @@ namespace kel {
 
 QString LazySoundPlayer::moduleFileName()
 {
-    return QStringLiteral("libkelvara_sound.so");
+    return QStringLiteral(KELVARA_SOUND_MODULE_FILE);
 }
 
 QStringList LazySoundPlayer::defaultModuleFolders()
 {
     const QString programFolder = QCoreApplication::applicationDirPath();
-    return {programFolder, QDir(programFolder).filePath(QStringLiteral("../lib/kelvara"))};
+    return {programFolder,
+            QDir(programFolder).filePath(QStringLiteral("../" KELVARA_SOUND_MODULE_INSTALL_DIR))};
 }
 
 LazySoundPlayer::LazySoundPlayer(QStringList moduleFolders)
@@ -33,6 +34,11 @@ void LazySoundPlayer::play(Sound sound)
 {
     if (SoundPlayer* loaded = player())
         loaded->play(sound);
+}
+
+void LazySoundPlayer::prepare()
+{
+    player();
 }
 
 bool LazySoundPlayer::isLoaded() const

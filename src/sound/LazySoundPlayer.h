@@ -16,8 +16,8 @@ class LazySoundPlayer : public SoundPlayer
 public:
     // The module's file, as the build and the installation name it.
     static QString moduleFileName();
-    // The program's folder (the build tree), then ../lib/kelvara beside it
-    // (an installation).
+    // The program's folder (the build tree), then the installation's module
+    // folder beside it (../lib/kelvara).
     static QStringList defaultModuleFolders();
 
     explicit LazySoundPlayer(QStringList moduleFolders = defaultModuleFolders());
@@ -26,8 +26,12 @@ public:
     LazySoundPlayer& operator=(const LazySoundPlayer&) = delete;
 
     void play(Sound sound) override;
+    // Loads the module now unless that was tried already: the first sound
+    // then plays without the wait. Touches no sound device.
+    void prepare();
 
-    // Whether the module has been loaded; it never is before the first sound.
+    // Whether the module has been loaded; it never is before the first sound
+    // or prepare().
     bool isLoaded() const;
 
 private:

@@ -37,7 +37,7 @@ struct WarningCatcher
 
 } // namespace
 
-TEST(LazySoundPlayer, LoadsTheModuleOnTheFirstSoundOnly)
+TEST(LazySoundPlayer, LoadsTheModuleOnTheFirstSoundOrWhenPrepared)
 {
     LazySoundPlayer player({QStringLiteral(KELVARA_SOUND_MODULE_DIR)});
     EXPECT_FALSE(player.isLoaded());
@@ -45,6 +45,11 @@ TEST(LazySoundPlayer, LoadsTheModuleOnTheFirstSoundOnly)
     EXPECT_TRUE(player.isLoaded());
     player.play(Sound::Alarm);
     EXPECT_TRUE(player.isLoaded());
+
+    LazySoundPlayer prepared({QStringLiteral(KELVARA_SOUND_MODULE_DIR)});
+    prepared.prepare();
+    EXPECT_TRUE(prepared.isLoaded());
+    prepared.play(Sound::Bell);
 }
 
 TEST(LazySoundPlayer, WithoutTheModuleItStaysSilentAndSaysSoOnce)
