@@ -2,9 +2,17 @@
 
 #include "app/ToolIcons.h"
 
+#include <QApplication>
+
 namespace kel {
 
 FrameStyle::FrameStyle() = default;
+
+void FrameStyle::install()
+{
+    if (!qobject_cast<FrameStyle*>(QApplication::style()))
+        QApplication::setStyle(new FrameStyle);
+}
 
 QIcon FrameStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
                                const QWidget* widget) const

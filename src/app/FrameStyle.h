@@ -14,6 +14,9 @@ class FrameStyle : public QProxyStyle
 public:
     FrameStyle();
 
+    // Makes it the application's style unless it is already.
+    static void install();
+
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 };

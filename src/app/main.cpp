@@ -1,4 +1,5 @@
 #include "app/FontConfigWarmUp.h"
+#include "app/FrameStyle.h"
 #include "app/KelApp.h"
 #include "app/MainFrame.h"
 #include "app/StartupReport.h"
@@ -12,7 +13,9 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("Kelvara"));
-    // The wait for the font configuration goes to drawing toolbar images.
+    // The wait for the font configuration goes to drawing toolbar images, in
+    // the style the toolbars will have.
+    kel::FrameStyle::install();
     kel::prepareToolBarIcons([&fontConfig] { return fontConfig.isLoaded(); });
     fontConfig.wait();
 

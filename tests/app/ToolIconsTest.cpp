@@ -39,6 +39,15 @@ TEST(ToolIcons, CommandImagesAreDrawnAtTheSizeAskedAndDisabledOnesDiffer)
     }
 }
 
+TEST(ToolIcons, AnImageOnceDrawnIsSharedByEveryIconOfItsCommand)
+{
+    const QSize size(24, 24);
+    const QPixmap first = kel::commandIcon(Command::Connect).pixmap(size);
+    EXPECT_EQ(kel::commandIcon(Command::Connect).pixmap(size).cacheKey(), first.cacheKey());
+    EXPECT_NE(kel::commandIcon(Command::Disconnect).pixmap(size).toImage(), first.toImage());
+    EXPECT_NE(kel::commandIcon(Command::Connect).pixmap(QSize(32, 32)).cacheKey(), first.cacheKey());
+}
+
 TEST(ToolIcons, TheChevronsFollowThePalette)
 {
     const QPalette original = QApplication::palette();
