@@ -33,24 +33,28 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# measure_once PROGRAM: one start; prints "<mapped ms> <paint ms> <processor ms> <MB>".
+# measure_once PROGRAM: one start; prints "<mapped ms> <paint ms> <processor ms> <MB>",
+# with "-" for a figure the program did not report.
 measure_once() {
     local config="$work/config-$RANDOM"
     mkdir -p "$config"
     XDG_CONFIG_HOME="$config" KELVARA_STARTUP_T0=$EPOCHREALTIME "$1" 2>/dev/null |
         awk '/^window mapped:/ {mapped=$3} /^first paint:/ {ms=$3}
              /^processor time/ {cpu=$6} /^idle resident memory:/ {mb=$4}
-             END {print mapped, ms, cpu, mb}'
+             END {print (mapped == "" ? "-" : mapped), (ms == "" ? "-" : ms),
+                        (cpu == "" ? "-" : cpu), (mb == "" ? "-" : mb)}'
     rm -rf "$config"
 }
 
-# summary LABEL UNIT VALUES...: median, best and worst.
+# summary LABEL UNIT VALUES...: median, best and worst of the figures given.
 summary() {
     local label=$1 unit=$2
     shift 2
-    printf '%s\n' "$@" | sort -n | awk -v l="$label" -v u="$unit" '
-        {v[NR]=$1} END {printf "%-44s median %6.1f %s, best %6.1f, worst %6.1f (%d runs)\n",
-                        l, v[int((NR+1)/2)], u, v[1], v[NR], NR}'
+    printf '%s\n' "$@" | awk '$1 != "-"' | sort -n | awk -v l="$label" -v u="$unit" '
+        {v[NR]=$1}
+        END {if (NR == 0) {printf "%-54s not reported\n", l; exit}
+             printf "%-54s median %6.1f %s, best %6.1f, worst %6.1f (%d runs)\n",
+                    l, v[int((NR+1)/2)], u, v[1], v[NR], NR}'
 }
 
 # measure PLATFORM: runs the program and the bare window by turns.

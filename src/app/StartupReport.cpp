@@ -69,10 +69,9 @@ StartupReport::StartupReport(QWidget& window, double startSeconds)
 
 bool StartupReport::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window.windowHandle() && event->type() == QEvent::Expose && !m_bMapped) {
-        m_bMapped = true;
+    QWindow* handle = m_window.windowHandle();
+    if (watched == handle && event->type() == QEvent::Expose && m_dMappedMs < 0 && handle->isExposed())
         m_dMappedMs = (nowSeconds() - m_dStartSeconds) * 1000.0;
-    }
     if (watched == &m_window && event->type() == QEvent::Paint && !m_bPainted) {
         m_bPainted = true;
         // The paint and the flush to the screen finish before posted calls run.
@@ -90,9 +89,12 @@ void StartupReport::firstPaintDone()
 
 void StartupReport::report()
 {
-    std::printf("window mapped: %.1f ms\nfirst paint: %.1f ms\n"
-                "processor time to first paint: %.1f ms\nidle resident memory: %.1f MB\n",
-                m_dMappedMs, m_dFirstPaintMs, m_dFirstPaintProcessorMs, double(residentKiB()) / 1024.0);
+    // An expose that came before the report was made is not seen.
+    if (m_dMappedMs >= 0)
+        std::printf("window mapped: %.1f ms\n", m_dMappedMs);
+    std::printf("first paint: %.1f ms\nprocessor time to first paint: %.1f ms\n"
+                "idle resident memory: %.1f MB\n",
+                m_dFirstPaintMs, m_dFirstPaintProcessorMs, double(residentKiB()) / 1024.0);
     std::fflush(stdout);
     QCoreApplication::quit();
 }

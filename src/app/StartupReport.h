@@ -32,10 +32,9 @@ private:
 
     QWidget& m_window;
     double m_dStartSeconds;
-    double m_dMappedMs = 0;
+    double m_dMappedMs = -1; // -1 until the window is first exposed
     double m_dFirstPaintMs = 0;
     double m_dFirstPaintProcessorMs = 0;
-    bool m_bMapped = false;
     bool m_bPainted = false;
 };
 
