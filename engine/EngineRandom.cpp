@@ -4,10 +4,7 @@
 
 namespace kel::zelko {
 
-EngineRandom::EngineRandom(std::uint32_t seed)
-    : m_uniform(seed)
-{
-}
+EngineRandom::EngineRandom(std::uint32_t seed) : m_uniform(seed) {}
 
 double EngineRandom::uniform()
 {

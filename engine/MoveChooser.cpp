@@ -44,11 +44,15 @@ GridPoint drawCandidate(Deviates& deviates, int size, int px, int py)
     const double n = size;
     GridPoint point;
     if (deviates.uniform() < kFarMoveFrom) {
-        point.m_nX = wrapCoordinate(kWrapOffset * n + kNearSpread * n * deviates.gaussian() + px, size);
-        point.m_nY = wrapCoordinate(kWrapOffset * n + kNearSpread * n * deviates.gaussian() + py, size);
+        point.m_nX =
+            wrapCoordinate(kWrapOffset * n + kNearSpread * n * deviates.gaussian() + px, size);
+        point.m_nY =
+            wrapCoordinate(kWrapOffset * n + kNearSpread * n * deviates.gaussian() + py, size);
     } else {
-        point.m_nX = wrapCoordinate(kWrapOffset * n + (kFarCentre + kFarSpread * deviates.gaussian()) * n, size);
-        point.m_nY = wrapCoordinate(kWrapOffset * n + (kFarCentre + kFarSpread * deviates.gaussian()) * n, size);
+        point.m_nX = wrapCoordinate(
+            kWrapOffset * n + (kFarCentre + kFarSpread * deviates.gaussian()) * n, size);
+        point.m_nY = wrapCoordinate(
+            kWrapOffset * n + (kFarCentre + kFarSpread * deviates.gaussian()) * n, size);
     }
     return point;
 }
@@ -83,7 +87,8 @@ bool passesCandidateTest(const int* const* board, int size, int x, int y)
     const int up = y > 0 ? y - 1 : y;
     const int down = y < size - 1 ? y + 1 : y;
     // Summed wide: a grid with values other than -1, 0 and 1 must not overflow.
-    const std::int64_t sum = std::int64_t{board[left][y]} + board[right][y] + board[x][up] + board[x][down];
+    const std::int64_t sum =
+        std::int64_t{board[left][y]} + board[right][y] + board[x][up] + board[x][down];
     return sum > -kEyeSum && sum < kEyeSum;
 }
 

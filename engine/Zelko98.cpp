@@ -11,8 +11,8 @@ constexpr const char* kResignText = "Ambrix resigns!!!";
 
 extern "C" {
 
-int zelkoNextMove(int /*strength*/, int /*seconds*/, int size, int** board, int /*moveCount*/, int* x,
-                  int* y)
+int zelkoNextMove(int /*strength*/, int /*seconds*/, int size, int** board, int /*moveCount*/,
+                  int* x, int* y)
 {
     if (size < 1 || !board || !x || !y)
         return -1;

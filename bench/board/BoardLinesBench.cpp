@@ -63,11 +63,14 @@ void movesReply(benchmark::State& state)
             const int n = record.moveCount();
             if (record.placeStone(q % 19, q / 19, false) != 1)
                 continue;
-            QString line = QStringLiteral("%1(%2): %3").arg(n).arg(n % 2 ? QLatin1Char('W') : QLatin1Char('B'))
+            QString line = QStringLiteral("%1(%2): %3")
+                               .arg(n)
+                               .arg(n % 2 ? QLatin1Char('W') : QLatin1Char('B'))
                                .arg(kel::pointText({q % 19, q / 19}, 19));
             for (int k = 0; k < n; ++k)
                 if (record.entry(k)->capturedAt == n)
-                    line += QLatin1Char(' ') + kel::pointText({record.entry(k)->x, record.entry(k)->y}, 19);
+                    line += QLatin1Char(' ') +
+                            kel::pointText({record.entry(k)->x, record.entry(k)->y}, 19);
             lines.append(line);
         }
     }

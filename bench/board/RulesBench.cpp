@@ -40,8 +40,8 @@ void replayGame(benchmark::State& state)
             benchmark::DoNotOptimize(record.placeStone(p.x, p.y, false));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(moves.size()));
-    state.counters["replays_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                              benchmark::Counter::kIsRate);
+    state.counters["replays_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(replayGame)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 

@@ -11,9 +11,7 @@ namespace {
 constexpr int kSize = 19;
 constexpr int kStones = 120;
 
-void ignoreMessage(const char*, const char*, void*)
-{
-}
+void ignoreMessage(const char*, const char*, void*) {}
 
 void nextMoveMidGame(benchmark::State& state)
 {

@@ -2,13 +2,13 @@
 // information lines and prompts, as an IGS server in client mode sends them)
 // through line assembly and the dispatcher into consumers that do nothing.
 #include "app/Profile.h"
-#include "sound/SoundPlayer.h"
 #include "server/KelDoc.h"
 #include "server/LineConsumers.h"
 #include "server/Prompter.h"
 #include "server/SessionWindows.h"
 #include "server/TimerService.h"
 #include "server/ViewFanOut.h"
+#include "sound/SoundPlayer.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -29,7 +29,10 @@ struct NullViews : kel::ViewFanOut
     void ToBoardChat(int, QStringView) override {}
     void CloseBoardGame(int, bool) override {}
     bool FindBoardPlayers(int, QString&, QString&) override { return false; }
-    void toBoardStatusPlayers(QStringView, QStringView, QStringView, QStringView, QStringView) override {}
+    void toBoardStatusPlayers(QStringView, QStringView, QStringView, QStringView,
+                              QStringView) override
+    {
+    }
     void toBoardStatusRow(QStringView, QStringView, QStringView) override {}
     void releaseServerGames() override {}
     void showFirstBoard() override {}
@@ -107,9 +110,15 @@ QByteArray mixedTranscript()
         return bytes;
     for (int i = 0; i < LineCount; ++i) {
         switch (i % 10) {
-        case 0: case 2: case 4: case 6: bytes += moves[i % moves.size()]; break;
-        case 1: case 5: case 8: bytes += who[i % who.size()]; break;
-        case 3: case 7: bytes += info[i % info.size()]; break;
+        case 0:
+        case 2:
+        case 4:
+        case 6: bytes += moves[i % moves.size()]; break;
+        case 1:
+        case 5:
+        case 8: bytes += who[i % who.size()]; break;
+        case 3:
+        case 7: bytes += info[i % info.size()]; break;
         default: bytes += "1 8\r\n"; break;
         }
     }
@@ -140,7 +149,8 @@ void dispatchMixedLines(benchmark::State& state)
     constexpr qsizetype Read = 16 * 1024; // what one socket read hands over
     for (auto _ : state) {
         for (qsizetype at = 0; at < transcript.size(); at += Read)
-            doc.AssembleLines(QByteArrayView(transcript).sliced(at, std::min(Read, transcript.size() - at)));
+            doc.AssembleLines(
+                QByteArrayView(transcript).sliced(at, std::min(Read, transcript.size() - at)));
     }
     state.SetItemsProcessed(state.iterations() * LineCount);
     state.SetBytesProcessed(state.iterations() * transcript.size());

@@ -27,8 +27,7 @@ bool listed(const QStringList& names, const QString& name)
 
 } // namespace
 
-Accounts::Accounts(Profile& profile, PasswordVault& vault)
-    : m_profile(profile), m_vault(vault)
+Accounts::Accounts(Profile& profile, PasswordVault& vault) : m_profile(profile), m_vault(vault)
 {
     const int count = profileCount();
     for (int number = 1; number <= count; ++number) {
@@ -75,7 +74,8 @@ StoredLogin Accounts::lastLogin() const
     StoredLogin stored;
     stored.host = m_profile.readText(kDefault, QLatin1String(keys::LastLoginHostname.key.name),
                                      igs.server.host);
-    stored.port = m_profile.readInt(kDefault, QLatin1String(keys::LastLoginPort.key.name), igs.port);
+    stored.port =
+        m_profile.readInt(kDefault, QLatin1String(keys::LastLoginPort.key.name), igs.port);
     stored.userId = m_profile.read(keys::LastLoginUserId);
     stored.plainPassword = m_profile.read(keys::LastLoginPassword);
     stored.passwordSlot = PasswordVault::slot(kDefault, kLastPassword);
@@ -162,9 +162,10 @@ LoginProblem Accounts::remove(LoginForm& form)
         keepLastLogin(form);
     }
 
-    const auto shown = std::find_if(m_lstNames.begin(), m_lstNames.end(), [&](const QString& entry) {
-        return entry.compare(name, Qt::CaseInsensitive) == 0;
-    });
+    const auto shown =
+        std::find_if(m_lstNames.begin(), m_lstNames.end(), [&](const QString& entry) {
+            return entry.compare(name, Qt::CaseInsensitive) == 0;
+        });
     if (shown != m_lstNames.end())
         m_lstNames.erase(shown);
 
@@ -189,7 +190,8 @@ LoginOutcome Accounts::accept(LoginForm& form)
         outcome.problem = LoginProblem::NoPassword;
         return outcome;
     } else {
-        const LoginProblem saved = form.account.isEmpty() ? LoginProblem::NoAccountName : save(form);
+        const LoginProblem saved =
+            form.account.isEmpty() ? LoginProblem::NoAccountName : save(form);
         if (saved == LoginProblem::None) {
             m_profile.write(keys::LastLoginAccount, form.account);
             outcome.request.accountName = form.account;

@@ -49,9 +49,9 @@ enum class LoginProblem {
 
 struct LoginOutcome
 {
-    bool accepted = false;                       // the dialog closes with OK
-    LoginProblem problem = LoginProblem::None;   // to be shown before it closes
-    LoginRequest request;                        // when accepted
+    bool accepted = false;                     // the dialog closes with OK
+    LoginProblem problem = LoginProblem::None; // to be shown before it closes
+    LoginRequest request;                      // when accepted
 };
 
 // The saved accounts and the last log-in, read from and written to the

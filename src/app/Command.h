@@ -5,6 +5,7 @@ namespace kel {
 // Every command of the main window's menus, toolbars and accelerators. One
 // QAction stands for each (CommandTable); menus and toolbars share it, so a
 // toolbar button shows the same enabled state and check mark as its menu item.
+// clang-format off
 enum class Command {
     None, // separators and submenu headers
 
@@ -42,6 +43,7 @@ enum class Command {
 
     Count
 };
+// clang-format on
 
 constexpr int commandCount = static_cast<int>(Command::Count);
 

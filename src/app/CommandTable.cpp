@@ -5,8 +5,7 @@
 
 namespace kel {
 
-CommandTable::CommandTable(QWidget& window)
-    : QObject(&window)
+CommandTable::CommandTable(QWidget& window) : QObject(&window)
 {
     for (int i = 1; i < commandCount; ++i) {
         auto* action = new QAction(&window);

@@ -68,8 +68,7 @@ void DocumentViews::toBoardStatusPlayers(QStringView firstName, QStringView seco
         m_pBoards->toBoardStatusPlayers(firstName, secondName, firstValue, secondValue, line);
 }
 
-void DocumentViews::toBoardStatusRow(QStringView firstName, QStringView secondName,
-                                     QStringView row)
+void DocumentViews::toBoardStatusRow(QStringView firstName, QStringView secondName, QStringView row)
 {
     if (m_pBoards)
         m_pBoards->toBoardStatusRow(firstName, secondName, row);

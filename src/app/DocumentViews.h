@@ -38,11 +38,9 @@ public:
     void ToBoardChat(int game, QStringView text) override;
     void CloseBoardGame(int game, bool clear) override;
     bool FindBoardPlayers(int game, QString& white, QString& black) override;
-    void toBoardStatusPlayers(QStringView firstName, QStringView secondName,
-                              QStringView firstValue, QStringView secondValue,
-                              QStringView line) override;
-    void toBoardStatusRow(QStringView firstName, QStringView secondName,
-                          QStringView row) override;
+    void toBoardStatusPlayers(QStringView firstName, QStringView secondName, QStringView firstValue,
+                              QStringView secondValue, QStringView line) override;
+    void toBoardStatusRow(QStringView firstName, QStringView secondName, QStringView row) override;
     void releaseServerGames() override;
     void showFirstBoard() override;
     void stopAutoForward() override;

@@ -16,8 +16,7 @@ protected:
 } // namespace
 
 FixedPaneSplitter::FixedPaneSplitter(int lowerHeight, QWidget* parent)
-    : QSplitter(Qt::Vertical, parent)
-    , m_nLowerHeight(lowerHeight)
+    : QSplitter(Qt::Vertical, parent), m_nLowerHeight(lowerHeight)
 {
 }
 

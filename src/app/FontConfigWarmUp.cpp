@@ -6,9 +6,9 @@ namespace kel {
 
 FontConfigWarmUp::FontConfigWarmUp()
     : m_loader([this] {
-        FcInit();
-        m_bLoaded = true;
-    })
+          FcInit();
+          m_bLoaded = true;
+      })
 {
 }
 

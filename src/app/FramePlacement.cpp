@@ -39,15 +39,14 @@ QRect defaultFrameRectangle(const QRect& screen)
                  screen.top() + (screen.height() - height) / 2, width, height);
 }
 
-FramePlacement readFramePlacement(const Profile& profile, const QRect& screen,
-                                  const QRect& desktop)
+FramePlacement readFramePlacement(const Profile& profile, const QRect& screen, const QRect& desktop)
 {
     FramePlacement placement;
     placement.iconic = profile.read(settings::frame::Iconic) != 0;
     placement.maximized = profile.read(settings::frame::Maximized) != 0;
     const QRect saved = parseRectangle(profile.read(settings::frame::Rectangle));
-    const bool usable = saved.width() >= minimumSide && saved.height() >= minimumSide
-        && saved.intersects(desktop);
+    const bool usable =
+        saved.width() >= minimumSide && saved.height() >= minimumSide && saved.intersects(desktop);
     placement.normal = usable ? saved : defaultFrameRectangle(screen);
     return placement;
 }

@@ -21,22 +21,22 @@ QLabel* sunkenPane(QWidget* parent)
 
 } // namespace
 
-FrameStatusBar::FrameStatusBar(QWidget* parent)
-    : QStatusBar(parent)
+FrameStatusBar::FrameStatusBar(QWidget* parent) : QStatusBar(parent)
 {
     addWidget(new QLabel(tr("Ready"), this), 1);
     for (size_t i = 0; i < m_panes.size(); ++i) {
         m_panes[i] = sunkenPane(this);
-        const int needed = m_panes[i]->fontMetrics().horizontalAdvance(QLatin1String(widestPaneTexts[i]))
-            + 2 * (m_panes[i]->frameWidth() + m_panes[i]->indent()) + 2;
+        const int needed =
+            m_panes[i]->fontMetrics().horizontalAdvance(QLatin1String(widestPaneTexts[i])) +
+            2 * (m_panes[i]->frameWidth() + m_panes[i]->indent()) + 2;
         m_panes[i]->setFixedWidth(qMax(paneWidths[i], needed));
         addPermanentWidget(m_panes[i]);
     }
     m_pOnLine = sunkenPane(this);
     m_pOnLine->setAlignment(Qt::AlignCenter);
     // The indicator keeps the width of its text while the text is hidden.
-    const int width = m_pOnLine->fontMetrics().horizontalAdvance(tr("On Line"))
-        + 2 * m_pOnLine->frameWidth() + 8;
+    const int width =
+        m_pOnLine->fontMetrics().horizontalAdvance(tr("On Line")) + 2 * m_pOnLine->frameWidth() + 8;
     m_pOnLine->setFixedWidth(width);
     addPermanentWidget(m_pOnLine);
 }

@@ -18,12 +18,9 @@ QIcon FrameStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* 
                                const QWidget* widget) const
 {
     switch (standardIcon) {
-    case SP_ToolBarHorizontalExtensionButton:
-        return extensionIcon(Qt::Horizontal);
-    case SP_ToolBarVerticalExtensionButton:
-        return extensionIcon(Qt::Vertical);
-    default:
-        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    case SP_ToolBarHorizontalExtensionButton: return extensionIcon(Qt::Horizontal);
+    case SP_ToolBarVerticalExtensionButton: return extensionIcon(Qt::Vertical);
+    default: return QProxyStyle::standardIcon(standardIcon, option, widget);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "app/AboutDlg.h"
 #include "app/CommandTable.h"
 #include "app/DocumentLinks.h"
-#include "commands/CatalogueDocumentHost.h"
 #include "app/FrameStyle.h"
 #include "app/InfoLineWindows.h"
 #include "app/MainFrame.h"
@@ -13,9 +12,10 @@
 #include "board/BoardRegistry.h"
 #include "board/BoardViewHost.h"
 #include "board/BordView.h"
-#include "board/FullScreenDlg.h" // CBordView keeps it in a QPointer
 #include "board/DocumentBoards.h"
+#include "board/FullScreenDlg.h" // CBordView keeps it in a QPointer
 #include "commands/CatalogueCommands.h"
+#include "commands/CatalogueDocumentHost.h"
 #include "commands/DocumentCommandHost.h"
 #include "server/ChatLineHandler.h"
 #include "server/ChatWindows.h"
@@ -88,7 +88,8 @@ bool CKelApp::InitInstance(const QStringList& arguments)
     // The log-in the user asked for at start-up begins once the window has
     // been drawn.
     if (m_profile.read(kel::settings::accounts::LoginOnStartup) != 0)
-        QTimer::singleShot(0, this, [this] { m_pFrame->commands().action(Command::Connect)->trigger(); });
+        QTimer::singleShot(0, this,
+                           [this] { m_pFrame->commands().action(Command::Connect)->trigger(); });
     return true;
 }
 
@@ -99,8 +100,10 @@ void CKelApp::createLineConsumers()
     // The menu commands' view of the document serves the chat code as well.
     m_pChatHost = std::make_unique<kel::CatalogueDocumentHost>(*m_pDoc);
     m_pGameCommands = std::make_unique<kel::DocumentGameCommands>(*m_pDoc);
-    m_pInfoWindows = std::make_unique<kel::InfoLineWindows>(*m_pBoards, m_windows, *m_pChatHost, m_views);
-    m_pChatLines = std::make_unique<kel::ChatLineHandler>(*m_pChatHost, m_views, m_sound, *m_pInfoWindows);
+    m_pInfoWindows =
+        std::make_unique<kel::InfoLineWindows>(*m_pBoards, m_windows, *m_pChatHost, m_views);
+    m_pChatLines =
+        std::make_unique<kel::ChatLineHandler>(*m_pChatHost, m_views, m_sound, *m_pInfoWindows);
     CKelDoc* doc = m_pDoc.get();
     m_pInfoLines = std::make_unique<kel::InfoLineInterpreter>(kel::InfoLineInterpreter::Services{
         m_pDoc->record(), m_views, m_windows, m_prompter, m_sound, *m_pInfoWindows,
@@ -113,21 +116,21 @@ void CKelApp::createLineConsumers()
 void CKelApp::createWindows()
 {
     m_pCommandHost = std::make_unique<kel::DocumentCommandHost>(*m_pDoc, m_views);
-    m_pFrame = std::make_unique<CMainFrame>(*m_pDoc, *m_pCommandHost, &m_windows, m_profile,
-                                            m_prompter);
+    m_pFrame =
+        std::make_unique<CMainFrame>(*m_pDoc, *m_pCommandHost, &m_windows, m_profile, m_prompter);
     m_views.addTerminal(m_pFrame->terminalView());
     m_prompter.setParentWindow(m_pFrame.get());
     m_argumentDialog.setParentWindow(m_pFrame.get());
 
     m_pBoardViewHost = std::make_unique<kel::ConnectionViewHost>(m_pDoc->record());
-    m_pFrame->showBoards(kel::BoardViewServices{*m_pBoards, *m_pBoardViewHost, m_profile, m_prompter,
-                                                m_argumentDialog, *m_pGameCommands, m_sound});
+    m_pFrame->showBoards(kel::BoardViewServices{*m_pBoards, *m_pBoardViewHost, m_profile,
+                                                m_prompter, m_argumentDialog, *m_pGameCommands,
+                                                m_sound});
     m_views.setBoards(m_pBoards.get(), [this] { m_pFrame->showFirstBoard(); });
 
     m_pChatBoard = std::make_unique<kel::RegistryChatBoard>(*m_pBoards);
-    m_pChatWindows = std::make_unique<kel::ChatWindows>(*m_pChatHost, m_views, m_prompter,
-                                                        *m_pChatLines, m_pChatBoard.get(),
-                                                        m_pFrame.get());
+    m_pChatWindows = std::make_unique<kel::ChatWindows>(
+        *m_pChatHost, m_views, m_prompter, *m_pChatLines, m_pChatBoard.get(), m_pFrame.get());
     m_windows.setChatWindows(m_pChatWindows.get());
 }
 
@@ -147,7 +150,8 @@ void CKelApp::bindAppCommands()
         return m_pBoards->FindBoardPlayers(kel::GameNumber::OwnGame, white, black);
     });
     m_pFrame->setCloseCheck([this] {
-        return m_pCatalogue->canCloseMainWindow([this] { return m_pBoards->clearFinishedBoards(); });
+        return m_pCatalogue->canCloseMainWindow(
+            [this] { return m_pBoards->clearFinishedBoards(); });
     });
 }
 

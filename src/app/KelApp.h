@@ -5,10 +5,10 @@
 #include "app/MessageBoxPrompter.h"
 #include "app/PasswordStore.h"
 #include "app/Profile.h"
-#include "sound/LazySoundPlayer.h"
 #include "app/SessionWindowSet.h"
 #include "board/ArgumentDialog.h"
 #include "server/QtTimerService.h"
+#include "sound/LazySoundPlayer.h"
 
 #include <QObject>
 #include <QStringList>

@@ -162,11 +162,21 @@ void CLoginDlg::buildWindow()
 
     // Names by which the controls can be found, in tests and by accessibility tools.
     const std::pair<QWidget*, const char*> named[] = {
-        {m_pAccountName, "accountName"}, {m_pHostname, "hostname"}, {m_pPort, "port"},
-        {m_pUserId, "userId"}, {m_pPassword, "password"}, {m_pLastLogin, "lastLogin"},
-        {m_pGuest, "guest"}, {m_pSavePassword, "savePassword"},
-        {m_pLoginOnStartup, "loginOnStartup"}, {m_pServiceNote, "serviceNote"}, {m_pOk, "ok"},
-        {m_pCancel, "cancel"}, {m_pDelete, "delete"}, {m_pNew, "new"}, {m_pClear, "clear"},
+        {m_pAccountName, "accountName"},
+        {m_pHostname, "hostname"},
+        {m_pPort, "port"},
+        {m_pUserId, "userId"},
+        {m_pPassword, "password"},
+        {m_pLastLogin, "lastLogin"},
+        {m_pGuest, "guest"},
+        {m_pSavePassword, "savePassword"},
+        {m_pLoginOnStartup, "loginOnStartup"},
+        {m_pServiceNote, "serviceNote"},
+        {m_pOk, "ok"},
+        {m_pCancel, "cancel"},
+        {m_pDelete, "delete"},
+        {m_pNew, "new"},
+        {m_pClear, "clear"},
         {m_pSave, "save"},
     };
     for (const auto& [widget, name] : named)
@@ -287,8 +297,8 @@ void CLoginDlg::updateButtons()
 
 void CLoginDlg::showServiceState()
 {
-    m_pServiceNote->setVisible(m_session.passwords.service()
-                               == kel::PasswordStore::Service::Unreachable);
+    m_pServiceNote->setVisible(m_session.passwords.service() ==
+                               kel::PasswordStore::Service::Unreachable);
 }
 
 void CLoginDlg::onAccountChosen(int index)
@@ -407,20 +417,14 @@ void CLoginDlg::showMessage(const QString& text)
 QString CLoginDlg::problemText(kel::LoginProblem problem) const
 {
     switch (problem) {
-    case kel::LoginProblem::None:
-        break;
-    case kel::LoginProblem::NoAccountName:
-        return tr("Please Specify Account Name!");
-    case kel::LoginProblem::NoHostname:
-        return tr("Hostname Required!");
-    case kel::LoginProblem::NoPort:
-        return tr("Port Number Required!");
-    case kel::LoginProblem::NoUserId:
-        return tr("Username Required!");
+    case kel::LoginProblem::None: break;
+    case kel::LoginProblem::NoAccountName: return tr("Please Specify Account Name!");
+    case kel::LoginProblem::NoHostname: return tr("Hostname Required!");
+    case kel::LoginProblem::NoPort: return tr("Port Number Required!");
+    case kel::LoginProblem::NoUserId: return tr("Username Required!");
     case kel::LoginProblem::NoAccountToDelete:
         return tr("Please Select the Account Name You'd Like to Delete!");
-    case kel::LoginProblem::NoPassword:
-        return tr("Password is required.");
+    case kel::LoginProblem::NoPassword: return tr("Password is required.");
     }
     return QString();
 }

@@ -41,7 +41,6 @@ namespace {
 // a BoardRegistry and what the board in front tells the main window.
 using BoardTabView = CBordView;
 
-
 QStringList localFiles(const QMimeData* mime)
 {
     QStringList files;
@@ -58,10 +57,7 @@ QStringList localFiles(const QMimeData* mime)
 
 CMainFrame::CMainFrame(CKelDoc& doc, kel::CommandHost& host, kel::WindowRequests* windows,
                        kel::Profile& profile, kel::Prompter& prompter, QWidget* parent)
-    : CZuvFrameWnd(profile, parent)
-    , m_doc(doc)
-    , m_prompter(prompter)
-    , m_pWindows(windows)
+    : CZuvFrameWnd(profile, parent), m_doc(doc), m_prompter(prompter), m_pWindows(windows)
 {
     setWindowTitle(QStringLiteral("Kelvara"));
     setWindowIcon(kel::programIcon());
@@ -127,7 +123,8 @@ void CMainFrame::showBoards(const kel::BoardViewServices& services)
 {
     kel::BoardRegistry& registry = services.registry;
     auto* view = new BoardTabView(services);
-    QWidget* placeholder = m_pOuterSplitter->replaceWidget(m_pOuterSplitter->indexOf(m_pBoardTabs), view);
+    QWidget* placeholder =
+        m_pOuterSplitter->replaceWidget(m_pOuterSplitter->indexOf(m_pBoardTabs), view);
     delete placeholder;
     m_pBoardTabs = view;
     m_pOuterSplitter->setStretchFactor(1, 1);
@@ -151,8 +148,8 @@ void CMainFrame::showBoards(const kel::BoardViewServices& services)
         Command::NewBoard, [&registry] { registry.freeBoard(); },
         [&registry](QAction& action) {
             const int index = registry.currentIndex();
-            action.setEnabled(index >= 0 && index < registry.count()
-                              && registry.board(index).m_nGameNumber >= 0);
+            action.setEnabled(index >= 0 && index < registry.count() &&
+                              registry.board(index).m_nGameNumber >= 0);
         });
     // The view brought its first board to the front before the frame
     // listened; that board tells its state again.
@@ -190,8 +187,8 @@ void CMainFrame::bindBarToggle(Command command, QWidget* bar)
 void CMainFrame::bindFrameCommands()
 {
     const Command barCommands[] = {Command::ShowStandardBar, Command::ShowOptionBar,
-                                   Command::ShowCommandBar, Command::ShowChatBar,
-                                   Command::ShowBoardBar, Command::ShowMatchBar};
+                                   Command::ShowCommandBar,  Command::ShowChatBar,
+                                   Command::ShowBoardBar,    Command::ShowMatchBar};
     for (int i = 0; i < m_toolBars.size(); ++i) {
         bindBarToggle(barCommands[i], m_toolBars[i]);
         connect(m_toolBars[i], &QToolBar::visibilityChanged, m_pCommands,
@@ -239,10 +236,18 @@ void CMainFrame::bindFrameCommands()
         const char* slot;
         QList<QKeySequence> keys;
     } edits[] = {
-        {Command::EditCopy, "copy", {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
-        {Command::EditCut, "cut", {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
-        {Command::EditPaste, "paste", {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
-        {Command::EditUndo, "undo", {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
+        {Command::EditCopy,
+         "copy",
+         {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
+        {Command::EditCut,
+         "cut",
+         {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
+        {Command::EditPaste,
+         "paste",
+         {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
+        {Command::EditUndo,
+         "undo",
+         {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
     };
     for (const auto& edit : edits) {
         const char* slot = edit.slot;
@@ -256,8 +261,9 @@ void CMainFrame::bindFrameCommands()
 
 void CMainFrame::bindDocument()
 {
-    m_pCommands->setHandler(Command::Connect, [this] { m_doc.OnConnect(); },
-                            [this](QAction& action) { action.setEnabled(m_doc.canConnect()); });
+    m_pCommands->setHandler(
+        Command::Connect, [this] { m_doc.OnConnect(); },
+        [this](QAction& action) { action.setEnabled(m_doc.canConnect()); });
     m_pCommands->setHandler(
         Command::Disconnect, [this] { m_doc.OnDisconnect(); },
         [this](QAction& action) { action.setEnabled(m_doc.record().m_bConnected); });
@@ -310,8 +316,10 @@ void CMainFrame::applyPaneSizes()
         first = qBound(0, first, total);
         splitter->setSizes({first, total - first});
     };
-    split(m_pOuterSplitter, area.width(), m_pOuterSplitter->width() - m_pOuterSplitter->handleWidth());
-    split(m_pLeftSplitter, area.height(), m_pLeftSplitter->height() - m_pLeftSplitter->handleWidth());
+    split(m_pOuterSplitter, area.width(),
+          m_pOuterSplitter->width() - m_pOuterSplitter->handleWidth());
+    split(m_pLeftSplitter, area.height(),
+          m_pLeftSplitter->height() - m_pLeftSplitter->handleWidth());
 }
 
 void CMainFrame::saveFrameState()

@@ -22,9 +22,18 @@ struct MenuRow
     Command command = Command::None;
 };
 
-#define ENTRY(depth, text, command) {depth, QT_TRANSLATE_NOOP("CMainFrame", text), Command::command}
-#define MENU(depth, text) {depth, QT_TRANSLATE_NOOP("CMainFrame", text)}
-#define SEPARATOR(depth) {depth, nullptr}
+#define ENTRY(depth, text, command)                                                                \
+    {                                                                                              \
+        depth, QT_TRANSLATE_NOOP("CMainFrame", text), Command::command                             \
+    }
+#define MENU(depth, text)                                                                          \
+    {                                                                                              \
+        depth, QT_TRANSLATE_NOOP("CMainFrame", text)                                               \
+    }
+#define SEPARATOR(depth)                                                                           \
+    {                                                                                              \
+        depth, nullptr                                                                             \
+    }
 
 constexpr MenuRow menuRows[] = {
     MENU(0, "&File"),
@@ -226,17 +235,17 @@ constexpr MenuRow menuRows[] = {
 
 // The commands whose items carry a check mark.
 constexpr Command checkedCommands[] = {
-    Command::ShowStandardBar, Command::ShowBoardBar, Command::ShowOptionBar,
-    Command::ShowCommandBar, Command::ShowChatBar, Command::ShowMatchBar,
-    Command::ShowMatchInfobar, Command::ShowStatusBar, Command::SlaveBoard,
-    Command::FullScreen, Command::AutoForward, Command::ContinuousPlay,
-    Command::ToggleQuiet, Command::ToggleShout, Command::ToggleKibitz, Command::ToggleChatter,
-    Command::ToggleOpen, Command::ToggleLooking, Command::ToggleAutomail, Command::ToggleBell,
-    Command::WarningSound, Command::StoneSound, Command::UseBitmapStone,
-    Command::UseBitmapBoard, Command::KeepAlive, Command::AutoAlert,
-    Command::AutoUpdateWho, Command::AutoUpdateUser, Command::AutoUpdateGames,
-    Command::AutoCommand, Command::ToggleAutoReply, Command::ComputerKibitz,
-    Command::AutomaticPilot,
+    Command::ShowStandardBar,  Command::ShowBoardBar,    Command::ShowOptionBar,
+    Command::ShowCommandBar,   Command::ShowChatBar,     Command::ShowMatchBar,
+    Command::ShowMatchInfobar, Command::ShowStatusBar,   Command::SlaveBoard,
+    Command::FullScreen,       Command::AutoForward,     Command::ContinuousPlay,
+    Command::ToggleQuiet,      Command::ToggleShout,     Command::ToggleKibitz,
+    Command::ToggleChatter,    Command::ToggleOpen,      Command::ToggleLooking,
+    Command::ToggleAutomail,   Command::ToggleBell,      Command::WarningSound,
+    Command::StoneSound,       Command::UseBitmapStone,  Command::UseBitmapBoard,
+    Command::KeepAlive,        Command::AutoAlert,       Command::AutoUpdateWho,
+    Command::AutoUpdateUser,   Command::AutoUpdateGames, Command::AutoCommand,
+    Command::ToggleAutoReply,  Command::ComputerKibitz,  Command::AutomaticPilot,
 };
 
 QKeySequence acceleratorOf(const QString& text)
@@ -264,8 +273,8 @@ void buildMainMenu(QMenuBar& menuBar, CommandTable& commands)
     QMenu* menus[4] = {};
     const auto refreshStates = [&commands] { commands.updateStates(); };
     for (const MenuRow& row : menuRows) {
-        const QString text = row.text ? QCoreApplication::translate("CMainFrame", row.text)
-                                      : QString();
+        const QString text =
+            row.text ? QCoreApplication::translate("CMainFrame", row.text) : QString();
         if (row.depth == 0) {
             menus[0] = menuBar.addMenu(text);
             QObject::connect(menus[0], &QMenu::aboutToShow, &commands, refreshStates);

@@ -18,15 +18,13 @@ void MessageBoxPrompter::inform(const QString& text)
 bool MessageBoxPrompter::askYesNo(const QString& text)
 {
     return QMessageBox::question(m_pParent, title, text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes)
-        == QMessageBox::Yes;
+                                 QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 bool MessageBoxPrompter::askOkCancel(const QString& text)
 {
     return QMessageBox::question(m_pParent, title, text, QMessageBox::Ok | QMessageBox::Cancel,
-                                 QMessageBox::Ok)
-        == QMessageBox::Ok;
+                                 QMessageBox::Ok) == QMessageBox::Ok;
 }
 
 } // namespace kel

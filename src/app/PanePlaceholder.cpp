@@ -5,8 +5,7 @@
 namespace kel {
 
 PanePlaceholder::PanePlaceholder(const QString& name, QWidget* parent)
-    : QFrame(parent)
-    , m_strName(name)
+    : QFrame(parent), m_strName(name)
 {
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setBackgroundRole(QPalette::Base);

@@ -9,8 +9,8 @@ namespace {
 // Errors that say something about the entry rather than about the service.
 bool serviceAnswered(QKeychain::Error error)
 {
-    return error == QKeychain::NoError || error == QKeychain::EntryNotFound
-        || error == QKeychain::CouldNotDeleteEntry;
+    return error == QKeychain::NoError || error == QKeychain::EntryNotFound ||
+           error == QKeychain::CouldNotDeleteEntry;
 }
 
 } // namespace
@@ -34,9 +34,8 @@ void PasswordStore::fetch(const QString& slot, QObject* receiver, Fetched done)
     }
     auto* job = new QKeychain::ReadPasswordJob(m_strService);
     job->setKey(slot);
-    connect(job, &QKeychain::Job::finished, this, [this](QKeychain::Job* answered) {
-        noteAnswer(*answered);
-    });
+    connect(job, &QKeychain::Job::finished, this,
+            [this](QKeychain::Job* answered) { noteAnswer(*answered); });
     connect(job, &QKeychain::Job::finished, receiver,
             [done = std::move(done)](QKeychain::Job* answered) {
                 const auto* read = static_cast<QKeychain::ReadPasswordJob*>(answered);
@@ -75,7 +74,8 @@ void PasswordStore::startWrite(QKeychain::Job* job, const QString& slot)
 
 void PasswordStore::noteAnswer(const QKeychain::Job& job)
 {
-    const Service service = serviceAnswered(job.error()) ? Service::Reachable : Service::Unreachable;
+    const Service service =
+        serviceAnswered(job.error()) ? Service::Reachable : Service::Unreachable;
     if (service == m_service)
         return;
     m_service = service;

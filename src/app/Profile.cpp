@@ -20,8 +20,9 @@ Profile::~Profile() = default;
 QSettings& Profile::store() const
 {
     if (!m_pStore) {
-        m_pStore = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                               QStringLiteral("Velmora"), QStringLiteral("Kelvara"));
+        m_pStore =
+            std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                        QStringLiteral("Velmora"), QStringLiteral("Kelvara"));
     }
     return *m_pStore;
 }

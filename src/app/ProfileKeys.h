@@ -46,16 +46,17 @@ inline constexpr IntSetting RunCounter{Section, {"Run Counter", 0}};
 inline constexpr int RunCounterLimit = 20;
 
 // The who tree's 48 nodes, all collapsed: "%1d" values joined by blanks.
-inline constexpr TextSetting WhoDlgWindow{Section, {"WhoDlg Window",
-    "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 "
-    "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"}};
+inline constexpr TextSetting WhoDlgWindow{Section,
+                                          {"WhoDlg Window",
+                                           "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 "
+                                           "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"}};
 // Column widths of the list windows, "%4d" values joined by blanks.
-inline constexpr TextSetting UserDlgWindow{Section, {"UserDlg Window",
-    " 100   50   45   45   30   30   50   50  140   80   80"}};
-inline constexpr TextSetting GamesDlgWindow{Section, {"GamesDlg Window",
-    "  50   80   45   80   45   40   40   40   30   40   30   30"}};
-inline constexpr TextSetting ResultDlgWindow{Section, {"ResultDlg Window",
-    "  90   80   45   80   45   80   30   40   40   30"}};
+inline constexpr TextSetting UserDlgWindow{
+    Section, {"UserDlg Window", " 100   50   45   45   30   30   50   50  140   80   80"}};
+inline constexpr TextSetting GamesDlgWindow{
+    Section, {"GamesDlg Window", "  50   80   45   80   45   40   40   40   30   40   30   30"}};
+inline constexpr TextSetting ResultDlgWindow{
+    Section, {"ResultDlg Window", "  90   80   45   80   45   80   30   40   40   30"}};
 inline constexpr TextSetting StoredDlgWindow{Section, {"StoredDlg Window", " 200  120  120"}};
 
 inline constexpr IntSetting MatchInfobarWidth{Section, {"Match Infobar Width", 350}};
@@ -64,8 +65,8 @@ inline constexpr IntSetting MatchInfobarWidth{Section, {"Match Infobar Width", 3
 // program's own pages, which ship with the help books; until a user sets an
 // address of their own these stay empty.
 inline constexpr TextSetting WwwReleaseNote{Section, {"WWW Release Note", ""}};
-inline constexpr TextSetting WwwGoTutorialSite{Section, {"WWW Go Tutorial Site",
-    "https://www.playgo.to/iwtg/en/"}};
+inline constexpr TextSetting WwwGoTutorialSite{
+    Section, {"WWW Go Tutorial Site", "https://www.playgo.to/iwtg/en/"}};
 inline constexpr TextSetting WwwVelmoraHome{Section, {"WWW Velmora Home", ""}};
 
 // The five "Go Resources" entries of the Help menu: a label and an address each.
@@ -110,12 +111,15 @@ namespace accounts {
 inline constexpr char ListSection[] = "Account List";
 inline constexpr IntSetting NumberOfAccounts{ListSection, {"Number of Accounts", 0}};
 // The n-th saved account name (from 1): key "Account1", "Account2", ...
-inline QString accountKey(int n) { return QStringLiteral("Account%1").arg(n); }
+inline QString accountKey(int n)
+{
+    return QStringLiteral("Account%1").arg(n);
+}
 
 inline constexpr char DefaultSection[] = "Account Default";
 inline constexpr TextSetting LastLoginAccount{DefaultSection, {"Last Login Account", ""}};
-inline constexpr TextSetting LastLoginHostname{DefaultSection, {"Last Login Hostname",
-    "igs.joyjoy.net"}};
+inline constexpr TextSetting LastLoginHostname{DefaultSection,
+                                               {"Last Login Hostname", "igs.joyjoy.net"}};
 inline constexpr IntSetting LastLoginPort{DefaultSection, {"Last Login Port", 6969}};
 inline constexpr TextSetting LastLoginUserId{DefaultSection, {"Last Login UserID", "guest"}};
 inline constexpr TextSetting LastLoginPassword{DefaultSection, {"Last Login Password", ""}};

@@ -2,7 +2,6 @@
 
 #include "app/Profile.h"
 
-
 namespace kel {
 
 namespace {
@@ -13,11 +12,13 @@ ServerEntry readEntry(const Profile& profile, const KnownServer& builtIn)
 {
     ServerEntry entry;
     entry.server.kind = builtIn.kind;
-    entry.server.host = profile.readText(kSection, builtIn.kind + QStringLiteral(" Hostname"), builtIn.host)
-                            .trimmed();
-    entry.server.address = profile.readText(kSection, builtIn.kind + QStringLiteral(" Address"), QString())
-                               .trimmed();
-    const int port = profile.readInt(kSection, builtIn.kind + QStringLiteral(" Port"), builtIn.port);
+    entry.server.host =
+        profile.readText(kSection, builtIn.kind + QStringLiteral(" Hostname"), builtIn.host)
+            .trimmed();
+    entry.server.address =
+        profile.readText(kSection, builtIn.kind + QStringLiteral(" Address"), QString()).trimmed();
+    const int port =
+        profile.readInt(kSection, builtIn.kind + QStringLiteral(" Port"), builtIn.port);
     entry.port = port >= 0 && port <= 65535 ? port : builtIn.port;
     entry.server.port = entry.port;
     return entry;

@@ -42,7 +42,9 @@ double processorMs()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval& time) { return time.tv_sec * 1000.0 + time.tv_usec / 1000.0; };
+    const auto ms = [](const timeval& time) {
+        return time.tv_sec * 1000.0 + time.tv_usec / 1000.0;
+    };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
@@ -58,9 +60,7 @@ StartupReport* StartupReport::createIfAsked(QWidget& window)
 }
 
 StartupReport::StartupReport(QWidget& window, double startSeconds)
-    : QObject(&window)
-    , m_window(window)
-    , m_dStartSeconds(startSeconds)
+    : QObject(&window), m_window(window), m_dStartSeconds(startSeconds)
 {
     window.installEventFilter(this);
     if (QWindow* handle = window.windowHandle())
@@ -70,7 +70,8 @@ StartupReport::StartupReport(QWidget& window, double startSeconds)
 bool StartupReport::eventFilter(QObject* watched, QEvent* event)
 {
     QWindow* handle = m_window.windowHandle();
-    if (watched == handle && event->type() == QEvent::Expose && m_dMappedMs < 0 && handle->isExposed())
+    if (watched == handle && event->type() == QEvent::Expose && m_dMappedMs < 0 &&
+        handle->isExposed())
         m_dMappedMs = (nowSeconds() - m_dStartSeconds) * 1000.0;
     if (watched == &m_window && event->type() == QEvent::Paint && !m_bPainted) {
         m_bPainted = true;

@@ -43,9 +43,9 @@ QString physicalMemoryLine(std::optional<quint64> bytes)
 
 QString localDriveLine(const std::optional<FreeSpace>& space)
 {
-    const QString value = space
-        ? tr("%1 MB Free on %2").arg(space->bytes / mebibyte).arg(space->mountPoint)
-        : tr("Unavailable");
+    const QString value =
+        space ? tr("%1 MB Free on %2").arg(space->bytes / mebibyte).arg(space->mountPoint)
+              : tr("Unavailable");
     return tr("Local Drive") + QStringLiteral(": ") + value;
 }
 

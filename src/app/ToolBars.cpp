@@ -87,13 +87,17 @@ const Button matchToolBarButtons[] = {
     {Command::Pass, TIP("Pass"), TIP("Pass your move")},
     {Command::Done, TIP("Done"), TIP("Finish removing dead stones")},
     separator,
-    {Command::ShowMatchInfobar, TIP("Toggle Infobar"), TIP("Show or hide the match information bar")},
+    {Command::ShowMatchInfobar, TIP("Toggle Infobar"),
+     TIP("Show or hide the match information bar")},
 };
 
 const Bar bars[] = {
-    {"StandardToolBar", TIP("Standard Tool Bar"), standardToolBarButtons, std::size(standardToolBarButtons)},
-    {"OptionToolBar", TIP("Option Tool Bar"), optionToolBarButtons, std::size(optionToolBarButtons)},
-    {"CommandToolBar", TIP("IGS Command Tool Bar"), commandToolBarButtons, std::size(commandToolBarButtons)},
+    {"StandardToolBar", TIP("Standard Tool Bar"), standardToolBarButtons,
+     std::size(standardToolBarButtons)},
+    {"OptionToolBar", TIP("Option Tool Bar"), optionToolBarButtons,
+     std::size(optionToolBarButtons)},
+    {"CommandToolBar", TIP("IGS Command Tool Bar"), commandToolBarButtons,
+     std::size(commandToolBarButtons)},
     {"ChatToolBar", TIP("Chat Tool Bar"), chatToolBarButtons, std::size(chatToolBarButtons)},
     {"BoardToolBar", TIP("Board Tool Bar"), boardToolBarButtons, std::size(boardToolBarButtons)},
     {"MatchToolBar", TIP("Match Tool Bar"), matchToolBarButtons, std::size(matchToolBarButtons)},

@@ -72,7 +72,8 @@ void person(QPainter& p, QPointF head, qreal size, const QColor& color)
     QPainterPath body;
     const QPointF base = head + QPointF(0, size * 0.6);
     body.moveTo(base + QPointF(-size, size * 1.3));
-    body.cubicTo(base + QPointF(-size, 0), base + QPointF(size, 0), base + QPointF(size, size * 1.3));
+    body.cubicTo(base + QPointF(-size, 0), base + QPointF(size, 0),
+                 base + QPointF(size, size * 1.3));
     body.closeSubpath();
     p.drawPath(body);
 }
@@ -124,7 +125,8 @@ void refreshArrow(QPainter& p, QPointF centre, qreal radius, const QColor& color
     p.drawArc(circle, 30 * 16, 280 * 16);
     const qreal angle = 30.0 * M_PI / 180.0;
     const QPointF tip(centre.x() + radius * std::cos(angle), centre.y() - radius * std::sin(angle));
-    const QPointF head[] = {tip + QPointF(-2.6, -0.6), tip + QPointF(0.8, 0.9), tip + QPointF(1.0, -2.6)};
+    const QPointF head[] = {tip + QPointF(-2.6, -0.6), tip + QPointF(0.8, 0.9),
+                            tip + QPointF(1.0, -2.6)};
     p.setPen(Qt::NoPen);
     p.setBrush(color);
     p.drawPolygon(head, 3);
@@ -155,10 +157,14 @@ void hashSign(QPainter& p, const QRectF& area, const QColor& color, qreal width)
 {
     p.setPen(line(color, width));
     const qreal w = area.width(), h = area.height();
-    p.drawLine(QPointF(area.left() + w * 0.38, area.top()), QPointF(area.left() + w * 0.28, area.bottom()));
-    p.drawLine(QPointF(area.left() + w * 0.72, area.top()), QPointF(area.left() + w * 0.62, area.bottom()));
-    p.drawLine(QPointF(area.left(), area.top() + h * 0.33), QPointF(area.right(), area.top() + h * 0.33));
-    p.drawLine(QPointF(area.left(), area.top() + h * 0.67), QPointF(area.right(), area.top() + h * 0.67));
+    p.drawLine(QPointF(area.left() + w * 0.38, area.top()),
+               QPointF(area.left() + w * 0.28, area.bottom()));
+    p.drawLine(QPointF(area.left() + w * 0.72, area.top()),
+               QPointF(area.left() + w * 0.62, area.bottom()));
+    p.drawLine(QPointF(area.left(), area.top() + h * 0.33),
+               QPointF(area.right(), area.top() + h * 0.33));
+    p.drawLine(QPointF(area.left(), area.top() + h * 0.67),
+               QPointF(area.right(), area.top() + h * 0.67));
 }
 
 void plug(QPainter& p, qreal bodyLeft, const QColor& body)
@@ -356,9 +362,7 @@ void drawGlyph(QPainter& p, Command command)
         p.drawEllipse(QPointF(8, 2.2), 0.9, 0.9);
         break;
     }
-    case Command::ChangeChannel:
-        hashSign(p, QRectF(2, 2, 12, 12), yellBlue, 1.8);
-        break;
+    case Command::ChangeChannel: hashSign(p, QRectF(2, 2, 12, 12), yellBlue, 1.8); break;
     case Command::Yell:
         bubble(p, QRectF(1, 2, 14, 9.5), yellBlue);
         hashSign(p, QRectF(5, 3.8, 6, 6), Qt::white, 1.1);
@@ -389,16 +393,12 @@ void drawGlyph(QPainter& p, Command command)
         triangle(p, 9, 3.8, 8, 5, blue);
         triangle(p, 14.2, 9, 8, 5, blue);
         break;
-    case Command::Previous:
-        triangle(p, 11.5, 4.5, 8, 5.5, blue);
-        break;
+    case Command::Previous: triangle(p, 11.5, 4.5, 8, 5.5, blue); break;
     case Command::AutoForward:
         triangle(p, 2.5, 8, 8, 5, green);
         triangle(p, 8, 13.5, 8, 5, green);
         break;
-    case Command::Next:
-        triangle(p, 4.5, 11.5, 8, 5.5, blue);
-        break;
+    case Command::Next: triangle(p, 4.5, 11.5, 8, 5.5, blue); break;
     case Command::ToEnd:
         triangle(p, 1.8, 7, 8, 5, blue);
         triangle(p, 7, 12.2, 8, 5, blue);
@@ -431,9 +431,7 @@ void drawGlyph(QPainter& p, Command command)
         p.drawPath(flag);
         break;
     }
-    case Command::Undo:
-        curvedArrow(p, true, blue);
-        break;
+    case Command::Undo: curvedArrow(p, true, blue); break;
     case Command::Pass:
         p.setPen(line(outline, 1.0));
         p.drawLine(QPointF(2, 14), QPointF(14, 14));
@@ -454,8 +452,7 @@ void drawGlyph(QPainter& p, Command command)
         p.drawRoundedRect(QRectF(7, 6.8, 2, 5.8), 0.6, 0.6);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -524,7 +521,10 @@ public:
         return QApplication::style()->generatedIconPixmap(mode, image, &option);
     }
 
-    QIconEngine* clone() const override { return new GlyphEngine(m_command, m_painter, m_key, m_sizes); }
+    QIconEngine* clone() const override
+    {
+        return new GlyphEngine(m_command, m_painter, m_key, m_sizes);
+    }
 
 private:
     // The image at `size`: drawn once, then taken from the pixmap cache, so
@@ -577,12 +577,12 @@ QIcon programIcon()
 QIcon extensionIcon(Qt::Orientation orientation)
 {
     if (orientation == Qt::Horizontal)
-        return QIcon(new GlyphEngine(
-            Command::None, [](QPainter& p, Command) { drawChevrons(p, Qt::Horizontal); },
-            {QStringLiteral("chevrons-across"), true}));
-    return QIcon(new GlyphEngine(
-        Command::None, [](QPainter& p, Command) { drawChevrons(p, Qt::Vertical); },
-        {QStringLiteral("chevrons-down"), true}));
+        return QIcon(new GlyphEngine(Command::None,
+                                     [](QPainter& p, Command) { drawChevrons(p, Qt::Horizontal); },
+                                     {QStringLiteral("chevrons-across"), true}));
+    return QIcon(new GlyphEngine(Command::None,
+                                 [](QPainter& p, Command) { drawChevrons(p, Qt::Vertical); },
+                                 {QStringLiteral("chevrons-down"), true}));
 }
 
 } // namespace kel

@@ -8,8 +8,7 @@
 #include <QScreen>
 
 CZuvFrameWnd::CZuvFrameWnd(kel::Profile& profile, QWidget* parent)
-    : QMainWindow(parent)
-    , m_profile(profile)
+    : QMainWindow(parent), m_profile(profile)
 {
 }
 

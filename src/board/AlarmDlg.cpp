@@ -9,14 +9,16 @@ namespace {
 constexpr int kFaceSide = 160;
 }
 
-AlarmDlg::AlarmDlg(const BoardModel& board, QWidget* parent)
-    : QDialog(parent)
+AlarmDlg::AlarmDlg(const BoardModel& board, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Kelvara Alarm Clock"));
     // The time left to the user: White's when the user plays White, else Black's.
     const BoardModel* model = &board;
     m_pFace = new ClockFace(
-        [model] { return model->m_nMyColour == kWhite ? model->m_nWhiteTime : model->m_nBlackTime; }, this);
+        [model] {
+            return model->m_nMyColour == kWhite ? model->m_nWhiteTime : model->m_nBlackTime;
+        },
+        this);
     m_pFace->setGeometry(0, 0, kFaceSide, kFaceSide);
     setFixedSize(kFaceSide, kFaceSide);
 }

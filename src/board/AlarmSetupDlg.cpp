@@ -76,7 +76,9 @@ AlarmSetupDlg::AlarmSetupDlg(const AlarmSettings& current, QWidget* parent)
     layout->addLayout(grid);
     layout->addWidget(buttons);
 
-    m_rangeMessage = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
+    m_rangeMessage = [this](const QString& text) {
+        QMessageBox::warning(this, windowTitle(), text);
+    };
 }
 
 std::optional<int> AlarmSetupDlg::numberIn(QLineEdit* edit, int maximum)
@@ -92,8 +94,8 @@ void AlarmSetupDlg::accept()
     const std::optional<int> soundTime = numberIn(m_pSoundTime, kMaxSoundTime);
     if (!soundTime)
         return;
-    m_settings = settingsAfter({m_pShowAlarm->isChecked(), *alarmTime, m_pPlaySound->isChecked(), *soundTime},
-                               m_settings);
+    m_settings = settingsAfter(
+        {m_pShowAlarm->isChecked(), *alarmTime, m_pPlaySound->isChecked(), *soundTime}, m_settings);
     QDialog::accept();
 }
 

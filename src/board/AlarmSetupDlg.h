@@ -39,7 +39,10 @@ public:
 
     AlarmSettings settings() const { return m_settings; }
     // Shows the refusal of a number out of range (a message box by default).
-    void setRangeMessage(std::function<void(const QString&)> show) { m_rangeMessage = std::move(show); }
+    void setRangeMessage(std::function<void(const QString&)> show)
+    {
+        m_rangeMessage = std::move(show);
+    }
 
     void accept() override;
 

@@ -22,8 +22,8 @@ QImage transparentImage(int side)
 
 // A stone lit from the upper left, with a soft shadow to the lower right,
 // all inside its square.
-void drawStone(QPainter& painter, int side, const QColor& light, const QColor& middle, const QColor& dark,
-               const QColor& outline)
+void drawStone(QPainter& painter, int side, const QColor& light, const QColor& middle,
+               const QColor& dark, const QColor& outline)
 {
     const QPointF centre(side / 2.0, side / 2.0);
     const double radius = side * 0.455;
@@ -72,11 +72,12 @@ QImage drawImage(BoardBitmaps::Image which, int side)
     using Image = BoardBitmaps::Image;
     switch (which) {
     case Image::BlackStone:
-        drawStone(painter, side, QColor(112, 112, 112), QColor(40, 40, 42), QColor(4, 4, 6), QColor());
+        drawStone(painter, side, QColor(112, 112, 112), QColor(40, 40, 42), QColor(4, 4, 6),
+                  QColor());
         break;
     case Image::WhiteStone:
-        drawStone(painter, side, QColor(255, 255, 255), QColor(240, 238, 230), QColor(178, 175, 164),
-                  QColor(125, 122, 112));
+        drawStone(painter, side, QColor(255, 255, 255), QColor(240, 238, 230),
+                  QColor(178, 175, 164), QColor(125, 122, 112));
         break;
     case Image::SentStone:
         drawStone(painter, side, QColor(205, 205, 205, 230), QColor(160, 160, 160, 230),
@@ -106,7 +107,8 @@ double valueNoise(double x, double y)
     const double fy = y - iy;
     const double sx = fx * fx * (3 - 2 * fx);
     const double sy = fy * fy * (3 - 2 * fy);
-    const double top = latticeValue(ix, iy) + sx * (latticeValue(ix + 1, iy) - latticeValue(ix, iy));
+    const double top =
+        latticeValue(ix, iy) + sx * (latticeValue(ix + 1, iy) - latticeValue(ix, iy));
     const double bottom =
         latticeValue(ix, iy + 1) + sx * (latticeValue(ix + 1, iy + 1) - latticeValue(ix, iy + 1));
     return top + sy * (bottom - top);
@@ -143,7 +145,8 @@ QImage drawWood(int side)
             const double ring = std::pow(0.5 + 0.5 * std::sin(2 * M_PI * grain), 3.0);
             const double fibre = valueNoise(u * 260.0, v * 6.0);
             const double patch = fractalNoise(u * 5.0 + 17.0, v * 1.5 + 5.0);
-            const double t = std::clamp(0.38 * ring + 0.12 * fibre + 0.55 * (patch - 0.3), 0.0, 1.0);
+            const double t =
+                std::clamp(0.38 * ring + 0.12 * fibre + 0.55 * (patch - 0.3), 0.0, 1.0);
             line[x] = qRgb(static_cast<int>(light.red() + t * (dark.red() - light.red())),
                            static_cast<int>(light.green() + t * (dark.green() - light.green())),
                            static_cast<int>(light.blue() + t * (dark.blue() - light.blue())));
@@ -158,10 +161,12 @@ BoardBitmaps::BoardBitmaps() = default;
 
 QPixmap BoardBitmaps::image(Image which, int cellSize, qreal devicePixelRatio)
 {
-    const bool isStone = which == Image::BlackStone || which == Image::WhiteStone || which == Image::SentStone;
+    const bool isStone =
+        which == Image::BlackStone || which == Image::WhiteStone || which == Image::SentStone;
     if (cellSize <= 0 || (isStone && !m_bStonesAvailable))
         return {};
-    const int devicePixels = std::max(1, static_cast<int>(std::lround(cellSize * devicePixelRatio)));
+    const int devicePixels =
+        std::max(1, static_cast<int>(std::lround(cellSize * devicePixelRatio)));
     const Key key{which, devicePixels};
     if (const auto found = m_images.constFind(key); found != m_images.constEnd())
         return found.value();

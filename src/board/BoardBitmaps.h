@@ -47,8 +47,14 @@ private:
     {
         Image image;
         int devicePixels;
-        friend bool operator==(Key a, Key b) { return a.image == b.image && a.devicePixels == b.devicePixels; }
-        friend size_t qHash(Key key, size_t seed) { return ::qHash(key.devicePixels * 8 + int(key.image), seed); }
+        friend bool operator==(Key a, Key b)
+        {
+            return a.image == b.image && a.devicePixels == b.devicePixels;
+        }
+        friend size_t qHash(Key key, size_t seed)
+        {
+            return ::qHash(key.devicePixels * 8 + int(key.image), seed);
+        }
     };
 
     bool m_bStonesAvailable = true;

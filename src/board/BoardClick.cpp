@@ -33,8 +33,8 @@ void placeStone(BoardModel& board, BoardPoint point)
     board.placeStone(point.x, point.y, true);
 }
 
-void clickOwnGame(BoardModel& board, BoardPoint point, BoardHost& host, Prompter& prompter, ClickMode mode,
-                  ClickOutcome& outcome)
+void clickOwnGame(BoardModel& board, BoardPoint point, BoardHost& host, Prompter& prompter,
+                  ClickMode mode, ClickOutcome& outcome)
 {
     if (board.m_nGameMode == 2) {
         host.sendCommand(QStringLiteral(">"), 0);
@@ -45,7 +45,8 @@ void clickOwnGame(BoardModel& board, BoardPoint point, BoardHost& host, Prompter
         if (fullScreen)
             outcome.refused = true;
         else
-            prompter.inform(QStringLiteral("Coordinate not sent:\nYou need to see the entire moves before you play"));
+            prompter.inform(QStringLiteral(
+                "Coordinate not sent:\nYou need to see the entire moves before you play"));
         return;
     }
     const QString text = pointText(point, board.record().boardSize());
@@ -56,7 +57,8 @@ void clickOwnGame(BoardModel& board, BoardPoint point, BoardHost& host, Prompter
         const int used = blackToMove ? board.m_nBlackTimeAtHeader - board.m_nBlackTime
                                      : board.m_nWhiteTimeAtHeader - board.m_nWhiteTime;
         const int reported = std::max(0, static_cast<int>(used * 0.99));
-        host.sendCommand(QStringLiteral("%1 %2 %3").arg(text).arg(board.m_nGameNumber).arg(reported), 0);
+        host.sendCommand(
+            QStringLiteral("%1 %2 %3").arg(text).arg(board.m_nGameNumber).arg(reported), 0);
     } else {
         host.sendCommand(text, 0);
     }
@@ -67,7 +69,8 @@ void clickOwnGame(BoardModel& board, BoardPoint point, BoardHost& host, Prompter
     outcome.repaint.append(point);
 }
 
-void clickScratch(BoardModel& board, BoardPoint point, Prompter& prompter, ClickMode mode, ClickOutcome& outcome)
+void clickScratch(BoardModel& board, BoardPoint point, Prompter& prompter, ClickMode mode,
+                  ClickOutcome& outcome)
 {
     if (board.showsLatestPosition()) {
         placeStone(board, point);
@@ -80,8 +83,8 @@ void clickScratch(BoardModel& board, BoardPoint point, Prompter& prompter, Click
             outcome.refused = true;
             return;
         }
-        if (!prompter.askYesNo(
-                QStringLiteral("Modify current board?\nIf you answer yes, this will not be asked again.")))
+        if (!prompter.askYesNo(QStringLiteral(
+                "Modify current board?\nIf you answer yes, this will not be asked again.")))
             return;
         board.m_bEditAllowed = true;
         board.m_strCaption = BoardModel::productName();
@@ -115,7 +118,8 @@ void clickFile(BoardModel& board, Prompter& prompter)
     board.setAutoForward(false);
 }
 
-void clickOther(BoardModel& board, BoardPoint point, Prompter& prompter, ClickMode mode, ClickOutcome& outcome)
+void clickOther(BoardModel& board, BoardPoint point, Prompter& prompter, ClickMode mode,
+                ClickOutcome& outcome)
 {
     if (board.m_nGameNumber == GameNumber::Free) {
         board.m_nKind = BoardKind::Scratch;
@@ -143,16 +147,15 @@ void clickOther(BoardModel& board, BoardPoint point, Prompter& prompter, ClickMo
 
 } // namespace
 
-ClickOutcome clickBoard(BoardModel& board, BoardPoint point, BoardHost& host, Prompter& prompter, ClickMode mode)
+ClickOutcome clickBoard(BoardModel& board, BoardPoint point, BoardHost& host, Prompter& prompter,
+                        ClickMode mode)
 {
     ClickOutcome outcome;
     if (!point.isOn(board.record().boardSize()))
         return outcome;
 
     switch (board.m_nKind) {
-    case BoardKind::OwnGame:
-        clickOwnGame(board, point, host, prompter, mode, outcome);
-        break;
+    case BoardKind::OwnGame: clickOwnGame(board, point, host, prompter, mode, outcome); break;
     case BoardKind::Observed: {
         const QChar side = board.sideToMove() == kBlack ? QLatin1Char('b') : QLatin1Char('w');
         outcome.kibitzText = side + QLatin1Char(' ') + pointText(point, board.record().boardSize());
@@ -166,23 +169,16 @@ ClickOutcome clickBoard(BoardModel& board, BoardPoint point, BoardHost& host, Pr
         else
             prompter.inform(QStringLiteral("You are not looking at the whole board!"));
         break;
-    case BoardKind::Scratch:
-        clickScratch(board, point, prompter, mode, outcome);
-        break;
-    case BoardKind::Slave:
-        clickSlave(board, point, mode);
-        break;
+    case BoardKind::Scratch: clickScratch(board, point, prompter, mode, outcome); break;
+    case BoardKind::Slave: clickSlave(board, point, mode); break;
     case BoardKind::File:
         if (mode == ClickMode::FullScreen)
             outcome.refused = true;
         else
             clickFile(board, prompter);
         break;
-    case BoardKind::LookedAt:
-        break;
-    default:
-        clickOther(board, point, prompter, mode, outcome);
-        break;
+    case BoardKind::LookedAt: break;
+    default: clickOther(board, point, prompter, mode, outcome); break;
     }
     return outcome;
 }

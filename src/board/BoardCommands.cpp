@@ -28,8 +28,10 @@ QString playerName(const QString& name)
 
 QList<BoardCommand> refresh(const QString& serverKind, int game)
 {
-    const QString first = isIgs(serverKind) ? QStringLiteral("moves %1") : QStringLiteral("time %1");
-    return {{first.arg(game), kRefreshPauseMs}, {QStringLiteral("refresh %1").arg(game), kRefreshPauseMs}};
+    const QString first =
+        isIgs(serverKind) ? QStringLiteral("moves %1") : QStringLiteral("time %1");
+    return {{first.arg(game), kRefreshPauseMs},
+            {QStringLiteral("refresh %1").arg(game), kRefreshPauseMs}};
 }
 
 BoardCommand unobserve(int game)

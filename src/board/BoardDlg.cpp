@@ -1,6 +1,5 @@
 #include "board/BoardDlg.h"
 
-#include "sound/SoundPlayer.h"
 #include "board/AlarmDlg.h"
 #include "board/BoardBitmaps.h"
 #include "board/BoardClick.h"
@@ -8,6 +7,7 @@
 #include "board/BoardHost.h"
 #include "board/BoardModel.h"
 #include "server/Prompter.h"
+#include "sound/SoundPlayer.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -28,7 +28,8 @@ const QString kWhiteClockTip = QStringLiteral("White's remaining time");
 const QString kBlackClockTip = QStringLiteral("Black's remaining time");
 constexpr int kKeyboardMenuOffset = 5;
 
-QLineEdit* readOnlyField(const QString& name, const QString& tip, const QFont& font, QWidget* parent)
+QLineEdit* readOnlyField(const QString& name, const QString& tip, const QFont& font,
+                         QWidget* parent)
 {
     auto* field = new QLineEdit(parent);
     field->setObjectName(name);
@@ -56,9 +57,7 @@ std::optional<OwnGameCommand> ownGameCommandOf(BoardMenuCommand command)
 } // namespace
 
 CBoardDlg::CBoardDlg(BoardModel& board, const BoardServices& services, QWidget* parent)
-    : QWidget(parent),
-      m_board(board),
-      m_services(services),
+    : QWidget(parent), m_board(board), m_services(services),
       m_commands(services.commands, services.prompter, services.argument, services.sound)
 {
     m_font = QFont(QStringLiteral("Courier New"), 10);
@@ -91,8 +90,9 @@ CBoardDlg::CBoardDlg(BoardModel& board, const BoardServices& services, QWidget* 
     };
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Left), [this] { stepThroughRecord(false); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Right), [this] { stepThroughRecord(true); });
-    shortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10),
-             [this] { showMenu(true, mapToGlobal(QPoint(kKeyboardMenuOffset, kKeyboardMenuOffset))); });
+    shortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), [this] {
+        showMenu(true, mapToGlobal(QPoint(kKeyboardMenuOffset, kKeyboardMenuOffset)));
+    });
 
     connectBoard();
     refreshTitle();
@@ -117,12 +117,14 @@ void CBoardDlg::connectBoard()
     connect(board, &BoardModel::kibitzAppended, this, &CBoardDlg::appendKibitz);
     connect(board, &BoardModel::kibitzCleared, m_pKibitz, &QPlainTextEdit::clear);
     connect(board, &BoardModel::prisonersChanged, this, &CBoardDlg::announcePrisoners);
-    connect(board, &BoardModel::handicapChanged, this,
-            [this](int handicap) { emit matchInfoChanged(MatchInfoField::Handicap, QString::number(handicap)); });
+    connect(board, &BoardModel::handicapChanged, this, [this](int handicap) {
+        emit matchInfoChanged(MatchInfoField::Handicap, QString::number(handicap));
+    });
     connect(board, &BoardModel::komiChanged, this, [this] { refreshFrame(false); });
     connect(board, &BoardModel::lastMoveChanged, this,
             [this](int move) { setStatusPane(2, QString::asprintf("%3d", move), false); });
-    connect(board, &BoardModel::soundRequested, this, [this](Sound sound) { m_services.sound.play(sound); });
+    connect(board, &BoardModel::soundRequested, this,
+            [this](Sound sound) { m_services.sound.play(sound); });
     connect(board, &BoardModel::messageRequested, this,
             [this](const QString& text) { m_services.prompter.inform(text); });
     connect(board, &BoardModel::alarmChanged, this, &CBoardDlg::showAlarm);
@@ -278,8 +280,10 @@ void CBoardDlg::refreshFrame(bool force)
     QString state;
     if (m_board.showsLatestPosition() && !m_board.m_strResult.isEmpty())
         state = m_board.m_strResult;
-    else if (const MoveEntry* last = record.entry(shown - 1); last != nullptr && last->colour == kPass)
-        state = (shown - record.handicap()) % 2 == 0 ? QStringLiteral("W PASS") : QStringLiteral("B PASS");
+    else if (const MoveEntry* last = record.entry(shown - 1);
+             last != nullptr && last->colour == kPass)
+        state = (shown - record.handicap()) % 2 == 0 ? QStringLiteral("W PASS")
+                                                     : QStringLiteral("B PASS");
     setStatusPane(4, state, force);
 
     if (force || m_strCaptionShown != m_board.m_strCaption) {
@@ -324,7 +328,8 @@ void CBoardDlg::mousePressEvent(QMouseEvent* event)
     refreshTitle();
     repaintPoints(outcome.repaint);
     if (!outcome.kibitzText.isEmpty())
-        emit chatRequested(QStringLiteral("kibitz"), QString::number(m_board.m_nGameNumber), outcome.kibitzText);
+        emit chatRequested(QStringLiteral("kibitz"), QString::number(m_board.m_nGameNumber),
+                           outcome.kibitzText);
     if (outcome.localMove)
         emit localMoveRequested(*outcome.localMove);
     update();
@@ -375,7 +380,8 @@ void CBoardDlg::showMenu(bool overBoard, QPoint globalPos)
     QMenu* menu = createContextMenu(overBoard);
     const QAction* chosen = menu->exec(globalPos);
     const std::optional<BoardMenuCommand> command =
-        chosen != nullptr ? std::optional(static_cast<BoardMenuCommand>(chosen->data().toInt())) : std::nullopt;
+        chosen != nullptr ? std::optional(static_cast<BoardMenuCommand>(chosen->data().toInt()))
+                          : std::nullopt;
     delete menu;
     if (command)
         runCommand(*command);
@@ -404,9 +410,13 @@ void CBoardDlg::runCommand(BoardMenuCommand command)
         if (m_commands.confirmLocalResign())
             emit releaseRequested();
         break;
-    case C::Kibitz: emit chatRequested(QStringLiteral("kibitz"), QString::number(game), QString()); break;
+    case C::Kibitz:
+        emit chatRequested(QStringLiteral("kibitz"), QString::number(game), QString());
+        break;
     case C::Say: emit chatRequested(QStringLiteral("say"), QString(), QString()); break;
-    case C::Chatter: emit chatRequested(QStringLiteral("chatter"), QString::number(game), QString()); break;
+    case C::Chatter:
+        emit chatRequested(QStringLiteral("chatter"), QString::number(game), QString());
+        break;
     case C::StatsWhite: send(BoardCommands::stats(m_board.m_strWhite)); break;
     case C::StatsBlack: send(BoardCommands::stats(m_board.m_strBlack)); break;
     case C::ResultWhite: send(BoardCommands::result(server, m_board.m_strWhite)); break;
@@ -482,7 +492,8 @@ void CBoardDlg::printTo(QPrinter& printer)
     const QSize target = kPrintPage.scaled(page.size(), Qt::KeepAspectRatio);
     painter.setViewport(QRect(page.topLeft(), target));
     painter.setWindow(QRect(QPoint(0, 0), kPrintPage));
-    const double unitsPerInch = static_cast<double>(kPrintPage.width()) * printer.resolution() / target.width();
+    const double unitsPerInch =
+        static_cast<double>(kPrintPage.width()) * printer.resolution() / target.width();
     paintPrintedBoard(painter, m_board, unitsPerInch / 72.0);
     painter.end();
 }

@@ -51,7 +51,8 @@ class CBoardDlg : public QWidget
     Q_OBJECT
 
 public:
-    CBoardDlg(kel::BoardModel& board, const kel::BoardServices& services, QWidget* parent = nullptr);
+    CBoardDlg(kel::BoardModel& board, const kel::BoardServices& services,
+              QWidget* parent = nullptr);
     ~CBoardDlg() override;
 
     kel::BoardModel& board() { return m_board; }

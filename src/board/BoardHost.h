@@ -10,7 +10,7 @@ class BoardModel;
 struct AlarmSettings
 {
     bool autoAlert = false;
-    int autoAlertTime = 0;  // seconds, 0 to 3600
+    int autoAlertTime = 0; // seconds, 0 to 3600
     bool alertSound = false;
     int alertSoundTime = 0; // seconds, 0 to 60
 };
@@ -21,10 +21,10 @@ class BoardDocument
 public:
     virtual ~BoardDocument() = default;
 
-    virtual QString userId() const = 0;      // the account name logged in with
-    virtual QString serverKind() const = 0;  // "IGS", "NNGS", ...
-    virtual int gameMode() const = 0;        // the document's game mode
-    virtual bool stoneSound() const = 0;     // the stone sound toggle
+    virtual QString userId() const = 0;     // the account name logged in with
+    virtual QString serverKind() const = 0; // "IGS", "NNGS", ...
+    virtual int gameMode() const = 0;       // the document's game mode
+    virtual bool stoneSound() const = 0;    // the stone sound toggle
     virtual AlarmSettings alarmSettings() const = 0;
     virtual void setOpponent(const QString& name) = 0;
     // Sends a command silently; the next command leaves at least pauseMs later.

@@ -8,7 +8,8 @@ namespace kel {
 // (-1); any other key gives 0.
 inline int recordStepOf(const QKeyEvent& event)
 {
-    if (event.modifiers() != Qt::ControlModifier && event.modifiers() != (Qt::ControlModifier | Qt::KeypadModifier))
+    if (event.modifiers() != Qt::ControlModifier &&
+        event.modifiers() != (Qt::ControlModifier | Qt::KeypadModifier))
         return 0;
     if (event.key() == Qt::Key_Right)
         return 1;

@@ -53,14 +53,13 @@ BoardWindowLayout layoutBoardWindow(QSize client, int lineHeight, int chatHeight
         side = w; // the kibitz area goes where a board as wide as the window would end
     }
 
-    layout.kibitz = QRect(kMargin, m + side + l + 20, std::max(0, w - 10),
-                          std::max(0, h - l - side - m - 25));
+    layout.kibitz =
+        QRect(kMargin, m + side + l + 20, std::max(0, w - 10), std::max(0, h - l - side - m - 25));
     return layout;
 }
 
 BoardGeometry::BoardGeometry(QRect board, int boardSize)
-    : m_rect(board),
-      m_nSize(std::clamp(boardSize, 2, kMaxBoardSize)),
+    : m_rect(board), m_nSize(std::clamp(boardSize, 2, kMaxBoardSize)),
       m_nCell(board.isEmpty() ? 0 : board.width() / m_nSize),
       m_origin(board.left() + m_nCell / 2 - 1, board.top() + m_nCell / 2 - 1)
 {
@@ -80,7 +79,8 @@ std::optional<BoardPoint> BoardGeometry::pointAt(QPoint pixel) const
 {
     if (isEmpty() || !m_rect.contains(pixel))
         return std::nullopt;
-    const BoardPoint point{(pixel.x() - m_rect.left()) / m_nCell, (pixel.y() - m_rect.top()) / m_nCell};
+    const BoardPoint point{(pixel.x() - m_rect.left()) / m_nCell,
+                           (pixel.y() - m_rect.top()) / m_nCell};
     // The rectangle may be a few pixels wider than N whole cells (printing).
     if (!point.isOn(m_nSize))
         return std::nullopt;

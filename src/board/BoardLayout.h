@@ -14,11 +14,11 @@ namespace kel {
 // Where the controls of a board window go, for a client area of a given size.
 struct BoardWindowLayout
 {
-    QRect frame;      // the whole client area
+    QRect frame; // the whole client area
     QRect title;
     QRect whiteClock;
     QRect blackClock;
-    QRect board;      // the grid area; empty when the window is too small
+    QRect board; // the grid area; empty when the window is too small
     QRect kibitz;
 };
 

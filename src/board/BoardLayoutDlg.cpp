@@ -47,12 +47,15 @@ BoardLayoutDlg::BoardLayoutDlg(const BoardLayoutForm& current, QWidget* parent)
     layout->addWidget(m_pDefault);
     layout->addWidget(buttons);
 
-    m_rangeMessage = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
+    m_rangeMessage = [this](const QString& text) {
+        QMessageBox::warning(this, windowTitle(), text);
+    };
 }
 
 void BoardLayoutDlg::accept()
 {
-    const std::optional<int> height = integerIn(m_pChatHeight, kMinChatHeight, kMaxChatHeight, m_rangeMessage);
+    const std::optional<int> height =
+        integerIn(m_pChatHeight, kMinChatHeight, kMaxChatHeight, m_rangeMessage);
     if (!height)
         return;
     m_form = {m_pCoordinates->isChecked(), *height, m_pDefault->isChecked()};

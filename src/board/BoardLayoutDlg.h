@@ -32,7 +32,10 @@ public:
     explicit BoardLayoutDlg(const BoardLayoutForm& current, QWidget* parent = nullptr);
 
     BoardLayoutForm form() const { return m_form; }
-    void setRangeMessage(std::function<void(const QString&)> show) { m_rangeMessage = std::move(show); }
+    void setRangeMessage(std::function<void(const QString&)> show)
+    {
+        m_rangeMessage = std::move(show);
+    }
 
     void accept() override;
 

@@ -82,36 +82,40 @@ QList<BoardMenuEntry> ownGameMenu(int gameMode)
 
 QList<BoardMenuEntry> navigationEntries()
 {
-    return {{C::Previous, QStringLiteral("Pre&vious\tCtrl+<-")}, {C::Next, QStringLiteral("&Next\tCtrl+->")}};
+    return {{C::Previous, QStringLiteral("Pre&vious\tCtrl+<-")},
+            {C::Next, QStringLiteral("&Next\tCtrl+->")}};
 }
 
 QList<BoardMenuEntry> endsEntries()
 {
-    return {{C::ToBeginning, QStringLiteral("To &Beginning")}, {C::ToEnd, QStringLiteral("To &End")}};
+    return {{C::ToBeginning, QStringLiteral("To &Beginning")},
+            {C::ToEnd, QStringLiteral("To &End")}};
 }
 
 QList<BoardMenuEntry> localMenu()
 {
-    return navigationEntries() + endsEntries()
-           + QList<BoardMenuEntry>{kSeparator,
-                                   {C::LocalResign, QStringLiteral("&Resign")},
-                                   kSeparator,
-                                   {C::SlaveBoard, QStringLiteral("Sl&ave Board")},
-                                   {C::FullScreen, QStringLiteral("Fu&ll Screen")}};
+    return navigationEntries() + endsEntries() +
+           QList<BoardMenuEntry>{kSeparator,
+                                 {C::LocalResign, QStringLiteral("&Resign")},
+                                 kSeparator,
+                                 {C::SlaveBoard, QStringLiteral("Sl&ave Board")},
+                                 {C::FullScreen, QStringLiteral("Fu&ll Screen")}};
 }
 
 QList<BoardMenuEntry> slaveMenu()
 {
-    return navigationEntries() + endsEntries()
-           + QList<BoardMenuEntry>{kSeparator,
-                                   {C::Synchronized, QStringLiteral("&Synchronized")},
-                                   {C::RemoveSlave, QStringLiteral("&Remove Slave")}};
+    return navigationEntries() + endsEntries() +
+           QList<BoardMenuEntry>{kSeparator,
+                                 {C::Synchronized, QStringLiteral("&Synchronized")},
+                                 {C::RemoveSlave, QStringLiteral("&Remove Slave")}};
 }
 
 QList<BoardMenuEntry> otherMenu()
 {
-    return navigationEntries() + QList<BoardMenuEntry>{{C::AutoForward, QStringLiteral("&Auto Forward")}}
-           + endsEntries() + QList<BoardMenuEntry>{kSeparator, {C::Recycle, QStringLiteral("&Recycle")}};
+    return navigationEntries() +
+           QList<BoardMenuEntry>{{C::AutoForward, QStringLiteral("&Auto Forward")}} +
+           endsEntries() +
+           QList<BoardMenuEntry>{kSeparator, {C::Recycle, QStringLiteral("&Recycle")}};
 }
 
 // Drops the entries a server does not know, and a separator left doubled.
@@ -121,7 +125,8 @@ QList<BoardMenuEntry> withoutEntries(const QList<BoardMenuEntry>& entries, bool 
     for (const BoardMenuEntry& entry : entries) {
         if (!igs && (entry.command == C::TrailWhite || entry.command == C::TrailBlack))
             continue;
-        if (entry.command == C::Separator && (kept.isEmpty() || kept.last().command == C::Separator))
+        if (entry.command == C::Separator &&
+            (kept.isEmpty() || kept.last().command == C::Separator))
             continue;
         kept.append(entry);
     }
@@ -184,8 +189,8 @@ QList<BoardMenuEntry> fullScreenMenuEntries(const BoardMenuState& state)
                 {C::Resign, QStringLiteral("&Resign")},
                 kSeparator,
                 {C::RefreshBoard, QStringLiteral("Re&fresh")}};
-    return navigationEntries() + QList<BoardMenuEntry>{{C::AutoForward, QStringLiteral("&Auto Forward")}}
-           + endsEntries();
+    return navigationEntries() +
+           QList<BoardMenuEntry>{{C::AutoForward, QStringLiteral("&Auto Forward")}} + endsEntries();
 }
 
 QMenu* buildMenu(const QList<BoardMenuEntry>& entries, const BoardMenuState& state, QWidget* parent)

@@ -31,6 +31,7 @@ QList<BoardMenuEntry> outsideMenuEntries();
 QList<BoardMenuEntry> fullScreenMenuEntries(const BoardMenuState& state);
 
 // A menu of the entries; each action carries its command as int data.
-QMenu* buildMenu(const QList<BoardMenuEntry>& entries, const BoardMenuState& state, QWidget* parent);
+QMenu* buildMenu(const QList<BoardMenuEntry>& entries, const BoardMenuState& state,
+                 QWidget* parent);
 
 } // namespace kel

@@ -12,8 +12,7 @@ constexpr int kStatusPauseMs = 350;
 
 } // namespace
 
-BoardModel::BoardModel(BoardHost& host, QObject* parent)
-    : QObject(parent), m_host(host)
+BoardModel::BoardModel(BoardHost& host, QObject* parent) : QObject(parent), m_host(host)
 {
     m_record.setListener(&m_relay);
     m_record.setSoundPlayer(&m_relay);
@@ -179,10 +178,11 @@ void BoardModel::applyHandicap(const GameLine& line)
 bool BoardModel::requestWholeRecordIfJoined(int moveNumber)
 {
     const int h = m_record.handicap();
-    const bool joinedLate = (moveNumber != 0 && h == 0 && m_record.entry(0)->colour == kNoMove)
-                            || (h > 0 && m_record.entry(h + 1)->colour == kNoMove);
+    const bool joinedLate = (moveNumber != 0 && h == 0 && m_record.entry(0)->colour == kNoMove) ||
+                            (h > 0 && m_record.entry(h + 1)->colour == kNoMove);
     if (joinedLate)
-        m_host.sendCommand(QStringLiteral("moves %1").arg(m_nGameNumber), m_host.nextMovesRequestPause());
+        m_host.sendCommand(QStringLiteral("moves %1").arg(m_nGameNumber),
+                           m_host.nextMovesRequestPause());
     return joinedLate;
 }
 
@@ -211,7 +211,8 @@ void BoardModel::applyMove(const GameLine& line)
         emit lastMoveChanged(lastMoveNumberShown());
     } else {
         changed.append(point);
-        if (const MoveEntry* previous = m_record.entry(i - 1); previous != nullptr && previous->isStone())
+        if (const MoveEntry* previous = m_record.entry(i - 1);
+            previous != nullptr && previous->isStone())
             changed.append({previous->x, previous->y});
         if (m_nPendingX >= 0)
             changed.append({m_nPendingX, m_nPendingY});
@@ -273,15 +274,16 @@ void BoardModel::applyPass(const GameLine& line)
     m_record.setLastMove(i + 1);
 
     const bool whitePassed = (m_record.moveCount() - h) % 2 == 0;
-    appendToKibitzArea(QString::asprintf("#%3d: ", lastMoveNumberShown()) + QStringLiteral(" [")
-                       + (whitePassed ? QStringLiteral("W PASS") : QStringLiteral("B PASS"))
-                       + QStringLiteral("]\r\n"));
+    appendToKibitzArea(QString::asprintf("#%3d: ", lastMoveNumberShown()) + QStringLiteral(" [") +
+                       (whitePassed ? QStringLiteral("W PASS") : QStringLiteral("B PASS")) +
+                       QStringLiteral("]\r\n"));
 
     if (m_host.serverKind() != QLatin1String("IGS"))
         emit boardChanged();
     if (wasLatest) {
         QList<BoardPoint> changed;
-        if (const MoveEntry* previous = m_record.entry(i - 1); previous != nullptr && previous->isStone())
+        if (const MoveEntry* previous = m_record.entry(i - 1);
+            previous != nullptr && previous->isStone())
             changed.append({previous->x, previous->y});
         if (m_nPendingX >= 0)
             changed.append({m_nPendingX, m_nPendingY});
@@ -383,7 +385,8 @@ void BoardModel::detectResult(const QString& text)
         return;
     // Some servers end a counted game with resignation notices after the
     // score: the score stands.
-    if (isPointsResult(m_strResult) && !isPointsResult(result) && result.endsWith(QLatin1String("Resign")))
+    if (isPointsResult(m_strResult) && !isPointsResult(result) &&
+        result.endsWith(QLatin1String("Resign")))
         return;
     m_strResult = result;
 }
@@ -393,9 +396,9 @@ void BoardModel::applyPlayers(const QString& whiteRank, const QString& blackRank
     m_strWhiteRank = whiteRank;
     m_strBlackRank = blackRank;
     setKomi(komi);
-    emit titleToolTipChanged(m_strWhite + QStringLiteral(" (") + m_strWhiteRank + QStringLiteral(")")
-                             + QStringLiteral(" vs ") + m_strBlack + QStringLiteral(" (") + m_strBlackRank
-                             + QStringLiteral(")"));
+    emit titleToolTipChanged(m_strWhite + QStringLiteral(" (") + m_strWhiteRank +
+                             QStringLiteral(")") + QStringLiteral(" vs ") + m_strBlack +
+                             QStringLiteral(" (") + m_strBlackRank + QStringLiteral(")"));
 }
 
 void BoardModel::setKomi(double komi)
@@ -425,12 +428,14 @@ void BoardModel::applyBoardDisplayRow(const QString& line)
             m_record.placeHandicap(h);
             if (row == 1 && n != 9 && n != 13) {
                 emit soundRequested(Sound::Refused);
-                emit messageRequested(QStringLiteral("Warning:\nThese handicap stones may not be correct!"));
+                emit messageRequested(
+                    QStringLiteral("Warning:\nThese handicap stones may not be correct!"));
             }
         }
     }
     for (qsizetype k = 0; k < digits.size(); ++k)
-        m_record.setGridAt(row, static_cast<int>(k), digits.at(k).digitValue() < 0 ? 2 : digits.at(k).digitValue());
+        m_record.setGridAt(row, static_cast<int>(k),
+                           digits.at(k).digitValue() < 0 ? 2 : digits.at(k).digitValue());
     if (row <= 1)
         emit layoutChanged();
     if (row <= 1 || row == m_record.boardSize() - 1)
@@ -450,8 +455,8 @@ bool BoardModel::canStepForward() const
 bool BoardModel::cornersMarked() const
 {
     const int far = m_record.boardSize() - 1;
-    return m_record.gridAt(0, 0) != 2 && m_record.gridAt(0, far) != 2 && m_record.gridAt(far, 0) != 2
-           && m_record.gridAt(far, far) != 2;
+    return m_record.gridAt(0, 0) != 2 && m_record.gridAt(0, far) != 2 &&
+           m_record.gridAt(far, 0) != 2 && m_record.gridAt(far, far) != 2;
 }
 
 void BoardModel::repaintEntries(std::initializer_list<int> entries)
@@ -494,7 +499,8 @@ void BoardModel::stepBack()
     }
     if (!restored.isEmpty())
         emit pointsChanged(restored);
-    m_record.setShownPrisoners(m_record.shownBlackPrisoners() - white, m_record.shownWhitePrisoners() - black);
+    m_record.setShownPrisoners(m_record.shownBlackPrisoners() - white,
+                               m_record.shownWhitePrisoners() - black);
     emit prisonersChanged();
 }
 
@@ -530,7 +536,8 @@ void BoardModel::stepForward()
     }
     if (!taken.isEmpty())
         emit pointsChanged(taken);
-    m_record.setShownPrisoners(m_record.shownBlackPrisoners() + white, m_record.shownWhitePrisoners() + black);
+    m_record.setShownPrisoners(m_record.shownBlackPrisoners() + white,
+                               m_record.shownWhitePrisoners() + black);
     emit prisonersChanged();
 }
 
@@ -599,8 +606,8 @@ QString BoardModel::timeText(int seconds, int stones)
 
 bool BoardModel::hasClockTimes() const
 {
-    return m_nWhiteTimeAtHeader != 0 || m_nBlackTimeAtHeader != 0 || m_nWhiteTime != 0 || m_nBlackTime != 0
-           || m_nWhiteStones != 0 || m_nBlackStones != 0;
+    return m_nWhiteTimeAtHeader != 0 || m_nBlackTimeAtHeader != 0 || m_nWhiteTime != 0 ||
+           m_nBlackTime != 0 || m_nWhiteStones != 0 || m_nBlackStones != 0;
 }
 
 QString BoardModel::whiteClockText() const

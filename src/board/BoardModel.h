@@ -1,10 +1,10 @@
 #pragma once
 
-#include "sound/SoundPlayer.h"
 #include "board/BoardKind.h"
 #include "board/GameLine.h"
 #include "board/MoveRecord.h"
 #include "board/MoveRecordListener.h"
+#include "sound/SoundPlayer.h"
 
 #include <QObject>
 #include <QString>
@@ -162,7 +162,10 @@ private:
     {
     public:
         explicit RecordRelay(BoardModel& model) : m_model(model) {}
-        void pointsChanged(const QList<BoardPoint>& points) override { emit m_model.pointsChanged(points); }
+        void pointsChanged(const QList<BoardPoint>& points) override
+        {
+            emit m_model.pointsChanged(points);
+        }
         void prisonersChanged() override { emit m_model.prisonersChanged(); }
         void play(Sound sound) override { emit m_model.soundRequested(sound); }
 

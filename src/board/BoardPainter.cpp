@@ -30,7 +30,8 @@ StandingEntries standingEntries(const MoveRecord& record)
     const int n = record.boardSize();
     for (int i = 0; i < shown; ++i) {
         const MoveEntry& e = *record.entry(i);
-        if (e.isStone() && (e.capturedAt == 0 || e.capturedAt >= shown) && BoardPoint{e.x, e.y}.isOn(n))
+        if (e.isStone() && (e.capturedAt == 0 || e.capturedAt >= shown) &&
+            BoardPoint{e.x, e.y}.isOn(n))
             standing[e.x][e.y] = i;
     }
     return standing;
@@ -40,9 +41,7 @@ class LayerPainter
 {
 public:
     LayerPainter(QPainter& painter, const BoardGeometry& geometry, BoardBitmaps& bitmaps)
-        : m_painter(painter),
-          m_geometry(geometry),
-          m_bitmaps(bitmaps),
+        : m_painter(painter), m_geometry(geometry), m_bitmaps(bitmaps),
           m_dDpr(painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0)
     {
     }
@@ -91,18 +90,20 @@ void paintGrid(QPainter& painter, const BoardGeometry& geometry, const QPen& pen
 
 // Star points centred on the line pixels, spanning `before` units before
 // the line and `after` after it.
-void paintStars(QPainter& painter, const BoardGeometry& geometry, const QList<BoardPoint>& stars, double before,
-                double after)
+void paintStars(QPainter& painter, const BoardGeometry& geometry, const QList<BoardPoint>& stars,
+                double before, double after)
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
     for (const BoardPoint star : stars) {
         const QPoint at = geometry.intersection(star.x, star.y);
-        painter.drawEllipse(QRectF(at.x() - before, at.y() - before, before + after, before + after));
+        painter.drawEllipse(
+            QRectF(at.x() - before, at.y() - before, before + after, before + after));
     }
 }
 
-void paintCoordinates(QPainter& painter, const BoardGeometry& geometry, const BoardPaintStyle& style)
+void paintCoordinates(QPainter& painter, const BoardGeometry& geometry,
+                      const BoardPaintStyle& style)
 {
     const int n = geometry.boardSize();
     const int l = style.lineHeight;
@@ -111,11 +112,13 @@ void paintCoordinates(QPainter& painter, const BoardGeometry& geometry, const Bo
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
     for (int i = 0; i < n; ++i) {
         const QString letter = pointText({i, 0}, n).left(1);
-        const QPoint at = style.fullScreen ? fullScreenColumnLabelAt(geometry, i, l) : geometry.columnLabelAt(i, l);
+        const QPoint at = style.fullScreen ? fullScreenColumnLabelAt(geometry, i, l)
+                                           : geometry.columnLabelAt(i, l);
         painter.drawText(QRect(at, QSize(l, l)), flags, letter);
     }
     for (int row = 1; row <= n; ++row) {
-        const QPoint at = style.fullScreen ? fullScreenRowLabelAt(geometry, row, l) : geometry.rowLabelAt(row, l);
+        const QPoint at =
+            style.fullScreen ? fullScreenRowLabelAt(geometry, row, l) : geometry.rowLabelAt(row, l);
         painter.drawText(QRect(at, QSize(2 * l, l)), flags, QString::number(row));
     }
 }
@@ -137,7 +140,8 @@ void paintBoard(QPainter& painter, const BoardModel& board, const BoardGeometry&
     const qreal dpr = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
 
     const QRect background = geometry.rect().adjusted(-2, -2, 2, 2);
-    const QPixmap wood = bitmaps.usesTexture() ? bitmaps.texture(background.size(), dpr) : QPixmap();
+    const QPixmap wood =
+        bitmaps.usesTexture() ? bitmaps.texture(background.size(), dpr) : QPixmap();
     if (!wood.isNull())
         painter.drawPixmap(background.topLeft(), wood);
     else
@@ -212,8 +216,10 @@ void paintPrintedBoard(QPainter& painter, const BoardModel& board, double unitsP
     painter.setFont(names);
     painter.setPen(Qt::black);
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
-    painter.drawText(QRect(printWhiteNameAt(n), QSize(700, 100)), flags, QStringLiteral("White:  ") + board.m_strWhite);
-    painter.drawText(QRect(printBlackNameAt(), QSize(600, 100)), flags, QStringLiteral("Black:  ") + board.m_strBlack);
+    painter.drawText(QRect(printWhiteNameAt(n), QSize(700, 100)), flags,
+                     QStringLiteral("White:  ") + board.m_strWhite);
+    painter.drawText(QRect(printBlackNameAt(), QSize(600, 100)), flags,
+                     QStringLiteral("Black:  ") + board.m_strBlack);
 
     painter.setRenderHint(QPainter::Antialiasing, true);
     paintGrid(painter, geometry, QPen(Qt::black, 2));

@@ -131,7 +131,8 @@ void BoardRegistry::followOnSlave(BoardModel& master, const GameLine& line)
         record.setShownMove(i + 1);
         record.setLastMove(i + 1);
         record.setPrisoners(master.record().blackPrisoners(), master.record().whitePrisoners());
-        record.setShownPrisoners(master.record().blackPrisoners(), master.record().whitePrisoners());
+        record.setShownPrisoners(master.record().blackPrisoners(),
+                                 master.record().whitePrisoners());
         emit slave.boardChanged();
     }
 }
@@ -142,8 +143,8 @@ int BoardRegistry::makeSlave(int masterIndex)
     if (master.m_nSlaveIndex < 0 || master.m_nSlaveIndex >= count()) {
         BoardModel* free = nullptr;
         for (const auto& candidate : m_boards) {
-            if (candidate.get() != &master && candidate->m_nGameNumber < 0
-                && candidate->m_nKind == BoardKind::Released) {
+            if (candidate.get() != &master && candidate->m_nGameNumber < 0 &&
+                candidate->m_nKind == BoardKind::Released) {
                 free = candidate.get();
                 break;
             }
@@ -179,8 +180,8 @@ void BoardRegistry::ToBoardChat(int game, QStringView text)
         board = ownGameBoard();
     } else if (game == GameNumber::LookedAt) {
         for (const auto& candidate : m_boards) {
-            if (candidate->m_nKind == BoardKind::LookedAt
-                && (candidate->m_nGameNumber == 1000 || candidate->m_nGameNumber == 999)) {
+            if (candidate->m_nKind == BoardKind::LookedAt &&
+                (candidate->m_nGameNumber == 1000 || candidate->m_nGameNumber == 999)) {
                 board = candidate.get();
                 --board->m_nGameNumber;
                 break;
@@ -235,11 +236,11 @@ void BoardRegistry::releaseBoard(BoardModel& board, bool clear)
 
     if (!clear)
         return;
-    if (!board.m_strFileName.isEmpty() && board.record().isModified()
-        && !m_document.askYesNo(QStringLiteral("Modified since saved. Proceed?"))) {
+    if (!board.m_strFileName.isEmpty() && board.record().isModified() &&
+        !m_document.askYesNo(QStringLiteral("Modified since saved. Proceed?"))) {
         board.m_nKind = BoardKind::Scratch;
-        board.m_strCaption = BoardModel::productName() + QStringLiteral(" (") + board.m_strFileName
-                             + QStringLiteral(")");
+        board.m_strCaption = BoardModel::productName() + QStringLiteral(" (") +
+                             board.m_strFileName + QStringLiteral(")");
         emit board.captionChanged();
         return;
     }
@@ -284,12 +285,13 @@ bool BoardRegistry::FindBoardPlayers(int game, QString& white, QString& black) c
     return true;
 }
 
-void BoardRegistry::toBoardStatusPlayers(QStringView white, QStringView black, QStringView whiteRank,
-                                         QStringView blackRank, QStringView blackLine)
+void BoardRegistry::toBoardStatusPlayers(QStringView white, QStringView black,
+                                         QStringView whiteRank, QStringView blackRank,
+                                         QStringView blackLine)
 {
     for (const auto& board : m_boards) {
-        if ((board->m_nKind == BoardKind::OwnGame || board->m_nKind == BoardKind::Observed)
-            && board->m_strWhite == white && board->m_strBlack == black) {
+        if ((board->m_nKind == BoardKind::OwnGame || board->m_nKind == BoardKind::Observed) &&
+            board->m_strWhite == white && board->m_strBlack == black) {
             const QList<QStringView> words = blackLine.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             const double komi = words.size() > 6 ? words[6].toDouble() : 0.0;
             board->applyPlayers(whiteRank.toString(), blackRank.toString(), komi);
@@ -314,8 +316,8 @@ void BoardRegistry::toBoardStatusPlayers(QStringView white, QStringView black, Q
 void BoardRegistry::toBoardStatusRow(QStringView white, QStringView black, QStringView row)
 {
     for (const auto& board : m_boards) {
-        if (board->m_nGameNumber != GameNumber::NoGame && board->m_strWhite == white
-            && board->m_strBlack == black) {
+        if (board->m_nGameNumber != GameNumber::NoGame && board->m_strWhite == white &&
+            board->m_strBlack == black) {
             board->applyBoardDisplayRow(row.toString());
             return;
         }
@@ -326,7 +328,8 @@ void BoardRegistry::toBoardStatusRow(QStringView white, QStringView black, QStri
 void BoardRegistry::setGameCaption(int game, const QString& title)
 {
     if (BoardModel* board = boardWithNumber(game)) {
-        board->m_strCaption = BoardModel::productName() + QStringLiteral(" [") + title + QStringLiteral("]");
+        board->m_strCaption =
+            BoardModel::productName() + QStringLiteral(" [") + title + QStringLiteral("]");
         emit board->captionChanged();
     }
 }
@@ -339,16 +342,46 @@ void BoardRegistry::setOwnGameKomi(QStringView line)
         board->setKomi(words[4].toDouble());
 }
 
-QString BoardRegistry::userId() const { return m_document.userId(); }
-QString BoardRegistry::serverKind() const { return m_document.serverKind(); }
-int BoardRegistry::gameMode() const { return m_document.gameMode(); }
-bool BoardRegistry::stoneSound() const { return m_document.stoneSound(); }
-AlarmSettings BoardRegistry::alarmSettings() const { return m_document.alarmSettings(); }
-void BoardRegistry::setOpponent(const QString& name) { m_document.setOpponent(name); }
-void BoardRegistry::sendCommand(const QString& text, int pauseMs) { m_document.sendCommand(text, pauseMs); }
-void BoardRegistry::setCurrentGame(int gameNumber) { m_document.setCurrentGame(gameNumber); }
-void BoardRegistry::appendToTerminal(const QString& text) { m_document.appendToTerminal(text); }
-bool BoardRegistry::askYesNo(const QString& question) { return m_document.askYesNo(question); }
+QString BoardRegistry::userId() const
+{
+    return m_document.userId();
+}
+QString BoardRegistry::serverKind() const
+{
+    return m_document.serverKind();
+}
+int BoardRegistry::gameMode() const
+{
+    return m_document.gameMode();
+}
+bool BoardRegistry::stoneSound() const
+{
+    return m_document.stoneSound();
+}
+AlarmSettings BoardRegistry::alarmSettings() const
+{
+    return m_document.alarmSettings();
+}
+void BoardRegistry::setOpponent(const QString& name)
+{
+    m_document.setOpponent(name);
+}
+void BoardRegistry::sendCommand(const QString& text, int pauseMs)
+{
+    m_document.sendCommand(text, pauseMs);
+}
+void BoardRegistry::setCurrentGame(int gameNumber)
+{
+    m_document.setCurrentGame(gameNumber);
+}
+void BoardRegistry::appendToTerminal(const QString& text)
+{
+    m_document.appendToTerminal(text);
+}
+bool BoardRegistry::askYesNo(const QString& question)
+{
+    return m_document.askYesNo(question);
+}
 
 int BoardRegistry::nextMovesRequestPause()
 {

@@ -4,7 +4,8 @@
 
 namespace kel {
 
-std::optional<QColor> ModalBoardViewDialogs::chooseBoardColour(const QColor& current, QWidget* parent)
+std::optional<QColor> ModalBoardViewDialogs::chooseBoardColour(const QColor& current,
+                                                               QWidget* parent)
 {
     const QColor chosen = QColorDialog::getColor(current, parent);
     if (!chosen.isValid())
@@ -12,8 +13,8 @@ std::optional<QColor> ModalBoardViewDialogs::chooseBoardColour(const QColor& cur
     return chosen;
 }
 
-std::optional<BoardLayoutForm> ModalBoardViewDialogs::editBoardLayout(const BoardLayoutForm& current,
-                                                                      QWidget* parent)
+std::optional<BoardLayoutForm>
+ModalBoardViewDialogs::editBoardLayout(const BoardLayoutForm& current, QWidget* parent)
 {
     BoardLayoutDlg dialog(current, parent);
     if (dialog.exec() != QDialog::Accepted)
@@ -22,7 +23,8 @@ std::optional<BoardLayoutForm> ModalBoardViewDialogs::editBoardLayout(const Boar
 }
 
 std::optional<IntervalForm> ModalBoardViewDialogs::editInterval(IntervalSetupDlg::Kind kind,
-                                                                const IntervalForm& current, QWidget* parent)
+                                                                const IntervalForm& current,
+                                                                QWidget* parent)
 {
     IntervalSetupDlg dialog(kind, current, parent);
     if (dialog.exec() != QDialog::Accepted)

@@ -18,9 +18,10 @@ class BoardViewDialogs
 public:
     virtual ~BoardViewDialogs() = default;
     virtual std::optional<QColor> chooseBoardColour(const QColor& current, QWidget* parent) = 0;
-    virtual std::optional<BoardLayoutForm> editBoardLayout(const BoardLayoutForm& current, QWidget* parent) = 0;
-    virtual std::optional<IntervalForm> editInterval(IntervalSetupDlg::Kind kind, const IntervalForm& current,
-                                                     QWidget* parent) = 0;
+    virtual std::optional<BoardLayoutForm> editBoardLayout(const BoardLayoutForm& current,
+                                                           QWidget* parent) = 0;
+    virtual std::optional<IntervalForm>
+    editInterval(IntervalSetupDlg::Kind kind, const IntervalForm& current, QWidget* parent) = 0;
 };
 
 // The standard colour dialog and the program's own setup dialogs.
@@ -28,9 +29,10 @@ class ModalBoardViewDialogs : public BoardViewDialogs
 {
 public:
     std::optional<QColor> chooseBoardColour(const QColor& current, QWidget* parent) override;
-    std::optional<BoardLayoutForm> editBoardLayout(const BoardLayoutForm& current, QWidget* parent) override;
-    std::optional<IntervalForm> editInterval(IntervalSetupDlg::Kind kind, const IntervalForm& current,
-                                             QWidget* parent) override;
+    std::optional<BoardLayoutForm> editBoardLayout(const BoardLayoutForm& current,
+                                                   QWidget* parent) override;
+    std::optional<IntervalForm> editInterval(IntervalSetupDlg::Kind kind,
+                                             const IntervalForm& current, QWidget* parent) override;
 };
 
 } // namespace kel

@@ -69,11 +69,9 @@ bool isSwallowed(const QKeyEvent& event)
 
 CBordView::CBordView(const BoardViewServices& services, QWidget* parent)
     : QWidget(parent),
-      m_services(services),
-      m_boardServices{services.registry, services.prompter, services.argument, services.commands, services.sound,
-                      m_bitmaps},
-      m_pModalDialogs(std::make_unique<ModalBoardViewDialogs>()),
-      m_pDialogs(m_pModalDialogs.get())
+      m_services(services), m_boardServices{services.registry, services.prompter, services.argument,
+                                            services.commands, services.sound,    m_bitmaps},
+      m_pModalDialogs(std::make_unique<ModalBoardViewDialogs>()), m_pDialogs(m_pModalDialogs.get())
 {
     setObjectName(QStringLiteral("boardTabs"));
     m_pTabs = new QTabWidget(this);
@@ -202,22 +200,25 @@ void CBordView::addBoardWindow(int index)
     layout->addWidget(window);
     m_pTabs->insertTab(index, page, board.tabText());
 
-    connect(&board, &BoardModel::tabTextChanged, this,
-            [this, page](const QString& text) { m_pTabs->setTabText(m_pTabs->indexOf(page), text); });
+    connect(&board, &BoardModel::tabTextChanged, this, [this, page](const QString& text) {
+        m_pTabs->setTabText(m_pTabs->indexOf(page), text);
+    });
     // Only the board in front speaks to the main window.
     const auto inFront = [this, window] { return window == currentBoardWindow(); };
-    connect(window, &CBoardDlg::statusPaneChanged, this, [this, inFront](int pane, const QString& text) {
-        if (inFront())
-            emit statusPaneChanged(pane, text);
-    });
+    connect(window, &CBoardDlg::statusPaneChanged, this,
+            [this, inFront](int pane, const QString& text) {
+                if (inFront())
+                    emit statusPaneChanged(pane, text);
+            });
     connect(window, &CBoardDlg::captionChanged, this, [this, inFront](const QString& caption) {
         if (inFront())
             emit captionChanged(caption);
     });
-    connect(window, &CBoardDlg::matchInfoChanged, this, [this, inFront](MatchInfoField field, const QString& text) {
-        if (inFront())
-            emit matchInfoChanged(field, text);
-    });
+    connect(window, &CBoardDlg::matchInfoChanged, this,
+            [this, inFront](MatchInfoField field, const QString& text) {
+                if (inFront())
+                    emit matchInfoChanged(field, text);
+            });
     connect(window, &CBoardDlg::commandRequested, this, [this, inFront](BoardMenuCommand command) {
         if (inFront())
             runCommand(command);
@@ -226,9 +227,8 @@ void CBordView::addBoardWindow(int index)
     connect(window, &CBoardDlg::localMoveRequested, this, [this, page](BoardPoint point) {
         emit localMoveRequested(m_pTabs->indexOf(page), point);
     });
-    connect(window, &CBoardDlg::releaseRequested, this, [this, &board] {
-        m_services.registry.CloseBoardGame(board.m_nGameNumber, false);
-    });
+    connect(window, &CBoardDlg::releaseRequested, this,
+            [this, &board] { m_services.registry.CloseBoardGame(board.m_nGameNumber, false); });
     // A new board comes to the front.
     m_pTabs->setCurrentIndex(index);
 }
@@ -407,8 +407,9 @@ bool CBordView::isFullScreenShown() const
 void CBordView::openFullScreen()
 {
     if (m_pFullScreen == nullptr) {
-        m_pFullScreen = new CFullScreenDlg(m_services.registry, m_services.host, m_services.prompter,
-                                           m_services.sound, m_bitmaps, window());
+        m_pFullScreen =
+            new CFullScreenDlg(m_services.registry, m_services.host, m_services.prompter,
+                               m_services.sound, m_bitmaps, window());
         connect(m_pFullScreen, &CFullScreenDlg::localMoveRequested, this, [this](BoardPoint point) {
             emit localMoveRequested(m_pFullScreen->tabIndex(), point);
         });
@@ -444,7 +445,8 @@ void CBordView::switchTexture()
 void CBordView::changeBoardColour()
 {
     CBoardDlg* window = currentBoardWindow();
-    if (const std::optional<QColor> colour = m_pDialogs->chooseBoardColour(window->boardColour(), this))
+    if (const std::optional<QColor> colour =
+            m_pDialogs->chooseBoardColour(window->boardColour(), this))
         window->setBoardColour(*colour);
 }
 

@@ -23,9 +23,9 @@ class Profile;
 // What the board-tab view works with. All must outlive the view.
 struct BoardViewServices
 {
-    BoardRegistry& registry;    // the boards in tab order, and the document behind them
-    BoardViewHost& host;        // connection state and the document's full-screen flag
-    Profile& profile;           // the shared drawing settings of "Kelvara Defaults"
+    BoardRegistry& registry; // the boards in tab order, and the document behind them
+    BoardViewHost& host;     // connection state and the document's full-screen flag
+    Profile& profile;        // the shared drawing settings of "Kelvara Defaults"
     Prompter& prompter;
     ArgumentPrompter& argument; // the one-line argument dialog
     GameCommandSink& commands;  // echoed commands of the user's own game

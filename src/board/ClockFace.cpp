@@ -68,7 +68,8 @@ void ClockFace::paintEvent(QPaintEvent* event)
     // Engraved tick marks: a shadow line with a highlight beside it.
     for (int position = 0; position < kPositions; ++position) {
         const double inner = (position % 5 == 0 ? kFiveTickInner : kTickInner) * side;
-        const QLineF tick(around(centre, position, inner), around(centre, position, kTickOuter * side));
+        const QLineF tick(around(centre, position, inner),
+                          around(centre, position, kTickOuter * side));
         painter.setPen(QPen(palette().dark(), 1.5));
         painter.drawLine(tick);
         painter.setPen(QPen(palette().light(), 1.0));

@@ -21,7 +21,10 @@ public:
     {
         int second = 0;
         int minute = 0;
-        friend bool operator==(Hands a, Hands b) { return a.second == b.second && a.minute == b.minute; }
+        friend bool operator==(Hands a, Hands b)
+        {
+            return a.second == b.second && a.minute == b.minute;
+        }
     };
     static Hands handsFor(int secondsLeft);
 

@@ -1,6 +1,5 @@
 #include "board/FullScreenDlg.h"
 
-#include "sound/SoundPlayer.h"
 #include "board/BoardClick.h"
 #include "board/BoardDlg.h"
 #include "board/BoardKeys.h"
@@ -12,6 +11,7 @@
 #include "board/BoardRegistry.h"
 #include "board/BoardViewHost.h"
 #include "server/Prompter.h"
+#include "sound/SoundPlayer.h"
 
 #include <QAbstractSpinBox>
 #include <QContextMenuEvent>
@@ -53,7 +53,8 @@ namespace {
 
 constexpr int kKeyboardMenuOffset = 5;
 
-QLineEdit* readOnlyField(const QString& name, const QString& text, const QFont& font, QWidget* parent)
+QLineEdit* readOnlyField(const QString& name, const QString& text, const QFont& font,
+                         QWidget* parent)
 {
     auto* field = new QLineEdit(text, parent);
     field->setObjectName(name);
@@ -79,14 +80,10 @@ void setText(QLineEdit* field, const QString& text)
 
 } // namespace
 
-CFullScreenDlg::CFullScreenDlg(BoardRegistry& registry, BoardViewHost& host, Prompter& prompter, SoundPlayer& sound,
-                               BoardBitmaps& bitmaps, QWidget* parent)
+CFullScreenDlg::CFullScreenDlg(BoardRegistry& registry, BoardViewHost& host, Prompter& prompter,
+                               SoundPlayer& sound, BoardBitmaps& bitmaps, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_registry(registry),
-      m_host(host),
-      m_prompter(prompter),
-      m_sound(sound),
-      m_bitmaps(bitmaps)
+      m_registry(registry), m_host(host), m_prompter(prompter), m_sound(sound), m_bitmaps(bitmaps)
 {
     setObjectName(QStringLiteral("fullScreen"));
     setWindowTitle(QStringLiteral("Kelvara"));
@@ -103,8 +100,10 @@ CFullScreenDlg::CFullScreenDlg(BoardRegistry& registry, BoardViewHost& host, Pro
     m_nLineHeight = metrics.height() + std::max(0, metrics.leading()) + 5;
 
     m_pTitle = readOnlyField(QStringLiteral("title"), QString(), m_font, this);
-    m_pWhiteClock = readOnlyField(QStringLiteral("whiteClock"), QStringLiteral("W:  0:00"), m_font, this);
-    m_pBlackClock = readOnlyField(QStringLiteral("blackClock"), QStringLiteral("B:  0:00"), m_font, this);
+    m_pWhiteClock =
+        readOnlyField(QStringLiteral("whiteClock"), QStringLiteral("W:  0:00"), m_font, this);
+    m_pBlackClock =
+        readOnlyField(QStringLiteral("blackClock"), QStringLiteral("B:  0:00"), m_font, this);
     m_pHandicap = label(QStringLiteral("handicap"), QStringLiteral("Handi: 0"), m_font, this);
     m_pKomi = label(QStringLiteral("komi"), QStringLiteral("Komi: 0.5"), m_font, this);
     m_pWhiteDead = label(QStringLiteral("whiteDead"), QStringLiteral("W Dead:  0"), m_font, this);
@@ -155,7 +154,8 @@ bool CFullScreenDlg::open(int tabIndex, CBoardDlg& window)
     QWidget* owner = parentWidget() != nullptr ? parentWidget() : &window;
     const QScreen* screen = owner->screen();
     if (screen != nullptr && !fullScreenSupported(screen->geometry().size())) {
-        m_prompter.inform(QStringLiteral("Full screen option is not supported on vertical monitors"));
+        m_prompter.inform(
+            QStringLiteral("Full screen option is not supported on vertical monitors"));
         return false;
     }
     if (m_pWindow != nullptr && m_pWindow != &window)
@@ -342,10 +342,12 @@ void CFullScreenDlg::mousePressEvent(QMouseEvent* event)
     }
     BoardModel& shown = board();
     const std::optional<BoardPoint> point =
-        BoardGeometry(m_layout.board, shown.record().boardSize()).pointAt(event->position().toPoint());
+        BoardGeometry(m_layout.board, shown.record().boardSize())
+            .pointAt(event->position().toPoint());
     if (!point)
         return;
-    const ClickOutcome outcome = clickBoard(shown, *point, m_registry, m_prompter, ClickMode::FullScreen);
+    const ClickOutcome outcome =
+        clickBoard(shown, *point, m_registry, m_prompter, ClickMode::FullScreen);
     if (outcome.refused)
         m_sound.play(Sound::Refused);
     if (!outcome.kibitzText.isEmpty()) {
@@ -377,7 +379,8 @@ void CFullScreenDlg::showMenu(QPoint globalPos)
     QMenu* menu = buildMenu(entries, state, this);
     const QAction* chosen = menu->exec(globalPos);
     const std::optional<BoardMenuCommand> command =
-        chosen != nullptr ? std::optional(static_cast<BoardMenuCommand>(chosen->data().toInt())) : std::nullopt;
+        chosen != nullptr ? std::optional(static_cast<BoardMenuCommand>(chosen->data().toInt()))
+                          : std::nullopt;
     delete menu;
     if (command && m_pWindow != nullptr)
         m_pWindow->runCommand(*command);
@@ -400,9 +403,9 @@ void CFullScreenDlg::sendInput()
     else
         return;
     m_registry.sendCommand(command, 0);
-    m_registry.ToBoardChat(shown.m_nGameNumber,
-                           QStringLiteral("**") + m_registry.userId() + QStringLiteral("**: ") + text
-                               + QStringLiteral("\r\n"));
+    m_registry.ToBoardChat(shown.m_nGameNumber, QStringLiteral("**") + m_registry.userId() +
+                                                    QStringLiteral("**: ") + text +
+                                                    QStringLiteral("\r\n"));
 }
 
 bool CFullScreenDlg::handleKey(QKeyEvent* event)

@@ -37,8 +37,8 @@ FullScreenLayout layoutFullScreen(QSize client, int lineHeight, int boardSize)
     if (!layout.panel)
         return layout;
 
-    const int p = w - side;         // the panel's share of the width
-    const int width = p - 110;      // its text fields
+    const int p = w - side;    // the panel's share of the width
+    const int width = p - 110; // its text fields
     const int field = l + 5;
     const int x = 15;
     const auto text = [&](int y) { return QRect(x, y, std::max(0, width), field); };
@@ -96,7 +96,8 @@ QPoint fullScreenRowLabelAt(const BoardGeometry& geometry, int row, int lineHeig
     const int c = geometry.cell();
     const int n = geometry.boardSize();
     const QPoint origin = geometry.intersection(0, 0);
-    return {origin.x() + n * c - c / 5 + 2, origin.y() + (n - 1) * c - lineHeight / 3 - (row - 1) * c};
+    return {origin.x() + n * c - c / 5 + 2,
+            origin.y() + (n - 1) * c - lineHeight / 3 - (row - 1) * c};
 }
 
 } // namespace kel

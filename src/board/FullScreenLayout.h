@@ -21,13 +21,13 @@ class BoardGeometry;
 struct FullScreenLayout
 {
     QRect frame;
-    QRect board;          // empty when the window is too small
-    bool panel = false;   // false on a portrait client area: only the board
-    QRect divider;        // the vertical line between panel and board
+    QRect board;        // empty when the window is too small
+    bool panel = false; // false on a portrait client area: only the board
+    QRect divider;      // the vertical line between panel and board
     QRect title, whiteClock, blackClock;
     QRect handicap, komi, whiteDead, blackDead;
     QRect lastMove, shownMove, spin;
-    QRect kibitz;         // empty when there is no room for it
+    QRect kibitz; // empty when there is no room for it
     QRect dismiss;
     QRect input;
     // The panel's horizontal separators, top to bottom.

@@ -76,7 +76,8 @@ GameLine parseGameLine(const QString& text)
     GameLine line;
     const qsizetype colon = text.indexOf(QLatin1Char(':'));
     const QStringView left = QStringView(text).left(colon < 0 ? text.size() : colon);
-    const QStringView right = colon < 0 ? QStringView{} : QStringView(text).mid(colon + 1).trimmed();
+    const QStringView right =
+        colon < 0 ? QStringView{} : QStringView(text).mid(colon + 1).trimmed();
     const QStringView type = left.trimmed();
 
     if (type == QLatin1String("I") || type == QLatin1String("P")) {

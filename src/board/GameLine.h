@@ -20,14 +20,14 @@ struct GameLine
     enum class Kind { Ignored, Header, Handicap, Move, Pass, Removal, Restore };
 
     Kind kind = Kind::Ignored;
-    HeaderSide white; // Header
-    HeaderSide black; // Header
-    int moveNumber = 0;    // Handicap, Move, Pass: the server's move number
-    int colour = 0;        // Move, Pass: 1 Black, -1 White
-    int handicap = 0;      // Handicap
-    QString point;         // Move: "Q16"; Removal: the point after '@'
-    QStringList captured;  // Move: the points it captured, as the server lists them
-    QString text;          // Removal: the text before the colon
+    HeaderSide white;     // Header
+    HeaderSide black;     // Header
+    int moveNumber = 0;   // Handicap, Move, Pass: the server's move number
+    int colour = 0;       // Move, Pass: 1 Black, -1 White
+    int handicap = 0;     // Handicap
+    QString point;        // Move: "Q16"; Removal: the point after '@'
+    QStringList captured; // Move: the points it captured, as the server lists them
+    QString text;         // Removal: the text before the colon
 };
 
 // Cuts a game line at its first colon and tells its form by the left part.

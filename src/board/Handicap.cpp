@@ -14,8 +14,15 @@ HandicapPoints handicapPoints(int boardSize, int handicap)
     else if (n >= 5)
         near = 1;
     const int far = n - 1 - near;
-    return {{{c, c}, {far, near}, {near, far}, {near, near}, {far, far},
-             {near, c}, {far, c}, {c, near}, {c, far}}};
+    return {{{c, c},
+             {far, near},
+             {near, far},
+             {near, near},
+             {far, far},
+             {near, c},
+             {far, c},
+             {c, near},
+             {c, far}}};
 }
 
 HandicapCheck validateHandicap(int boardSize, int handicap)

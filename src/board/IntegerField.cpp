@@ -10,7 +10,9 @@ std::optional<int> integerIn(QLineEdit* edit, int minimum, int maximum,
     bool ok = false;
     const int value = edit->text().trimmed().toInt(&ok);
     if (!ok || value < minimum || value > maximum) {
-        complain(ok ? QStringLiteral("Please enter an integer between %1 and %2.").arg(minimum).arg(maximum)
+        complain(ok ? QStringLiteral("Please enter an integer between %1 and %2.")
+                          .arg(minimum)
+                          .arg(maximum)
                     : QStringLiteral("Please enter an integer."));
         edit->setFocus();
         edit->selectAll();

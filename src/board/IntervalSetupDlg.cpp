@@ -18,7 +18,8 @@ IntervalSetupDlg::IntervalSetupDlg(Kind kind, const IntervalForm& current, QWidg
     const bool autoForward = kind == Kind::AutoForward;
     setWindowTitle(autoForward ? QStringLiteral("Kelvara Auto Forward Setup")
                                : QStringLiteral("Kelvara Continuous Play Setup"));
-    m_pOn = new QCheckBox(autoForward ? QStringLiteral("Auto Forward") : QStringLiteral("Continuous Play"), this);
+    m_pOn = new QCheckBox(
+        autoForward ? QStringLiteral("Auto Forward") : QStringLiteral("Continuous Play"), this);
     m_pOn->setObjectName(QStringLiteral("on"));
     m_pOn->setChecked(current.on);
     m_pSeconds = new QLineEdit(QString::number(current.seconds), this);
@@ -40,7 +41,9 @@ IntervalSetupDlg::IntervalSetupDlg(Kind kind, const IntervalForm& current, QWidg
     layout->addLayout(every);
     layout->addWidget(buttons);
 
-    m_rangeMessage = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
+    m_rangeMessage = [this](const QString& text) {
+        QMessageBox::warning(this, windowTitle(), text);
+    };
 }
 
 void IntervalSetupDlg::accept()

@@ -32,7 +32,10 @@ public:
 
     IntervalForm form() const { return m_form; }
     // Shows the refusal of a number out of range (a message box by default).
-    void setRangeMessage(std::function<void(const QString&)> show) { m_rangeMessage = std::move(show); }
+    void setRangeMessage(std::function<void(const QString&)> show)
+    {
+        m_rangeMessage = std::move(show);
+    }
 
     void accept() override;
 

@@ -141,12 +141,8 @@ bool CMatchInfoBar::eventFilter(QObject* watched, QEvent* event)
     if (watched != m_pFields)
         return QToolBar::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::Resize:
-        layOutFields();
-        break;
-    case QEvent::Paint:
-        paintGripper();
-        return true;
+    case QEvent::Resize: layOutFields(); break;
+    case QEvent::Paint: paintGripper(); return true;
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton || !nearRightEdge(mouse->position().toPoint()))
@@ -158,7 +154,8 @@ bool CMatchInfoBar::eventFilter(QObject* watched, QEvent* event)
             m_pDragBar = new QRubberBand(QRubberBand::Line, window());
         const QPoint at = window()->mapFromGlobal(mouse->globalPosition().toPoint());
         const QPoint top = window()->mapFromGlobal(m_pFields->mapToGlobal(QPoint(0, 0)));
-        m_pDragBar->setGeometry(at.x() - kDragBarWidth / 2, top.y(), kDragBarWidth, m_pFields->height());
+        m_pDragBar->setGeometry(at.x() - kDragBarWidth / 2, top.y(), kDragBarWidth,
+                                m_pFields->height());
         m_pDragBar->show();
         return true;
     }
@@ -188,8 +185,7 @@ bool CMatchInfoBar::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
-    default:
-        break;
+    default: break;
     }
     return QToolBar::eventFilter(watched, event);
 }

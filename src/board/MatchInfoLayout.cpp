@@ -6,7 +6,9 @@ namespace kel {
 
 MatchInfoLayout layoutMatchInfoBar(QSize client, GripperStyle gripper)
 {
-    const int margin = gripper == GripperStyle::SingleBar ? 20 : gripper == GripperStyle::DoubleBar ? 25 : 15;
+    const int margin = gripper == GripperStyle::SingleBar   ? 20
+                       : gripper == GripperStyle::DoubleBar ? 25
+                                                            : 15;
     const int unit = std::max(0, (client.width() - margin - 60) / 4);
     const int label = static_cast<int>(0.4 * unit);
     const int field = unit - label;

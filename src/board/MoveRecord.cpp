@@ -1,7 +1,7 @@
 #include "board/MoveRecord.h"
 
-#include "sound/SoundPlayer.h"
 #include "board/MoveRecordListener.h"
+#include "sound/SoundPlayer.h"
 
 #include <algorithm>
 
@@ -32,7 +32,10 @@ class PointStack
 {
 public:
     bool isEmpty() const { return m_nCount == 0; }
-    void push(BoardPoint p) { m_points[m_nCount++] = static_cast<short>(p.x * kMaxBoardSize + p.y); }
+    void push(BoardPoint p)
+    {
+        m_points[m_nCount++] = static_cast<short>(p.x * kMaxBoardSize + p.y);
+    }
     BoardPoint pop()
     {
         const int packed = m_points[--m_nCount];
@@ -134,14 +137,12 @@ private:
                 if (!q.isOn(m_nSize) || seen[q.x][q.y])
                     continue;
                 switch (visit(q, entryAt(q))) {
-                case Step::Stop:
-                    return true;
+                case Step::Stop: return true;
                 case Step::Join:
                     seen[q.x][q.y] = true;
                     pending.push(q);
                     break;
-                case Step::PassBy:
-                    break;
+                case Step::PassBy: break;
                 }
             }
         }
@@ -206,7 +207,8 @@ bool MoveRecord::ensureEntries(int count)
     if (count > kMaxEntries)
         return false;
     if (count > entryCount())
-        m_moves.resize(static_cast<size_t>(std::min(kMaxEntries, std::max(count, 2 * entryCount()))));
+        m_moves.resize(
+            static_cast<size_t>(std::min(kMaxEntries, std::max(count, 2 * entryCount()))));
     return true;
 }
 
@@ -319,8 +321,8 @@ MoveRecord::PointGrid MoveRecord::shownPosition() const
     const int end = std::min(m_nShownMove, entryCount());
     for (int i = 0; i < end; ++i) {
         const MoveEntry& e = m_moves[static_cast<size_t>(i)];
-        if (e.isStone() && (e.capturedAt == 0 || e.capturedAt >= m_nShownMove)
-            && BoardPoint{e.x, e.y}.isOn(m_nBoardSize))
+        if (e.isStone() && (e.capturedAt == 0 || e.capturedAt >= m_nShownMove) &&
+            BoardPoint{e.x, e.y}.isOn(m_nBoardSize))
             position[e.x][e.y] = static_cast<signed char>(e.colour);
     }
     return position;
@@ -389,8 +391,8 @@ int MoveRecord::captureAndKo(Occupancy& board, BoardPoint point, int colour, boo
     notifyPoints(changed);
 
     const int n = m_nBoardSize;
-    const bool surrounded = adjacentCount == 4 || (adjacentCount == 3 && isOnEdge(point, n))
-                            || (adjacentCount == 2 && isCorner(point, n));
+    const bool surrounded = adjacentCount == 4 || (adjacentCount == 3 && isOnEdge(point, n)) ||
+                            (adjacentCount == 2 && isCorner(point, n));
     if (captured == 1 && surrounded && s >= 1) {
         MoveEntry& previous = m_moves[static_cast<size_t>(s - 1)];
         if (previous.capturedAt == s) {

@@ -1,9 +1,9 @@
 #include "board/OwnGameCommands.h"
 
-#include "sound/SoundPlayer.h"
 #include "board/BoardKind.h"
 #include "board/BoardModel.h"
 #include "server/Prompter.h"
+#include "sound/SoundPlayer.h"
 
 namespace kel {
 
@@ -19,8 +19,8 @@ QString trimmedLeft(const QString& text)
 
 } // namespace
 
-OwnGameCommands::OwnGameCommands(GameCommandSink& sink, Prompter& prompter, ArgumentPrompter& argument,
-                                 SoundPlayer& sound)
+OwnGameCommands::OwnGameCommands(GameCommandSink& sink, Prompter& prompter,
+                                 ArgumentPrompter& argument, SoundPlayer& sound)
     : m_sink(sink), m_prompter(prompter), m_argument(argument), m_sound(sound)
 {
 }
@@ -49,15 +49,9 @@ bool OwnGameCommands::run(OwnGameCommand command, const BoardModel& board, bool 
         return false;
 
     switch (command) {
-    case OwnGameCommand::Undo:
-        m_sink.sendEchoed(QStringLiteral("undo"), 0);
-        return true;
-    case OwnGameCommand::Pass:
-        m_sink.sendEchoed(QStringLiteral("pass"), 0);
-        return true;
-    case OwnGameCommand::Sealed:
-        m_sink.sendEchoed(QStringLiteral("sealed"), 0);
-        return true;
+    case OwnGameCommand::Undo: m_sink.sendEchoed(QStringLiteral("undo"), 0); return true;
+    case OwnGameCommand::Pass: m_sink.sendEchoed(QStringLiteral("pass"), 0); return true;
+    case OwnGameCommand::Sealed: m_sink.sendEchoed(QStringLiteral("sealed"), 0); return true;
     case OwnGameCommand::Done:
         if (!confirm(QStringLiteral("Are you really done?"), fullScreen))
             return false;
@@ -75,8 +69,7 @@ bool OwnGameCommands::run(OwnGameCommand command, const BoardModel& board, bool 
         m_sink.sendEchoed(text, 0);
         return true;
     }
-    case OwnGameCommand::Score:
-        break;
+    case OwnGameCommand::Score: break;
     }
     return false;
 }
@@ -101,7 +94,8 @@ void OwnGameCommands::thankAndSend(const BoardModel& board, const QString& comma
     // With nobody to thank (both sides played by the user) the tell is left out.
     const QString opponent = opponentOf(board);
     if (!opponent.isEmpty())
-        m_sink.sendEchoed(QStringLiteral("tell ") + opponent + QStringLiteral(" Thanks for the game."),
+        m_sink.sendEchoed(QStringLiteral("tell ") + opponent +
+                              QStringLiteral(" Thanks for the game."),
                           kThanksPauseMs);
     m_sink.sendEchoed(command, 0);
 }
@@ -113,8 +107,8 @@ QString OwnGameCommands::adjournCommand(bool fullScreen)
         m_sound.play(Sound::Refused);
         return plain;
     }
-    const std::optional<QString> answer =
-        m_argument.askArgument(QStringLiteral("Confirm Adjourn!"), QStringLiteral("Sealed Move Here"));
+    const std::optional<QString> answer = m_argument.askArgument(
+        QStringLiteral("Confirm Adjourn!"), QStringLiteral("Sealed Move Here"));
     if (!answer)
         return {};
     // A sealed move looks like a point: a letter, then a row from 1 to 19.

@@ -25,10 +25,9 @@ double minutesIn(const QString& text, bool* ok)
 } // namespace
 
 CAutoUpdateDlg::CAutoUpdateDlg(const kel::AutoCommandForm& form, QWidget* parent)
-    : QDialog(parent)
-    , m_pSend(new QCheckBox(tr("Send this command"), this))
-    , m_pMinutes(new QLineEdit(QString::number(form.minutes), this))
-    , m_pCommand(new QLineEdit(form.command.left(MaxCommandLength), this))
+    : QDialog(parent), m_pSend(new QCheckBox(tr("Send this command"), this)),
+      m_pMinutes(new QLineEdit(QString::number(form.minutes), this)),
+      m_pCommand(new QLineEdit(form.command.left(MaxCommandLength), this))
 {
     setWindowTitle(tr("Kelvara AutoUpdate Command"));
     m_pSend->setObjectName(QStringLiteral("send"));
@@ -55,7 +54,9 @@ CAutoUpdateDlg::CAutoUpdateDlg(const kel::AutoCommandForm& form, QWidget* parent
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_rangeMessage = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
+    m_rangeMessage = [this](const QString& text) {
+        QMessageBox::warning(this, windowTitle(), text);
+    };
 }
 
 kel::AutoCommandForm CAutoUpdateDlg::form() const

@@ -22,7 +22,10 @@ public:
     explicit CAutoUpdateDlg(const kel::AutoCommandForm& form, QWidget* parent = nullptr);
 
     kel::AutoCommandForm form() const;
-    void setRangeMessage(std::function<void(const QString&)> show) { m_rangeMessage = std::move(show); }
+    void setRangeMessage(std::function<void(const QString&)> show)
+    {
+        m_rangeMessage = std::move(show);
+    }
 
     void accept() override;
 

@@ -30,7 +30,10 @@ public:
 
     CommandCatalogue& catalogue() { return m_catalogue; }
     // Whether the user plays a game on some board.
-    void setPlayingQuery(std::function<bool()> playing) { m_catalogue.setPlayingQuery(std::move(playing)); }
+    void setPlayingQuery(std::function<bool()> playing)
+    {
+        m_catalogue.setPlayingQuery(std::move(playing));
+    }
     // For the main window's close: "Disconnect?", then the boards' check.
     bool canCloseMainWindow(const std::function<bool()>& boardsMayBeDiscarded)
     {

@@ -8,7 +8,8 @@
 
 namespace kel {
 
-std::optional<QString> CatalogueDialogBoxes::askArgument(const QString& caption, const QString& preset)
+std::optional<QString> CatalogueDialogBoxes::askArgument(const QString& caption,
+                                                         const QString& preset)
 {
     CCommandDlg dialog(m_pParent);
     dialog.setCaption(caption);

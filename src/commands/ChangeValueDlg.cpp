@@ -11,9 +11,7 @@ namespace kel {
 
 ChangeValueDlg::ChangeValueDlg(const QString& caption, const QString& currentLabel,
                                const QString& newLabel, int maxLength, QWidget* parent)
-    : QDialog(parent)
-    , m_pCurrent(new QLineEdit(this))
-    , m_pNew(new QLineEdit(this))
+    : QDialog(parent), m_pCurrent(new QLineEdit(this)), m_pNew(new QLineEdit(this))
 {
     setWindowTitle(caption);
     m_pCurrent->setObjectName(QStringLiteral("currentValue"));
@@ -61,16 +59,15 @@ std::optional<QString> ChangeValueDlg::run(const QString& current, const QString
 std::optional<QString> ChangeValueDlg::askLanguage(QWidget* parent, const QString& current,
                                                    const QString& proposed)
 {
-    ChangeValueDlg dialog(tr("Kelvara Language Dialog"), tr("Current Language"),
-                          tr("New Language"), 20, parent);
+    ChangeValueDlg dialog(tr("Kelvara Language Dialog"), tr("Current Language"), tr("New Language"),
+                          20, parent);
     return dialog.run(current, proposed);
 }
 
 std::optional<QString> ChangeValueDlg::askInfo(QWidget* parent, const QString& current,
                                                const QString& proposed)
 {
-    ChangeValueDlg dialog(tr("Kelvara Info Dialog"), tr("Old Info:"), tr("New Info:"), 100,
-                          parent);
+    ChangeValueDlg dialog(tr("Kelvara Info Dialog"), tr("Old Info:"), tr("New Info:"), 100, parent);
     return dialog.run(current, proposed);
 }
 

@@ -10,9 +10,7 @@
 #include <QTextBlock>
 
 CCmdView::CCmdView(kel::CommandHost& host, kel::WindowRequests* windows, QWidget* parent)
-    : QPlainTextEdit(parent)
-    , m_host(host)
-    , m_pWindows(windows)
+    : QPlainTextEdit(parent), m_host(host), m_pWindows(windows)
 {
     setObjectName(QStringLiteral("commandLine"));
     setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -50,8 +48,8 @@ void CCmdView::keyPressEvent(QKeyEvent* event)
 void CCmdView::OnEnter()
 {
     QTextCursor cursor = textCursor();
-    const kel::EnteredLine entered = kel::takeEnteredLine(
-        cursor.block().text(), cursor.position(), document()->characterCount() - 1);
+    const kel::EnteredLine entered = kel::takeEnteredLine(cursor.block().text(), cursor.position(),
+                                                          document()->characterCount() - 1);
     if (entered.insertBreak) {
         // The break goes after the whole line, so no character of it moves
         // onto the next command.
@@ -81,20 +79,18 @@ std::optional<kel::CommandOutcome> CCmdView::askFirst(const kel::CommandOutcome&
             return rewriter.languageChosen(*language);
         break;
     case kel::CommandDialog::Info:
-        if (const auto info = kel::ChangeValueDlg::askInfo(this, outcome.dialogCurrent,
-                                                           outcome.dialogProposed))
+        if (const auto info =
+                kel::ChangeValueDlg::askInfo(this, outcome.dialogCurrent, outcome.dialogProposed))
             return rewriter.infoChosen(*info);
         break;
     case kel::CommandDialog::Alias:
         if (QMessageBox::question(
                 this, tr("Kelvara"),
                 tr("In this pre-release version of Kelvara, aliases are always disabled"),
-                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
-            == QMessageBox::Ok)
+                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok)
             return rewriter.aliasConfirmed();
         break;
-    case kel::CommandDialog::None:
-        return outcome;
+    case kel::CommandDialog::None: return outcome;
     }
     return std::nullopt;
 }

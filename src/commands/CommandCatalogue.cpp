@@ -79,32 +79,69 @@ bool isServerLanguage(const QString& language)
 
 CommandCatalogue::CommandCatalogue(CatalogueHost& host, ViewFanOut& views, Prompter& prompter,
                                    CatalogueDialogs& dialogs)
-    : m_host(host)
-    , m_views(views)
-    , m_prompter(prompter)
-    , m_dialogs(dialogs)
+    : m_host(host), m_views(views), m_prompter(prompter), m_dialogs(dialogs)
 {
 }
 
 const QList<Command>& CommandCatalogue::commands()
 {
     static const QList<Command> list{
-        Command::MyStats, Command::MyResult, Command::MyStoredGames, Command::MyMatchRecord,
-        Command::Uptime, Command::NotifyList, Command::Probability,
-        Command::Stats, Command::Who, Command::User, Command::Games, Command::Result,
-        Command::Stored, Command::Trail, Command::Observe, Command::SelectedPlayers,
-        Command::IndexedGames, Command::Request,
-        Command::Match, Command::Look, Command::Load, Command::Delete, Command::SgfFile,
+        Command::MyStats,
+        Command::MyResult,
+        Command::MyStoredGames,
+        Command::MyMatchRecord,
+        Command::Uptime,
+        Command::NotifyList,
+        Command::Probability,
+        Command::Stats,
+        Command::Who,
+        Command::User,
+        Command::Games,
+        Command::Result,
+        Command::Stored,
+        Command::Trail,
+        Command::Observe,
+        Command::SelectedPlayers,
+        Command::IndexedGames,
+        Command::Request,
+        Command::Match,
+        Command::Look,
+        Command::Load,
+        Command::Delete,
+        Command::SgfFile,
         Command::Teach,
-        Command::Shout, Command::Tell, Command::Beep, Command::ListChannels, Command::Yell,
-        Command::ChangeChannel, Command::LeaveChannel, Command::Message,
-        Command::Info, Command::Defaults, Command::ToggleQuiet, Command::ToggleShout,
-        Command::ToggleKibitz, Command::ToggleChatter, Command::ToggleOpen,
-        Command::ToggleLooking, Command::ToggleAutomail, Command::ToggleBell,
-        Command::Language, Command::Alias, Command::WarningSound, Command::StoneSound,
-        Command::KeepAlive, Command::AutoAlert, Command::AutoUpdateWho, Command::AutoUpdateUser,
-        Command::AutoUpdateGames, Command::AutoCommand, Command::ToggleAutoReply,
-        Command::AutoReplySetup, Command::ComputerKibitz, Command::AutomaticPilot,
+        Command::Shout,
+        Command::Tell,
+        Command::Beep,
+        Command::ListChannels,
+        Command::Yell,
+        Command::ChangeChannel,
+        Command::LeaveChannel,
+        Command::Message,
+        Command::Info,
+        Command::Defaults,
+        Command::ToggleQuiet,
+        Command::ToggleShout,
+        Command::ToggleKibitz,
+        Command::ToggleChatter,
+        Command::ToggleOpen,
+        Command::ToggleLooking,
+        Command::ToggleAutomail,
+        Command::ToggleBell,
+        Command::Language,
+        Command::Alias,
+        Command::WarningSound,
+        Command::StoneSound,
+        Command::KeepAlive,
+        Command::AutoAlert,
+        Command::AutoUpdateWho,
+        Command::AutoUpdateUser,
+        Command::AutoUpdateGames,
+        Command::AutoCommand,
+        Command::ToggleAutoReply,
+        Command::AutoReplySetup,
+        Command::ComputerKibitz,
+        Command::AutomaticPilot,
         Command::MainSetup,
     };
     return list;
@@ -203,12 +240,12 @@ void CommandCatalogue::run(Command command)
         m_host.SendCommand(QLatin1String("stats ") + r.m_strUserId, false);
         break;
     case Command::MyResult:
-        m_host.SendCommand((igs ? QLatin1String("result -") : QLatin1String("result ")) + r.m_strUserId,
-                           false);
+        m_host.SendCommand(
+            (igs ? QLatin1String("result -") : QLatin1String("result ")) + r.m_strUserId, false);
         break;
     case Command::MyStoredGames:
-        m_host.SendCommand((igs ? QLatin1String("stored -") : QLatin1String("stored ")) + r.m_strUserId,
-                           false);
+        m_host.SendCommand(
+            (igs ? QLatin1String("stored -") : QLatin1String("stored ")) + r.m_strUserId, false);
         if (!igs)
             m_views.showListTab(StoredTab);
         break;
@@ -354,8 +391,8 @@ void CommandCatalogue::OnToggleQuiet()
     if (r.isIgs())
         m_host.SendCommand(QStringLiteral("toggle quiet"), true);
     else
-        m_host.SendCommand(r.m_bQuiet ? QStringLiteral("set quiet off") : QStringLiteral("set quiet on"),
-                           true);
+        m_host.SendCommand(
+            r.m_bQuiet ? QStringLiteral("set quiet off") : QStringLiteral("set quiet on"), true);
 }
 
 void CommandCatalogue::OnInfo()
@@ -429,8 +466,8 @@ QStringList CommandCatalogue::defaultsCommands(const MatchDefaults& before,
     QStringList commands;
     for (const auto& value : values) {
         if (value.after != value.before)
-            commands << prefix + QLatin1String(igs ? value.igsWord : value.otherWord)
-                            + QString::number(value.after);
+            commands << prefix + QLatin1String(igs ? value.igsWord : value.otherWord) +
+                            QString::number(value.after);
     }
     return commands;
 }
@@ -454,8 +491,8 @@ QString CommandCatalogue::autoCommandMark()
 void CommandCatalogue::OnAutoCommand()
 {
     ConnectionRecord& r = record();
-    const AutoCommandForm current{r.m_bAutoCommand, double(autoCommandMinutes(r.m_nAutoCommandInterval)),
-                                  r.m_strAutoCommand};
+    const AutoCommandForm current{
+        r.m_bAutoCommand, double(autoCommandMinutes(r.m_nAutoCommandInterval)), r.m_strAutoCommand};
     const std::optional<AutoCommandForm> form = m_dialogs.askAutoCommand(current);
     if (!form)
         return;
@@ -471,8 +508,8 @@ void CommandCatalogue::OnAutoCommand()
         r.m_bAutoCommand = false;
         return;
     }
-    m_views.AppendToTerminal(autoCommandMark() + QLatin1Char(' ') + r.m_strAutoCommand
-                             + QLatin1String("\r\n"));
+    m_views.AppendToTerminal(autoCommandMark() + QLatin1Char(' ') + r.m_strAutoCommand +
+                             QLatin1String("\r\n"));
     m_host.SendCommand(r.m_strAutoCommand, false);
     m_host.ArmConnectionTimer(timer::AutoCommand);
 }
@@ -515,8 +552,10 @@ QString CommandCatalogue::matchTerms(const ConnectionRecord& record)
 
 int CommandCatalogue::matchKind(const ConnectionRecord& record)
 {
-    const bool automatic = record.m_strDefColor.compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0;
-    return automatic || record.m_nDefByoStones != 25 ? matchkind::OwnAutomatch : matchkind::OwnMatch;
+    const bool automatic =
+        record.m_strDefColor.compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0;
+    return automatic || record.m_nDefByoStones != 25 ? matchkind::OwnAutomatch
+                                                     : matchkind::OwnMatch;
 }
 
 bool CommandCatalogue::canCloseMainWindow(const std::function<bool()>& boardsMayBeDiscarded)
@@ -569,20 +608,14 @@ CommandState CommandCatalogue::state(Command command) const
     switch (command) {
     case Command::Probability:
     case Command::ComputerKibitz:
-    case Command::AutomaticPilot:
-        state.visible = false;
-        break;
+    case Command::AutomaticPilot: state.visible = false; break;
     case Command::NotifyList:
     case Command::Trail:
     case Command::SelectedPlayers:
-    case Command::Language:
-        state.enabled = r.m_bConnected && r.isIgs();
-        break;
+    case Command::Language: state.enabled = r.m_bConnected && r.isIgs(); break;
     case Command::Match:
     case Command::Load:
-    case Command::Teach:
-        state.enabled = r.m_bConnected && !playing();
-        break;
+    case Command::Teach: state.enabled = r.m_bConnected && !playing(); break;
     case Command::KeepAlive: return toggleState(r.m_bKeepAlive);
     case Command::WarningSound: return toggleState(r.m_bWarningSound);
     case Command::StoneSound: return toggleState(r.m_bStoneSound);
@@ -613,11 +646,8 @@ CommandState CommandCatalogue::state(Command command) const
         state.text = autoReplyMenuText(r);
         break;
     case Command::AutoReplySetup:
-    case Command::MainSetup:
-        state.enabled = true;
-        break;
-    default:
-        break;
+    case Command::MainSetup: state.enabled = true; break;
+    default: break;
     }
     return state;
 }

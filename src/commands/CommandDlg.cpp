@@ -7,9 +7,7 @@
 #include <QVBoxLayout>
 
 CCommandDlg::CCommandDlg(QWidget* parent)
-    : QDialog(parent)
-    , m_pCaption(new QGroupBox(this))
-    , m_pArgument(new QLineEdit(m_pCaption))
+    : QDialog(parent), m_pCaption(new QGroupBox(this)), m_pArgument(new QLineEdit(m_pCaption))
 {
     setWindowTitle(tr("Kelvara Command Dialog"));
     m_pCaption->setObjectName(QStringLiteral("caption"));

@@ -5,8 +5,7 @@
 
 namespace kel {
 
-void applyCommandOutcome(const CommandOutcome& outcome, CommandHost& host,
-                         WindowRequests* windows)
+void applyCommandOutcome(const CommandOutcome& outcome, CommandHost& host, WindowRequests* windows)
 {
     ConnectionRecord& record = host.record();
     if (outcome.channel)

@@ -37,7 +37,6 @@ class WindowRequests;
 
 // Carries an outcome of the rewrite rules out, in its order; window requests
 // are dropped when there are no windows.
-void applyCommandOutcome(const CommandOutcome& outcome, CommandHost& host,
-                         WindowRequests* windows);
+void applyCommandOutcome(const CommandOutcome& outcome, CommandHost& host, WindowRequests* windows);
 
 } // namespace kel

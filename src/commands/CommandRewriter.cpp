@@ -34,8 +34,8 @@ QString firstWord(QStringView text)
 
 QString userChat(const ConnectionRecord& record, const QString& message)
 {
-    return QStringLiteral("**") + record.m_strUserId + QStringLiteral("**: ") + message
-        + QStringLiteral("\r\n");
+    return QStringLiteral("**") + record.m_strUserId + QStringLiteral("**: ") + message +
+           QStringLiteral("\r\n");
 }
 
 CommandOutcome sending(const QString& text, bool echo)
@@ -82,10 +82,7 @@ int leadingDecimal(QStringView text)
     return int(std::min<qint64>(value, std::numeric_limits<int>::max()));
 }
 
-CommandRewriter::CommandRewriter(const ConnectionRecord& record)
-    : m_record(record)
-{
-}
+CommandRewriter::CommandRewriter(const ConnectionRecord& record) : m_record(record) {}
 
 CommandOutcome CommandRewriter::rewrite(const QString& command) const
 {
@@ -194,16 +191,16 @@ CommandOutcome CommandRewriter::kibitz(const QString& command) const
 {
     if (!command.contains(kSpace)) {
         CommandOutcome outcome;
-        outcome.terminal = tr("Command not supported") + QStringLiteral(": ") + command
-            + QStringLiteral("\r\n");
+        outcome.terminal =
+            tr("Command not supported") + QStringLiteral(": ") + command + QStringLiteral("\r\n");
         return outcome;
     }
     const QString rest = afterFirstSpace(command);
     if (!rest.contains(kSpace))
         return sending(command, true);
     CommandOutcome outcome = sending(command, false);
-    outcome.boardChat = BoardChatText{leadingDecimal(firstWord(rest)),
-                                      userChat(m_record, afterFirstSpace(rest))};
+    outcome.boardChat =
+        BoardChatText{leadingDecimal(firstWord(rest)), userChat(m_record, afterFirstSpace(rest))};
     return outcome;
 }
 

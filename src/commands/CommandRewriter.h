@@ -46,9 +46,9 @@ struct CommandOutcome
     std::optional<QString> info;     // becomes m_strInfo
     bool clearMessages = false;      // the messages window's received text is emptied
     std::optional<SentCommand> send;
-    QString terminal;                // appended to the terminal as it is
+    QString terminal; // appended to the terminal as it is
     std::optional<BoardChatText> boardChat;
-    int listTab = -1;                // list tab brought forward in every list tab view
+    int listTab = -1;                  // list tab brought forward in every list tab view
     std::optional<QString> notifyName; // the notify window is shown with this name
 
     // When set, nothing above is filled: the caller asks first and hands the

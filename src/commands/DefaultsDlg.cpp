@@ -27,8 +27,7 @@ constexpr NumberField numberFields[] = {
 } // namespace
 
 CDefaultsDlg::CDefaultsDlg(const kel::MatchDefaults& defaults, QWidget* parent)
-    : QDialog(parent)
-    , m_pColor(new QLineEdit(defaults.color.left(MaxColorLength), this))
+    : QDialog(parent), m_pColor(new QLineEdit(defaults.color.left(MaxColorLength), this))
 {
     setWindowTitle(tr("Kelvara Defaults Dialog"));
     m_pColor->setObjectName(QStringLiteral("color"));
@@ -56,7 +55,9 @@ CDefaultsDlg::CDefaultsDlg(const kel::MatchDefaults& defaults, QWidget* parent)
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_rangeMessage = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
+    m_rangeMessage = [this](const QString& text) {
+        QMessageBox::warning(this, windowTitle(), text);
+    };
 }
 
 kel::MatchDefaults CDefaultsDlg::defaults() const

@@ -23,7 +23,10 @@ public:
 
     kel::MatchDefaults defaults() const;
     // Shows the refusal of a number out of range (a message box by default).
-    void setRangeMessage(std::function<void(const QString&)> show) { m_rangeMessage = std::move(show); }
+    void setRangeMessage(std::function<void(const QString&)> show)
+    {
+        m_rangeMessage = std::move(show);
+    }
 
     void accept() override;
 

@@ -6,8 +6,7 @@
 namespace kel {
 
 DocumentCommandHost::DocumentCommandHost(CKelDoc& doc, ViewFanOut& views)
-    : m_doc(doc)
-    , m_views(views)
+    : m_doc(doc), m_views(views)
 {
 }
 

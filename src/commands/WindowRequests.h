@@ -17,8 +17,8 @@ struct ChatOpening
 
     bool operator==(const ChatOpening& other) const
     {
-        return verb == other.verb && target == other.target && showTarget == other.showTarget
-            && message == other.message && selectMessage == other.selectMessage;
+        return verb == other.verb && target == other.target && showTarget == other.showTarget &&
+               message == other.message && selectMessage == other.selectMessage;
     }
 };
 

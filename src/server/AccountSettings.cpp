@@ -13,8 +13,8 @@ namespace kel {
 
 namespace {
 
-using Member = std::variant<bool ConnectionRecord::*, int ConnectionRecord::*,
-                            QString ConnectionRecord::*>;
+using Member =
+    std::variant<bool ConnectionRecord::*, int ConnectionRecord::*, QString ConnectionRecord::*>;
 
 struct Setting
 {
@@ -41,9 +41,11 @@ const Setting Settings[] = {
     {"Toggle Shout", &ConnectionRecord::m_bShout},
     {"Toggle Chatter", &ConnectionRecord::m_bChatter},
     {"Toggle Kibitz", &ConnectionRecord::m_bKibitz},
-    {"Info", &ConnectionRecord::m_strInfo, 0, QT_TRANSLATE_NOOP("kel::AccountSettings", "Old info not available")},
+    {"Info", &ConnectionRecord::m_strInfo, 0,
+     QT_TRANSLATE_NOOP("kel::AccountSettings", "Old info not available")},
     {"Rating", &ConnectionRecord::m_strRating},
-    {"Language", &ConnectionRecord::m_strLanguage, 0, QT_TRANSLATE_NOOP("kel::AccountSettings", "Unknown")},
+    {"Language", &ConnectionRecord::m_strLanguage, 0,
+     QT_TRANSLATE_NOOP("kel::AccountSettings", "Unknown")},
     {"Auto Alert", &ConnectionRecord::m_bAutoAlert},
     {"Auto Alert Time", &ConnectionRecord::m_nAutoAlertTime},
     {"Alert Sound", &ConnectionRecord::m_bAlertSound},
@@ -77,8 +79,7 @@ QString accountSection(const ConnectionRecord& record)
     return record.m_strServerKind + QLatin1String(" User ") + record.m_strUserId;
 }
 
-void readAccountSettings(ConnectionRecord& record, const Profile& profile,
-                         const QString& section)
+void readAccountSettings(ConnectionRecord& record, const Profile& profile, const QString& section)
 {
     for (const Setting& setting : Settings) {
         const QString key = QLatin1String(setting.key);
@@ -96,8 +97,7 @@ void readAccountSettings(ConnectionRecord& record, const Profile& profile,
     }
 }
 
-void writeAccountSettings(const ConnectionRecord& record, Profile& profile,
-                          const QString& section)
+void writeAccountSettings(const ConnectionRecord& record, Profile& profile, const QString& section)
 {
     for (const Setting& setting : Settings) {
         const QString key = QLatin1String(setting.key);

@@ -24,9 +24,10 @@ constexpr QStringView ReplyTag = u"[Kelvara auto-reply]";
 bool isAutoReply(QStringView text)
 {
     const qsizetype colon = text.indexOf(u':');
-    const QStringView words = colon < 0 ? QStringView() : chattext::skipSpaces(text.sliced(colon + 1));
-    return words.startsWith(ReplyTag) || words == talkAutoReplyText()
-        || words == matchAutoReplyText();
+    const QStringView words =
+        colon < 0 ? QStringView() : chattext::skipSpaces(text.sliced(colon + 1));
+    return words.startsWith(ReplyTag) || words == talkAutoReplyText() ||
+           words == matchAutoReplyText();
 }
 
 } // namespace

@@ -39,7 +39,8 @@ void ChannelCommands::OnLeaveChannel()
 {
     m_host.SendCommand(joinCommand(-1), false);
     m_views.AppendToTerminal(
-        QCoreApplication::translate("kel::ChannelCommands", ">> Leave channel") + QLatin1String("\r\n"));
+        QCoreApplication::translate("kel::ChannelCommands", ">> Leave channel") +
+        QLatin1String("\r\n"));
     m_host.record().m_nChannel = -1;
 }
 

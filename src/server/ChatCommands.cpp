@@ -105,8 +105,8 @@ void ChatCommands::toBoardChat(int game, const QString& line)
     // Game 0 would be a released board that keeps its number 0.
     if (game == 0)
         return;
-    m_views.ToBoardChat(game, QLatin1String("**") + m_host.record().m_strUserId
-                                  + QLatin1String("**: ") + line + QLatin1String("\r\n"));
+    m_views.ToBoardChat(game, QLatin1String("**") + m_host.record().m_strUserId +
+                                  QLatin1String("**: ") + line + QLatin1String("\r\n"));
 }
 
 } // namespace kel

@@ -39,14 +39,11 @@ void keepPlaceWhenHidden(QWidget* widget)
 
 CChatDlg::CChatDlg(kel::ChatCommands& commands, const kel::ChatBoardSource* boards,
                    QWidget* focusReturn)
-    : QDialog(nullptr, Qt::Window | Qt::WindowStaysOnTopHint)
-    , m_commands(commands)
-    , m_pBoards(boards)
-    , m_pFocusReturn(focusReturn)
-    , m_pVerb(makeList(this, "verb", kel::chatVerbs()))
-    , m_pTarget(makeList(this, "target", {}))
-    , m_pMessage(new QPlainTextEdit(this))
-    , m_pPhrases(makeList(this, "phrases", kel::chatStockPhrases()))
+    : QDialog(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), m_commands(commands),
+      m_pBoards(boards), m_pFocusReturn(focusReturn),
+      m_pVerb(makeList(this, "verb", kel::chatVerbs())), m_pTarget(makeList(this, "target", {})),
+      m_pMessage(new QPlainTextEdit(this)),
+      m_pPhrases(makeList(this, "phrases", kel::chatStockPhrases()))
 {
     setWindowTitle(tr("Kelvara Chatting Dialog"));
     m_pTarget->setEditable(true);
@@ -122,7 +119,8 @@ void CChatDlg::ChatVerbChanged()
 void CChatDlg::ChatSend()
 {
     const QString target = m_pTarget->currentText().trimmed();
-    if (!target.isEmpty() && m_pTarget->findText(target, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
+    if (!target.isEmpty() &&
+        m_pTarget->findText(target, Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
         m_pTarget->addItem(target);
     m_pTarget->setEditText(target);
     // A connection that breaks while sending ends the session and takes

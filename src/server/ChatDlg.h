@@ -23,8 +23,7 @@ class CChatDlg : public QDialog, public kel::ChatWindow
 public:
     // `boards` tells the selected board (none: no board); `focusReturn` is
     // the window that gets the focus back when this one closes.
-    CChatDlg(kel::ChatCommands& commands, const kel::ChatBoardSource* boards,
-             QWidget* focusReturn);
+    CChatDlg(kel::ChatCommands& commands, const kel::ChatBoardSource* boards, QWidget* focusReturn);
 
     bool isMessageEmpty() const override;
     void openChat(const kel::ChatOpening& opening) override;

@@ -1,6 +1,5 @@
 #include "server/ChatLineHandler.h"
 
-#include "sound/SoundPlayer.h"
 #include "board/BoardKind.h"
 #include "server/AutoReply.h"
 #include "server/ChatHost.h"
@@ -9,6 +8,7 @@
 #include "server/ChatWindow.h"
 #include "server/ConnectionRecord.h"
 #include "server/ViewFanOut.h"
+#include "sound/SoundPlayer.h"
 
 #include <QStringList>
 
@@ -142,8 +142,8 @@ std::optional<AutomatchTerms> automatchTerms(QStringView text)
     const QStringView stones = takeWord(rest);
     if (time.isEmpty() || byoTime.isEmpty() || stones.isEmpty())
         return std::nullopt;
-    const QStringList fields = {name.toString(),    QStringLiteral("Auto"), size.toString(),
-                                time.toString(),    byoTime.toString(),     stones.toString()};
+    const QStringList fields = {name.toString(), QStringLiteral("Auto"), size.toString(),
+                                time.toString(), byoTime.toString(),     stones.toString()};
     return AutomatchTerms{name.toString(), fields.join(u' ')};
 }
 
@@ -271,11 +271,11 @@ void ChatLineHandler::recordScore(QStringView text)
         return;
     const bool firstWon = first.score > second.score;
     if (user == first.name)
-        m_matches.recordMatchResult(second.name, firstWon ? matchresult::WonOnScore
-                                                          : matchresult::LostOnScore);
+        m_matches.recordMatchResult(second.name,
+                                    firstWon ? matchresult::WonOnScore : matchresult::LostOnScore);
     else if (user == second.name)
-        m_matches.recordMatchResult(first.name, firstWon ? matchresult::LostOnScore
-                                                         : matchresult::WonOnScore);
+        m_matches.recordMatchResult(first.name,
+                                    firstWon ? matchresult::LostOnScore : matchresult::WonOnScore);
 }
 
 void ChatLineHandler::HandleShout(QStringView text)
@@ -316,7 +316,8 @@ void ChatLineHandler::HandleYell(QStringView text)
 {
     // "20:hakusan: words" is shown; so are notices about channels.
     const qsizetype colon = text.indexOf(u':');
-    const bool shown = colon < 0 ? text.contains(u"channel") : text.indexOf(u':', colon + 1) > colon;
+    const bool shown =
+        colon < 0 ? text.contains(u"channel") : text.indexOf(u':', colon + 1) > colon;
     if (shown)
         show(text);
 }

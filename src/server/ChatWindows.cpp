@@ -11,17 +11,10 @@
 namespace kel {
 
 ChatWindows::ChatWindows(ChatHost& host, ViewFanOut& views, Prompter& prompter,
-                         ChatLineHandler& lines, const ChatBoardSource* boards,
-                         QWidget* mainWindow)
-    : m_host(host)
-    , m_views(views)
-    , m_prompter(prompter)
-    , m_lines(lines)
-    , m_pBoards(boards)
-    , m_pMainWindow(mainWindow)
-    , m_chatCommands(host, views)
-    , m_messagesCommands(host)
-    , m_channels(host, views)
+                         ChatLineHandler& lines, const ChatBoardSource* boards, QWidget* mainWindow)
+    : m_host(host), m_views(views), m_prompter(prompter), m_lines(lines), m_pBoards(boards),
+      m_pMainWindow(mainWindow), m_chatCommands(host, views), m_messagesCommands(host),
+      m_channels(host, views)
 {
 }
 

@@ -9,17 +9,17 @@ namespace kel {
 // chat, command and board code read and change it by these names.
 struct ConnectionRecord
 {
-    QString m_strServerKind;  // "IGS", "NNGS", "WING", "CWS", "LGS", "HGS" or the host text
+    QString m_strServerKind; // "IGS", "NNGS", "WING", "CWS", "LGS", "HGS" or the host text
     QString m_strHost;
     int m_nPort = 0;
-    QString m_strUserId;      // replaced by the server-assigned name for guests
-    QString m_strPassword;    // empty: guest log-in; never shown, logged or echoed
+    QString m_strUserId;   // replaced by the server-assigned name for guests
+    QString m_strPassword; // empty: guest log-in; never shown, logged or echoed
     QString m_strOpponent;
     QString m_strDotTarget;
 
     bool m_bConnected = false;
-    int m_nLoginState = 0;    // 0 wait for log-in prompt, 1 wait for password prompt,
-                              // 2 set-up pending, 3 logged in
+    int m_nLoginState = 0; // 0 wait for log-in prompt, 1 wait for password prompt,
+                           // 2 set-up pending, 3 logged in
     bool m_bClientMode = false;
 
     // Server toggles as last known.

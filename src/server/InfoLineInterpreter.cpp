@@ -1,6 +1,5 @@
 #include "server/InfoLineInterpreter.h"
 
-#include "sound/SoundPlayer.h"
 #include "server/ConnectionRecord.h"
 #include "server/InfoLineTargets.h"
 #include "server/InfoLineText.h"
@@ -8,6 +7,7 @@
 #include "server/RankRange.h"
 #include "server/SessionWindows.h"
 #include "server/ViewFanOut.h"
+#include "sound/SoundPlayer.h"
 
 #include <QCoreApplication>
 
@@ -70,8 +70,8 @@ constexpr NamedToggle SetToggles[] = {
 
 // The columns of the toggle table after "Verbose", in their order.
 constexpr bool ConnectionRecord::*TableToggles[] = {
-    &ConnectionRecord::m_bBell,   &ConnectionRecord::m_bQuiet,      &ConnectionRecord::m_bShout,
-    &ConnectionRecord::m_bAutomail, &ConnectionRecord::m_bOpen,     &ConnectionRecord::m_bLooking,
+    &ConnectionRecord::m_bBell,       &ConnectionRecord::m_bQuiet,  &ConnectionRecord::m_bShout,
+    &ConnectionRecord::m_bAutomail,   &ConnectionRecord::m_bOpen,   &ConnectionRecord::m_bLooking,
     &ConnectionRecord::m_bClientMode, &ConnectionRecord::m_bKibitz, &ConnectionRecord::m_bChatter,
 };
 
@@ -158,7 +158,8 @@ void InfoLineInterpreter::interpret(QStringView text, Server server)
     }
     if (!igs && text.contains(u"is now on"))
         return show(text);
-    if (text.contains(igs ? QStringView(u"is looking for you.") : QStringView(u"is looking for you"))) {
+    if (text.contains(igs ? QStringView(u"is looking for you.")
+                          : QStringView(u"is looking for you"))) {
         show(text);
         return bell(igs && m_record.m_bBell);
     }
@@ -339,11 +340,11 @@ void InfoLineInterpreter::playerEvent(QStringView text, Server server)
     const bool opponents = !own && player == opponent;
     if (!opponent.isEmpty() && (own || opponents)) {
         if (text.contains(u"has resigned"))
-            m_services.targets.recordMatchResult(
-                opponent, own ? InfoLineTargets::LostByResignation : InfoLineTargets::WonByResignation);
+            m_services.targets.recordMatchResult(opponent, own ? InfoLineTargets::LostByResignation
+                                                               : InfoLineTargets::WonByResignation);
         else if (server == Server::Igs && text.contains(u"has run out of time"))
-            m_services.targets.recordMatchResult(
-                opponent, own ? InfoLineTargets::LostOnTime : InfoLineTargets::WonOnTime);
+            m_services.targets.recordMatchResult(opponent, own ? InfoLineTargets::LostOnTime
+                                                               : InfoLineTargets::WonOnTime);
     }
     m_services.views.ToBoardChat(OwnBoard, withLineEnd(u" ", text));
     m_services.views.CloseBoardGame(OwnBoard, false);
@@ -387,9 +388,9 @@ void InfoLineInterpreter::ratingLine(QStringView text, Server server)
 bool InfoLineInterpreter::isStatsLine(QStringView text, Server server) const
 {
     if (startsWithAny(text, {u"Game: ", u"Language: ", u"Rated Games: ", u"Rank: ", u"Wins: ",
-                             u"Losses: ", u"Idle Time: ", u"Playing in game: ",
-                             u"Observing game: ", u"Last Access(GMT): ",
-                             u"Last Access(local): ", u"Address: ", u"Reg date: "}))
+                             u"Losses: ", u"Idle Time: ", u"Playing in game: ", u"Observing game: ",
+                             u"Last Access(GMT): ", u"Last Access(local): ", u"Address: ",
+                             u"Reg date: "}))
         return true;
     if (server == Server::Igs)
         return text.startsWith(u"IP addr: ");

@@ -70,7 +70,11 @@ bool announcesGameEnd(QStringView body)
     // 기권하였습니다 (resigned) and 시간 제한 초과로 졌습니다 (lost by
     // exceeding the time limit), as a Korean IGS writes them in EUC-KR.
     static constexpr QStringView Phrases[] = {
-        u"Resign", u"resigns", u"White lost by", u"Black lost by", u"lost by Time",
+        u"Resign",
+        u"resigns",
+        u"White lost by",
+        u"Black lost by",
+        u"lost by Time",
         u"forfeits on time",
         u"\uAE30\uAD8C\uD558\uC600\uC2B5\uB2C8\uB2E4",
         u"\uC2DC\uAC04 \uC81C\uD55C \uCD08\uACFC\uB85C \uC84C\uC2B5\uB2C8\uB2E4",

@@ -1,7 +1,6 @@
 #include "server/KelDoc.h"
 
 #include "app/Profile.h"
-#include "sound/SoundPlayer.h"
 #include "server/AccountSettings.h"
 #include "server/LineAssembler.h"
 #include "server/Prompter.h"
@@ -12,6 +11,7 @@
 #include "server/TerminalLineConsumers.h"
 #include "server/TimerService.h"
 #include "server/ViewFanOut.h"
+#include "sound/SoundPlayer.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -46,24 +46,22 @@ bool isLoginPrompt(QStringView lookBack)
 // The server asks for the name again: the name or the password was refused.
 bool endsWithLoginPrompt(QStringView stripped)
 {
-    return stripped.endsWith(u"Login:") || stripped.endsWith(u"login:")
-        || stripped.endsWith(u"ogin :");
+    return stripped.endsWith(u"Login:") || stripped.endsWith(u"login:") ||
+           stripped.endsWith(u"ogin :");
 }
 
 } // namespace
 
 CKelDoc::CKelDoc(const Services& services, QObject* parent)
-    : QObject(parent)
-    , m_services(services)
-    , m_knownServers(kel::defaultKnownServers())
-    , m_pFilter(std::make_unique<kel::TelnetFilter>())
-    , m_pAssembler(std::make_unique<kel::LineAssembler>())
-    , m_pSendQueue(std::make_unique<kel::SendQueue>(
-          services.timers, [this](const QByteArray& bytes) { writeOut(bytes); }))
-    , m_pTerminalConsumers(std::make_unique<kel::TerminalLineConsumers>(services.views))
-    , m_pDispatcher(std::make_unique<kel::ServerDispatcher>(
-          static_cast<kel::DispatchHost&>(*this), services.views, services.windows,
-          services.sound, *m_pTerminalConsumers))
+    : QObject(parent), m_services(services), m_knownServers(kel::defaultKnownServers()),
+      m_pFilter(std::make_unique<kel::TelnetFilter>()),
+      m_pAssembler(std::make_unique<kel::LineAssembler>()),
+      m_pSendQueue(std::make_unique<kel::SendQueue>(
+          services.timers, [this](const QByteArray& bytes) { writeOut(bytes); })),
+      m_pTerminalConsumers(std::make_unique<kel::TerminalLineConsumers>(services.views)),
+      m_pDispatcher(std::make_unique<kel::ServerDispatcher>(static_cast<kel::DispatchHost&>(*this),
+                                                            services.views, services.windows,
+                                                            services.sound, *m_pTerminalConsumers))
 {
     m_services.timers.setExpiryHandler([this](int id) { OnTimer(id); });
 }
@@ -278,16 +276,16 @@ void CKelDoc::SendRaw(const QString& text)
     if (m_pSendQueue->send(m_pAssembler->codec().encode(text)))
         return;
     if (!std::exchange(m_bQueueFullNoticed, true))
-        AppendToTerminal(tr("Too many commands are waiting to be sent; the newest were dropped.")
-                         + QLatin1String("\r\n"));
+        AppendToTerminal(tr("Too many commands are waiting to be sent; the newest were dropped.") +
+                         QLatin1String("\r\n"));
 }
 
 void CKelDoc::writeOut(const QByteArray& bytes)
 {
     if (!m_pSocket)
         return;
-    if (m_pSocket->state() != QAbstractSocket::ConnectedState
-        || m_pSocket->write(bytes) != bytes.size()) {
+    if (m_pSocket->state() != QAbstractSocket::ConnectedState ||
+        m_pSocket->write(bytes) != bytes.size()) {
         brokenConnection();
         return;
     }
@@ -362,18 +360,10 @@ void CKelDoc::ReadAvailable(QByteArray& text)
 void CKelDoc::receiveChunk(const QByteArray& bytes)
 {
     switch (m_record.m_nLoginState) {
-    case 0:
-        waitForLoginPrompt(bytes);
-        break;
-    case 1:
-        waitForPasswordPrompt(bytes);
-        break;
-    case 2:
-        completeLogin(bytes);
-        break;
-    default:
-        assembleReceived(bytes);
-        break;
+    case 0: waitForLoginPrompt(bytes); break;
+    case 1: waitForPasswordPrompt(bytes); break;
+    case 2: completeLogin(bytes); break;
+    default: assembleReceived(bytes); break;
     }
 }
 
@@ -415,8 +405,8 @@ void CKelDoc::waitForPasswordPrompt(const QByteArray& bytes)
     const bool byCode = code >= 0 && code <= 100;
     if (byWord || byCode) {
         SendRaw(m_record.m_strPassword + QLatin1String("\r\n"));
-        AppendToTerminal(QLatin1String("Password: ") + QString(m_record.m_strPassword.size(), u'*')
-                         + QLatin1String("\r\n"));
+        AppendToTerminal(QLatin1String("Password: ") +
+                         QString(m_record.m_strPassword.size(), u'*') + QLatin1String("\r\n"));
         if (!m_record.m_strPassword.isEmpty()) {
             m_strAccountSection = kel::accountSection(m_record);
             kel::readAccountSettings(m_record, m_services.profile, m_strAccountSection);
@@ -494,8 +484,8 @@ void CKelDoc::AssembleLines(QByteArrayView bytes)
         if (line->cut)
             AppendToTerminal(tr("[The server sent a line longer than %1 bytes; the rest of it "
                                 "is not shown.]")
-                                 .arg(kel::LineAssembler::MaxLineBytes)
-                             + QLatin1String("\r\n"));
+                                 .arg(kel::LineAssembler::MaxLineBytes) +
+                             QLatin1String("\r\n"));
     }
 }
 
@@ -584,8 +574,7 @@ void CKelDoc::OnTimer(int id)
         sendCommand(command);
         break;
     }
-    default:
-        return;
+    default: return;
     }
     if (m_record.m_bConnected)
         ArmConnectionTimer(id);

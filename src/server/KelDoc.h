@@ -143,11 +143,11 @@ private:
     kel::LoginRequester* m_pLoginRequester = nullptr;
     QList<kel::KnownServer> m_knownServers;
     kel::ConnectionRecord m_record;
-    kel::LoginRequest m_login;  // the dialog's values but the password
+    kel::LoginRequest m_login;   // the dialog's values but the password
     QString m_strAccountSection; // where the account settings were read
 
     QTcpSocket* m_pSocket = nullptr;
-    bool m_bSocketOpen = false;  // connected at least once (else errors mean "retry?")
+    bool m_bSocketOpen = false; // connected at least once (else errors mean "retry?")
     bool m_bRetryAsked = false;
     std::unique_ptr<kel::TelnetFilter> m_pFilter;
     std::unique_ptr<kel::LineAssembler> m_pAssembler;
@@ -155,12 +155,12 @@ private:
     std::unique_ptr<kel::TerminalLineConsumers> m_pTerminalConsumers;
     std::unique_ptr<kel::ServerDispatcher> m_pDispatcher;
 
-    QString m_strLookBack;       // log-in state 0: the last characters received
-    QString m_strShownUserId;    // the id the status bar shows
+    QString m_strLookBack;    // log-in state 0: the last characters received
+    QString m_strShownUserId; // the id the status bar shows
     bool m_bTerminalsCleared = false;
     bool m_bSessionWindows = false;
     bool m_bQueueFullNoticed = false;
-    bool m_bInReceive = false;   // ProcessReceive runs (a prompt may be open in it)
-    bool m_bLostPending = false; // the connection broke while ProcessReceive ran
+    bool m_bInReceive = false;       // ProcessReceive runs (a prompt may be open in it)
+    bool m_bLostPending = false;     // the connection broke while ProcessReceive ran
     quint64 m_nConnectionSerial = 0; // changes at every close
 };

@@ -17,8 +17,8 @@ QList<KnownServer> defaultKnownServers()
 QString serverKindForHost(const QList<KnownServer>& servers, const QString& host)
 {
     for (const KnownServer& server : servers) {
-        const bool byName = !server.host.isEmpty()
-            && host.compare(server.host, Qt::CaseInsensitive) == 0;
+        const bool byName =
+            !server.host.isEmpty() && host.compare(server.host, Qt::CaseInsensitive) == 0;
         const bool byAddress = !server.address.isEmpty() && host == server.address;
         if (byName || byAddress)
             return server.kind;

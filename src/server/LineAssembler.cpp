@@ -45,7 +45,8 @@ void LineAssembler::append(QByteArrayView bytes)
         return;
     }
     // Still inside the tail of a cut line: drop up to its line feed.
-    const char* lf = static_cast<const char*>(std::memchr(bytes.data(), '\n', size_t(bytes.size())));
+    const char* lf =
+        static_cast<const char*>(std::memchr(bytes.data(), '\n', size_t(bytes.size())));
     if (lf) {
         m_bDiscarding = false;
         m_buffer.append(bytes.sliced(lf - bytes.data() + 1));
@@ -78,7 +79,8 @@ std::optional<LineAssembler::Line> LineAssembler::takeLine()
             if (!form.endsWith('\n'))
                 joined += "\r\n";
             qsizetype matched = 0;
-            while (matched < rest.size() && matched < joined.size() && rest[matched] == joined[matched])
+            while (matched < rest.size() && matched < joined.size() &&
+                   rest[matched] == joined[matched])
                 ++matched;
             m_nOffset += matched;
             m_promptTail = matched == rest.size() ? joined.sliced(matched) : QByteArray();

@@ -47,9 +47,9 @@ private:
 
     ServerCodec m_codec;
     QByteArray m_buffer;
-    qsizetype m_nOffset = 0;  // start of the unread text in m_buffer
+    qsizetype m_nOffset = 0;    // start of the unread text in m_buffer
     bool m_bDiscarding = false; // inside the dropped tail of a cut line
-    QByteArray m_promptTail; // what may still follow an open prompt handed out
+    QByteArray m_promptTail;    // what may still follow an open prompt handed out
 };
 
 } // namespace kel

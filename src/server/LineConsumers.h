@@ -17,14 +17,14 @@ public:
     virtual void HandleInfoLineIgs(QStringView text) = 0;
     virtual void HandleInfoLineOther(QStringView text) = 0;
 
-    virtual void HandleKibitz(QStringView text) = 0;  // 11
-    virtual void HandleLook(QStringView text) = 0;    // 13
-    virtual void HandleSay(QStringView text) = 0;     // 19
-    virtual void HandleScore(QStringView text) = 0;   // 20: shown, recorded in the match record
-    virtual void HandleShout(QStringView text) = 0;   // 21: shouts and game announcements
-    virtual void HandleTell(QStringView text) = 0;    // 24
-    virtual void HandleUndo(QStringView text) = 0;    // 28
-    virtual void HandleYell(QStringView text) = 0;    // 32
+    virtual void HandleKibitz(QStringView text) = 0; // 11
+    virtual void HandleLook(QStringView text) = 0;   // 13
+    virtual void HandleSay(QStringView text) = 0;    // 19
+    virtual void HandleScore(QStringView text) = 0;  // 20: shown, recorded in the match record
+    virtual void HandleShout(QStringView text) = 0;  // 21: shouts and game announcements
+    virtual void HandleTell(QStringView text) = 0;   // 24
+    virtual void HandleUndo(QStringView text) = 0;   // 28
+    virtual void HandleYell(QStringView text) = 0;   // 32
     virtual void HandleAutomatchRequest(QStringView text) = 0; // 36
 };
 

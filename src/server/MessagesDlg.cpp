@@ -28,13 +28,9 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
 
 CMessagesDlg::CMessagesDlg(kel::MessagesCommands& commands, kel::Prompter& prompter,
                            QWidget* focusReturn)
-    : QDialog(nullptr, Qt::Window | Qt::WindowStaysOnTopHint)
-    , m_commands(commands)
-    , m_prompter(prompter)
-    , m_pFocusReturn(focusReturn)
-    , m_pReceived(new QPlainTextEdit(this))
-    , m_pRecipient(new QLineEdit(this))
-    , m_pText(new QPlainTextEdit(this))
+    : QDialog(nullptr, Qt::Window | Qt::WindowStaysOnTopHint), m_commands(commands),
+      m_prompter(prompter), m_pFocusReturn(focusReturn), m_pReceived(new QPlainTextEdit(this)),
+      m_pRecipient(new QLineEdit(this)), m_pText(new QPlainTextEdit(this))
 {
     setWindowTitle(tr("Kelvara Message Dialog"));
     m_pReceived->setObjectName(QStringLiteral("received"));

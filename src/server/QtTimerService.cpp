@@ -4,8 +4,7 @@
 
 namespace kel {
 
-QtTimerService::QtTimerService(QObject* parent)
-    : QObject(parent)
+QtTimerService::QtTimerService(QObject* parent) : QObject(parent)
 {
     m_clock.start();
 }

@@ -16,8 +16,7 @@ constexpr auto Stateless = QStringConverter::Flag::Stateless;
 
 } // namespace
 
-ServerCodec::ServerCodec()
-    : m_utf8(QStringDecoder::Utf8, Stateless)
+ServerCodec::ServerCodec() : m_utf8(QStringDecoder::Utf8, Stateless)
 {
     setLegacyCodePage(DefaultLegacyCodePage);
 }

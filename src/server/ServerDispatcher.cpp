@@ -1,12 +1,12 @@
 #include "server/ServerDispatcher.h"
 
-#include "sound/SoundPlayer.h"
 #include "server/ConnectionRecord.h"
 #include "server/DispatchHost.h"
 #include "server/LineConsumers.h"
 #include "server/ServerLineCode.h"
 #include "server/SessionWindows.h"
 #include "server/ViewFanOut.h"
+#include "sound/SoundPlayer.h"
 
 #include <QCoreApplication>
 
@@ -90,9 +90,8 @@ bool isBanner(QStringView line)
 
 } // namespace
 
-ServerDispatcher::ServerDispatcher(DispatchHost& host, ViewFanOut& views,
-                                   SessionWindows& windows, SoundPlayer& sound,
-                                   LineConsumers& consumers)
+ServerDispatcher::ServerDispatcher(DispatchHost& host, ViewFanOut& views, SessionWindows& windows,
+                                   SoundPlayer& sound, LineConsumers& consumers)
     : m_host(host), m_views(views), m_windows(windows), m_sound(sound), m_consumers(&consumers)
 {
 }
@@ -194,19 +193,14 @@ void ServerDispatcher::dispatch(int code, int ownCode, QStringView line, QString
     const QStringView blockText = m_state.m_bInBlock ? line : rest;
 
     switch (LineCode(code)) {
-    case LineCode::Beep:
-        return;
+    case LineCode::Beep: return;
     case LineCode::Warning:
         if (record.m_bWarningSound)
             m_sound.play(Sound::Alarm);
         show(u"WARNING: ", rest);
         return;
-    case LineCode::Error:
-        handleError(rest);
-        return;
-    case LineCode::GamesList:
-        m_views.ToListViews(2, rest);
-        return;
+    case LineCode::Error: handleError(rest); return;
+    case LineCode::GamesList: m_views.ToListViews(2, rest); return;
     case LineCode::Text:
         if (!handleFileMarker(code, ownCode, rest))
             show(blockText);
@@ -215,75 +209,39 @@ void ServerDispatcher::dispatch(int code, int ownCode, QStringView line, QString
         if (!handleFileMarker(code, ownCode, rest))
             handleInfo(blockText);
         return;
-    case LineCode::Kibitz:
-        m_consumers->HandleKibitz(rest);
-        return;
-    case LineCode::Look:
-        m_consumers->HandleLook(rest);
-        return;
+    case LineCode::Kibitz: m_consumers->HandleKibitz(rest); return;
+    case LineCode::Look: m_consumers->HandleLook(rest); return;
     case LineCode::Message:
         if (!handleFileMarker(code, ownCode, rest))
             m_windows.toMessages(blockText.toString() + QLatin1String("\r\n"));
         return;
-    case LineCode::Move:
-        handleMove(rest);
-        return;
+    case LineCode::Move: handleMove(rest); return;
     case LineCode::StoredFound:
     case LineCode::Stored:
         if (rest.startsWith(u"Found"))
             m_views.showListTab(4);
         m_views.ToListViews(4, rest);
         return;
-    case LineCode::Say:
-        m_consumers->HandleSay(rest);
-        return;
-    case LineCode::Score:
-        m_consumers->HandleScore(rest);
-        return;
-    case LineCode::Shout:
-        m_consumers->HandleShout(rest);
-        return;
-    case LineCode::Status:
-        handleStatus(rest);
-        return;
-    case LineCode::Tell:
-        m_consumers->HandleTell(rest);
-        return;
+    case LineCode::Say: m_consumers->HandleSay(rest); return;
+    case LineCode::Score: m_consumers->HandleScore(rest); return;
+    case LineCode::Shout: m_consumers->HandleShout(rest); return;
+    case LineCode::Status: handleStatus(rest); return;
+    case LineCode::Tell: m_consumers->HandleTell(rest); return;
     case LineCode::Results:
         if (!handleFileMarker(code, ownCode, rest))
             m_views.ToListViews(3, blockText);
         return;
-    case LineCode::Time:
-        show(u"TIME: ", rest);
-        return;
-    case LineCode::Who:
-        m_views.ToListViews(0, rest);
-        return;
-    case LineCode::Undo:
-        m_consumers->HandleUndo(rest);
-        return;
+    case LineCode::Time: show(u"TIME: ", rest); return;
+    case LineCode::Who: m_views.ToListViews(0, rest); return;
+    case LineCode::Undo: m_consumers->HandleUndo(rest); return;
     case LineCode::ShownText:
-    case LineCode::ShownTextAlt:
-        show(rest);
-        return;
-    case LineCode::Yell:
-        m_consumers->HandleYell(rest);
-        return;
-    case LineCode::Automatch:
-        show(u"AMatch: ", rest);
-        return;
-    case LineCode::AutomatchRequest:
-        m_consumers->HandleAutomatchRequest(rest);
-        return;
-    case LineCode::Version:
-        handleVersion(rest);
-        return;
-    case LineCode::DotTarget:
-        record.m_strDotTarget = rest.toString();
-        return;
-    case LineCode::UserList:
-        m_views.ToListViews(record.isIgsFamily() ? 1 : 9, rest);
-        return;
+    case LineCode::ShownTextAlt: show(rest); return;
+    case LineCode::Yell: m_consumers->HandleYell(rest); return;
+    case LineCode::Automatch: show(u"AMatch: ", rest); return;
+    case LineCode::AutomatchRequest: m_consumers->HandleAutomatchRequest(rest); return;
+    case LineCode::Version: handleVersion(rest); return;
+    case LineCode::DotTarget: record.m_strDotTarget = rest.toString(); return;
+    case LineCode::UserList: m_views.ToListViews(record.isIgsFamily() ? 1 : 9, rest); return;
     case LineCode::SgfFiles:
         m_views.ToListViews(4, rest.toString() + QLatin1String(" (sgf)"));
         return;
@@ -309,8 +267,8 @@ bool ServerDispatcher::handleFileMarker(int code, int ownCode, QStringView rest)
     }
     m_state.m_bInBlock = true;
     m_state.m_nBlockCode = code == int(LineCode::Text) && !igs && m_state.m_bMessagesBlock
-        ? int(LineCode::Message)
-        : code;
+                               ? int(LineCode::Message)
+                               : code;
     if (code == int(LineCode::Results)) {
         m_views.ClearResultsList();
         m_views.showListTab(3);

@@ -16,11 +16,11 @@ class ViewFanOut;
 // number and the status-line pair last for the life of the program.
 struct DispatcherState
 {
-    bool m_bInBlock = false;      // inside a "File" block
-    int m_nBlockCode = 0;         // code every line of the block is taken as
+    bool m_bInBlock = false;       // inside a "File" block
+    int m_nBlockCode = 0;          // code every line of the block is taken as
     bool m_bUserListBlock = false; // NNGS-type user list rows follow
     bool m_bMessagesBlock = false; // the next block holds stored messages
-    int m_nMoveGame = 0;          // game of the current move lines
+    int m_nMoveGame = 0;           // game of the current move lines
 
     bool m_bStatusSecond = false; // the next status player line ends a pair
     QString m_strStatusFirstName;

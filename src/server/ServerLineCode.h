@@ -11,7 +11,7 @@ enum class LineCode : int {
     Warning = 4,
     Error = 5,
     GamesList = 7,
-    Text = 8,       // often in "File" blocks (help texts)
+    Text = 8, // often in "File" blocks (help texts)
     Info = 9,
     Kibitz = 11,
     Look = 13,

@@ -16,9 +16,8 @@ constexpr unsigned char Will = 0xFB; // WILL, WONT, DO, DONT: 0xFB..0xFE carry a
 QByteArray TelnetFilter::filter(QByteArrayView bytes)
 {
     // Server text almost never holds either byte: hand it back untouched.
-    if (m_state == State::Data
-        && !std::memchr(bytes.data(), 0, size_t(bytes.size()))
-        && !std::memchr(bytes.data(), Iac, size_t(bytes.size())))
+    if (m_state == State::Data && !std::memchr(bytes.data(), 0, size_t(bytes.size())) &&
+        !std::memchr(bytes.data(), Iac, size_t(bytes.size())))
         return bytes.toByteArray();
 
     QByteArray out;
@@ -44,9 +43,7 @@ QByteArray TelnetFilter::filter(QByteArrayView bytes)
                 m_state = State::Data;
             }
             break;
-        case State::Option:
-            m_state = State::Data;
-            break;
+        case State::Option: m_state = State::Data; break;
         case State::SubNegotiation:
             if (c == Iac)
                 m_state = State::SubNegotiationIac;

@@ -55,10 +55,7 @@ protected:
     {
         return profile.readText(section, key, QStringLiteral("<missing>"));
     }
-    int number(const QString& section, const QString& key) const
-    {
-        return profile.readInt(section, key, -999);
-    }
+    int number(const QString& section, const QString& key) const { return profile.readInt(section, key, -999); }
     QStringList profileList() const
     {
         QStringList names;
@@ -68,15 +65,16 @@ protected:
     }
     QByteArray profileBytes() const
     {
-        QFile file(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"),
-                             QStringLiteral("Kelvara")).fileName());
+        QFile file(
+            QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"), QStringLiteral("Kelvara"))
+                .fileName());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     void saveAll(kel::Accounts& accounts, const QStringList& names)
     {
         for (const QString& name : names) {
-            kel::LoginForm form = makeForm(name, QStringLiteral("host-") + name, 7000,
-                                           QStringLiteral("u"), QStringLiteral("pw-") + name, true);
+            kel::LoginForm form = makeForm(name, QStringLiteral("host-") + name, 7000, QStringLiteral("u"),
+                                           QStringLiteral("pw-") + name, true);
             ASSERT_EQ(accounts.save(form), kel::LoginProblem::None);
         }
     }
@@ -112,12 +110,9 @@ TEST_F(AccountsTest, SaveRefusesAtTheFirstMissingFieldAndWritesNothing)
          kel::LoginProblem::NoAccountName},
         {makeForm(QStringLiteral("a"), QString(), 0, QString()), kel::LoginProblem::NoHostname},
         {makeForm(QStringLiteral("a"), QStringLiteral("h"), 0, QString()), kel::LoginProblem::NoPort},
-        {makeForm(QStringLiteral("a"), QStringLiteral("h"), 70000, QStringLiteral("u")),
-         kel::LoginProblem::NoPort},
-        {makeForm(QStringLiteral("a"), QStringLiteral("h"), -1, QStringLiteral("u")),
-         kel::LoginProblem::NoPort},
-        {makeForm(QStringLiteral("a"), QStringLiteral("h"), 6969, QString()),
-         kel::LoginProblem::NoUserId},
+        {makeForm(QStringLiteral("a"), QStringLiteral("h"), 70000, QStringLiteral("u")), kel::LoginProblem::NoPort},
+        {makeForm(QStringLiteral("a"), QStringLiteral("h"), -1, QStringLiteral("u")), kel::LoginProblem::NoPort},
+        {makeForm(QStringLiteral("a"), QStringLiteral("h"), 6969, QString()), kel::LoginProblem::NoUserId},
     };
     kel::Accounts accounts(profile, vault);
     for (const Row& row : rows) {
@@ -126,19 +121,17 @@ TEST_F(AccountsTest, SaveRefusesAtTheFirstMissingFieldAndWritesNothing)
     }
     EXPECT_TRUE(accounts.names().isEmpty());
     EXPECT_EQ(number(kList, QStringLiteral("Number of Accounts")), -999);
-    EXPECT_EQ(text(QStringLiteral("Account Name a"), QStringLiteral("Hostname")),
-              QStringLiteral("<missing>"));
+    EXPECT_EQ(text(QStringLiteral("Account Name a"), QStringLiteral("Hostname")), QStringLiteral("<missing>"));
 }
 
 TEST_F(AccountsTest, SaveTrimsTheNameAndListsEachNameOnceWhateverItsCase)
 {
     kel::Accounts accounts(profile, vault);
-    kel::LoginForm form = makeForm(QStringLiteral("  Main  "), QStringLiteral("igs.joyjoy.net"),
-                                   6969, QStringLiteral("ann"));
+    kel::LoginForm form =
+        makeForm(QStringLiteral("  Main  "), QStringLiteral("igs.joyjoy.net"), 6969, QStringLiteral("ann"));
     ASSERT_EQ(accounts.save(form), kel::LoginProblem::None);
     EXPECT_EQ(form.account, QStringLiteral("Main"));
-    EXPECT_EQ(text(QStringLiteral("Account Name Main"), QStringLiteral("Hostname")),
-              QStringLiteral("igs.joyjoy.net"));
+    EXPECT_EQ(text(QStringLiteral("Account Name Main"), QStringLiteral("Hostname")), QStringLiteral("igs.joyjoy.net"));
     EXPECT_EQ(number(QStringLiteral("Account Name Main"), QStringLiteral("Port")), 6969);
     EXPECT_EQ(text(QStringLiteral("Account Name Main"), QStringLiteral("UserID")), QStringLiteral("ann"));
 
@@ -152,10 +145,8 @@ TEST_F(AccountsTest, SaveTrimsTheNameAndListsEachNameOnceWhateverItsCase)
 
     EXPECT_EQ(profileList(), (QStringList{QStringLiteral("Main"), QStringLiteral("Second")}));
     EXPECT_EQ(accounts.names(), profileList());
-    EXPECT_EQ(text(QStringLiteral("Account Name MAIN"), QStringLiteral("Hostname")),
-              QStringLiteral("other.host"));
-    EXPECT_EQ(text(QStringLiteral("Account Name Main"), QStringLiteral("Hostname")),
-              QStringLiteral("third.host"));
+    EXPECT_EQ(text(QStringLiteral("Account Name MAIN"), QStringLiteral("Hostname")), QStringLiteral("other.host"));
+    EXPECT_EQ(text(QStringLiteral("Account Name Main"), QStringLiteral("Hostname")), QStringLiteral("third.host"));
 
     // A new run reads the same list back.
     EXPECT_EQ(kel::Accounts(profile, vault).names(), profileList());
@@ -180,19 +171,16 @@ TEST_F(AccountsTest, PasswordsGoToTheVaultAndPlainOnesLeaveTheProfile)
     EXPECT_EQ(stored.plainPassword, QStringLiteral("plain-account-pw"));
     EXPECT_EQ(accounts.opening().plainPassword, QStringLiteral("plain-last-pw"));
 
-    kel::LoginForm form = makeForm(QStringLiteral("old"), QStringLiteral("h"), 6969,
-                                   QStringLiteral("ann"), stored.plainPassword, true);
+    kel::LoginForm form =
+        makeForm(QStringLiteral("old"), QStringLiteral("h"), 6969, QStringLiteral("ann"), stored.plainPassword, true);
     ASSERT_EQ(accounts.save(form), kel::LoginProblem::None);
-    EXPECT_EQ(vault.kept.value(QStringLiteral("Account Name old/Password")),
-              QStringLiteral("plain-account-pw"));
+    EXPECT_EQ(vault.kept.value(QStringLiteral("Account Name old/Password")), QStringLiteral("plain-account-pw"));
     EXPECT_EQ(text(QStringLiteral("Account Name old"), QStringLiteral("Password")), QString());
 
     // The last log-in without an account moves its password the same way.
-    form = makeForm(QString(), QStringLiteral("h"), 6969, QStringLiteral("ann"),
-                    QStringLiteral("plain-last-pw"), true);
+    form = makeForm(QString(), QStringLiteral("h"), 6969, QStringLiteral("ann"), QStringLiteral("plain-last-pw"), true);
     ASSERT_TRUE(accounts.accept(form).accepted);
-    EXPECT_EQ(vault.kept.value(QStringLiteral("Account Default/Last Login Password")),
-              QStringLiteral("plain-last-pw"));
+    EXPECT_EQ(vault.kept.value(QStringLiteral("Account Default/Last Login Password")), QStringLiteral("plain-last-pw"));
     EXPECT_EQ(text(kDefault, QStringLiteral("Last Login Password")), QString());
     EXPECT_FALSE(profileBytes().contains("plain-"));
 
@@ -208,8 +196,8 @@ TEST_F(AccountsTest, DeletingTheSecondOfThreeMovesTheThirdDown)
     kel::Accounts accounts(profile, vault);
     saveAll(accounts, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
 
-    kel::LoginForm form = makeForm(QStringLiteral(" b "), QStringLiteral("host-b"), 7000,
-                                   QStringLiteral("u"), QStringLiteral("pw-b"));
+    kel::LoginForm form =
+        makeForm(QStringLiteral(" b "), QStringLiteral("host-b"), 7000, QStringLiteral("u"), QStringLiteral("pw-b"));
     form.guest = true;
     ASSERT_EQ(accounts.remove(form), kel::LoginProblem::None);
 
@@ -219,8 +207,7 @@ TEST_F(AccountsTest, DeletingTheSecondOfThreeMovesTheThirdDown)
     EXPECT_EQ(text(kList, QStringLiteral("Account3")), QString());
     EXPECT_EQ(accounts.names(), (QStringList{QStringLiteral("a"), QStringLiteral("c")}));
     // The section stays; its password does not.
-    EXPECT_EQ(text(QStringLiteral("Account Name b"), QStringLiteral("Hostname")),
-              QStringLiteral("host-b"));
+    EXPECT_EQ(text(QStringLiteral("Account Name b"), QStringLiteral("Hostname")), QStringLiteral("host-b"));
     EXPECT_FALSE(vault.kept.contains(QStringLiteral("Account Name b/Password")));
     EXPECT_TRUE(vault.kept.contains(QStringLiteral("Account Name a/Password")));
 
@@ -249,8 +236,8 @@ TEST_F(AccountsTest, DeleteMatchesTheProfileExactlyButTheListInAnyCase)
 TEST_F(AccountsTest, DeletingTheLastLoginAccountKeepsTheFormAsTheLastLogin)
 {
     kel::Accounts accounts(profile, vault);
-    kel::LoginForm form = makeForm(QStringLiteral("main"), QStringLiteral("wing.gr.jp"), 1515,
-                                   QStringLiteral("ann"), QStringLiteral("secret"), true);
+    kel::LoginForm form = makeForm(QStringLiteral("main"), QStringLiteral("wing.gr.jp"), 1515, QStringLiteral("ann"),
+                                   QStringLiteral("secret"), true);
     ASSERT_TRUE(accounts.accept(form).accepted);
     ASSERT_EQ(text(kDefault, QStringLiteral("Last Login Account")), QStringLiteral("main"));
 
@@ -260,8 +247,7 @@ TEST_F(AccountsTest, DeletingTheLastLoginAccountKeepsTheFormAsTheLastLogin)
     EXPECT_EQ(number(kDefault, QStringLiteral("Last Login Port")), 1515);
     EXPECT_EQ(text(kDefault, QStringLiteral("Last Login UserID")), QStringLiteral("ann"));
     EXPECT_EQ(text(kDefault, QStringLiteral("Last Login Password")), QString());
-    EXPECT_EQ(vault.kept.value(QStringLiteral("Account Default/Last Login Password")),
-              QStringLiteral("secret"));
+    EXPECT_EQ(vault.kept.value(QStringLiteral("Account Default/Last Login Password")), QStringLiteral("secret"));
 
     const kel::StoredLogin opening = kel::Accounts(profile, vault).opening();
     EXPECT_EQ(opening.account, QString());
@@ -276,27 +262,25 @@ TEST_F(AccountsTest, OkDecidesTheLogInAndWhatIsRememberedOfIt)
         kel::LoginForm form;
         bool accepted;
         kel::LoginProblem problem;
-        const char* userId;        // of the request
-        const char* lastAccount;   // "Last Login Account" afterwards
-        const char* lastHost;      // "Last Login Hostname" afterwards
+        const char* userId;      // of the request
+        const char* lastAccount; // "Last Login Account" afterwards
+        const char* lastHost;    // "Last Login Hostname" afterwards
     };
     kel::LoginForm guest = makeForm(QStringLiteral("main"), QStringLiteral("igs.joyjoy.net"), 6969,
                                     QStringLiteral("ann"), QStringLiteral("pw"));
     guest.guest = true;
     const Row rows[] = {
         {"guest", guest, true, kel::LoginProblem::None, "guest", "<missing>", "<missing>"},
-        {"no password", makeForm(QStringLiteral("main"), QStringLiteral("h"), 1, QStringLiteral("ann")),
-         false, kel::LoginProblem::NoPassword, "", "<missing>", "<missing>"},
+        {"no password", makeForm(QStringLiteral("main"), QStringLiteral("h"), 1, QStringLiteral("ann")), false,
+         kel::LoginProblem::NoPassword, "", "<missing>", "<missing>"},
         {"saved account",
-         makeForm(QStringLiteral(" main "), QStringLiteral("h"), 1, QStringLiteral("ann"),
-                  QStringLiteral("pw")),
-         true, kel::LoginProblem::None, "ann", "main", "<missing>"},
+         makeForm(QStringLiteral(" main "), QStringLiteral("h"), 1, QStringLiteral("ann"), QStringLiteral("pw")), true,
+         kel::LoginProblem::None, "ann", "main", "<missing>"},
         {"account refused",
-         makeForm(QStringLiteral("main"), QString(), 6969, QStringLiteral("ann"), QStringLiteral("pw")),
-         true, kel::LoginProblem::NoHostname, "ann", "", ""},
+         makeForm(QStringLiteral("main"), QString(), 6969, QStringLiteral("ann"), QStringLiteral("pw")), true,
+         kel::LoginProblem::NoHostname, "ann", "", ""},
         {"no account",
-         makeForm(QString(), QStringLiteral("nngs.computer-go.org"), 9696, QStringLiteral("bob"),
-                  QStringLiteral("pw")),
+         makeForm(QString(), QStringLiteral("nngs.computer-go.org"), 9696, QStringLiteral("bob"), QStringLiteral("pw")),
          true, kel::LoginProblem::None, "bob", "", "nngs.computer-go.org"},
     };
     for (const Row& row : rows) {
@@ -320,8 +304,7 @@ TEST_F(AccountsTest, OkDecidesTheLogInAndWhatIsRememberedOfIt)
         EXPECT_EQ(outcome.request.asGuest, row.form.guest);
         EXPECT_EQ(outcome.request.password, row.form.guest ? QString() : row.form.password);
         EXPECT_EQ(outcome.request.accountName,
-                  QLatin1String(row.lastAccount) == QLatin1String("main") ? QStringLiteral("main")
-                                                                          : QString());
+                  QLatin1String(row.lastAccount) == QLatin1String("main") ? QStringLiteral("main") : QString());
     }
 }
 

@@ -5,11 +5,11 @@
 #include "app/MainFrame.h"
 #include "app/NoSessionWindows.h"
 #include "app/Profile.h"
-#include "sound/SoundPlayer.h"
 #include "commands/DocumentCommandHost.h"
 #include "server/KelDoc.h"
 #include "server/Prompter.h"
 #include "server/QtTimerService.h"
+#include "sound/SoundPlayer.h"
 
 #include <QAction>
 #include <QSettings>
@@ -49,9 +49,7 @@ public:
 // Empties the profile of this test process.
 inline void clearProfile()
 {
-    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"),
-              QStringLiteral("Kelvara"))
-        .clear();
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"), QStringLiteral("Kelvara")).clear();
 }
 
 // The main frame over a real document, as the program builds it, with

@@ -34,8 +34,7 @@ TEST(FramePlacement, RectangleTextHasFourFieldsOfFourDigitsAndReadsBack)
     const QRect wide(QPoint(10240, 0), QSize(2560, 1440));
     EXPECT_EQ(kel::parseRectangle(kel::formatRectangle(wide)), wide);
     // Unreadable fields read as 0.
-    EXPECT_EQ(kel::parseRectangle(QStringLiteral("0100 abcd 0300")),
-              QRect(QPoint(100, 0), QPoint(299, -1)));
+    EXPECT_EQ(kel::parseRectangle(QStringLiteral("0100 abcd 0300")), QRect(QPoint(100, 0), QPoint(299, -1)));
 }
 
 TEST(FramePlacement, DefaultIsFourFifthsOfTheScreenCentred)
@@ -54,11 +53,10 @@ TEST(FramePlacement, EmptyOrDamagedProfileGivesTheDefaultPlacement)
     EXPECT_FALSE(empty.maximized);
     EXPECT_EQ(empty.normal, kel::defaultFrameRectangle(screen));
 
-    for (const char* damaged : {"garbage", "0000 0000 0000 0000", "0500 0500 0400 0400",
-                                "5000 5000 5800 5600", "0010 0010 0050 0900"}) {
+    for (const char* damaged :
+         {"garbage", "0000 0000 0000 0000", "0500 0500 0400 0400", "5000 5000 5800 5600", "0010 0010 0050 0900"}) {
         profile.write(kel::settings::frame::Rectangle, QLatin1String(damaged));
-        EXPECT_EQ(kel::readFramePlacement(profile, screen, screen).normal,
-                  kel::defaultFrameRectangle(screen))
+        EXPECT_EQ(kel::readFramePlacement(profile, screen, screen).normal, kel::defaultFrameRectangle(screen))
             << damaged;
     }
 }

@@ -108,8 +108,7 @@ TEST(KelApp, FirstStartShowsTheFrameWithTheWelcomeTextAndDoesNotLogIn)
     // The first starts greet the user in the terminal.
     EXPECT_FALSE(app.frame().terminalView()->toPlainText().isEmpty());
     // The start is counted once the greeting has been painted.
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&app] { return app.profile().read(kel::settings::defaults::RunCounter) == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&app] { return app.profile().read(kel::settings::defaults::RunCounter) == 1; }));
     EXPECT_TRUE(app.frame().commands().action(Command::About)->isEnabled());
     EXPECT_TRUE(app.frame().commands().action(Command::OpenFile)->isEnabled());
     EXPECT_TRUE(app.frame().commands().action(Command::PrintSetup)->isEnabled());
@@ -187,11 +186,10 @@ TEST(KelApp, LogsInOnStartupToAServerAndClosesAfterDisconnecting)
         profile.write(kel::settings::accounts::LastLoginPort, peer.port());
         profile.write(kel::settings::accounts::LastLoginUserId, QStringLiteral("alice"));
         // The loopback peer stands for an NNGS server.
-        profile.writeText(QStringLiteral("Known Servers"), QStringLiteral("NNGS Address"),
-                          QStringLiteral("127.0.0.1"));
+        profile.writeText(QStringLiteral("Known Servers"), QStringLiteral("NNGS Address"), QStringLiteral("127.0.0.1"));
     }
-    const QList<kel::test::TranscriptStep> steps = kel::test::parseCaptureLog(
-        kel::test::readData(QStringLiteral("server/nngs/01-login-registered.log")));
+    const QList<kel::test::TranscriptStep> steps =
+        kel::test::parseCaptureLog(kel::test::readData(QStringLiteral("server/nngs/01-login-registered.log")));
     for (const kel::test::TranscriptStep& step : steps) {
         if (step.kind == kel::test::TranscriptStep::ServerBytes) {
             peer.send(step.bytes);
@@ -226,8 +224,7 @@ TEST(KelApp, LogsInOnStartupToAServerAndClosesAfterDisconnecting)
         << "; boxes: " << boxes.join('|').toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return app.document().record().m_nLoginState == 3; }, 5000));
 
-    EXPECT_EQ(peer.receivedLines(),
-              (QList<QByteArray>{"alice", "alicepw", "toggle client on"}));
+    EXPECT_EQ(peer.receivedLines(), (QList<QByteArray>{"alice", "alicepw", "toggle client on"}));
     EXPECT_TRUE(boxes.contains(QStringLiteral("Login succeeded")));
     CMainFrame& frame = app.frame();
     const QString terminal = frame.terminalView()->toPlainText();

@@ -31,14 +31,8 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    static QLineEdit* edit(const CLoginDlg& dialog, const char* name)
-    {
-        return control<QLineEdit>(dialog, name);
-    }
-    static QComboBox* accountName(const CLoginDlg& dialog)
-    {
-        return control<QComboBox>(dialog, "accountName");
-    }
+    static QLineEdit* edit(const CLoginDlg& dialog, const char* name) { return control<QLineEdit>(dialog, name); }
+    static QComboBox* accountName(const CLoginDlg& dialog) { return control<QComboBox>(dialog, "accountName"); }
     static void click(const CLoginDlg& dialog, const char* name)
     {
         QTest::mouseClick(control<QAbstractButton>(dialog, name), Qt::LeftButton);
@@ -54,11 +48,10 @@ protected:
     {
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return control<QPushButton>(dialog, "save")->isEnabled(); },
-                                    10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return control<QPushButton>(dialog, "save")->isEnabled(); }, 10000));
     }
-    static void fill(const CLoginDlg& dialog, const QString& account, const QString& host,
-                     const QString& port, const QString& userId, const QString& password)
+    static void fill(const CLoginDlg& dialog, const QString& account, const QString& host, const QString& port,
+                     const QString& userId, const QString& password)
     {
         type(accountName(dialog)->lineEdit(), account);
         type(edit(dialog, "hostname"), host);
@@ -93,9 +86,8 @@ TEST_F(LoginDlgTest, OpensWithTheLastLogInAndTheFieldLimits)
         EXPECT_FALSE(control<QCheckBox>(dialog, box)->isChecked()) << box;
 
     const std::pair<QLineEdit*, int> limits[] = {
-        {accountName(dialog)->lineEdit(), 60}, {edit(dialog, "hostname"), 40},
-        {edit(dialog, "userId"), 10},          {edit(dialog, "password"), 20},
-        {edit(dialog, "lastLogin"), 100},
+        {accountName(dialog)->lineEdit(), 60}, {edit(dialog, "hostname"), 40},   {edit(dialog, "userId"), 10},
+        {edit(dialog, "password"), 20},        {edit(dialog, "lastLogin"), 100},
     };
     for (const auto& [field, limit] : limits) {
         field->setText(QString(limit + 5, QLatin1Char('x')));
@@ -115,14 +107,13 @@ TEST_F(LoginDlgTest, SaveChooseAndDeleteAccountsThroughTheButtons)
     type(edit(dialog, "port"), QStringLiteral("0"));
     type(accountName(dialog)->lineEdit(), QStringLiteral("x"));
     click(dialog, "save");
-    EXPECT_EQ(dialog.messages,
-              (QStringList{QStringLiteral("Please Specify Account Name!"),
-                           QStringLiteral("Please Select the Account Name You'd Like to Delete!"),
-                           QStringLiteral("Port Number Required!")}));
+    EXPECT_EQ(dialog.messages, (QStringList{QStringLiteral("Please Specify Account Name!"),
+                                            QStringLiteral("Please Select the Account Name You'd Like to Delete!"),
+                                            QStringLiteral("Port Number Required!")}));
     dialog.messages.clear();
 
-    fill(dialog, QStringLiteral("  zed  "), QStringLiteral("wing.gr.jp"), QStringLiteral("1515"),
-         QStringLiteral("zed"), QStringLiteral("zpw"));
+    fill(dialog, QStringLiteral("  zed  "), QStringLiteral("wing.gr.jp"), QStringLiteral("1515"), QStringLiteral("zed"),
+         QStringLiteral("zpw"));
     click(dialog, "save");
     // Leaving the name field of the account just saved keeps what was typed,
     // though its password was not saved.
@@ -143,8 +134,7 @@ TEST_F(LoginDlgTest, SaveChooseAndDeleteAccountsThroughTheButtons)
         shown.append(accountName(dialog)->itemText(i));
     EXPECT_EQ(shown, (QStringList{QStringLiteral("Alpha"), QStringLiteral("beta"), QStringLiteral("zed")}));
     EXPECT_EQ(text(QStringLiteral("Account List"), QStringLiteral("Account1")), QStringLiteral("zed"));
-    EXPECT_EQ(text(QStringLiteral("Account Name zed"), QStringLiteral("Hostname")),
-              QStringLiteral("wing.gr.jp"));
+    EXPECT_EQ(text(QStringLiteral("Account Name zed"), QStringLiteral("Hostname")), QStringLiteral("wing.gr.jp"));
 
     // Choosing an entry loads it.
     click(dialog, "new");
@@ -179,8 +169,8 @@ TEST_F(LoginDlgTest, GuestPutsTheTypedUserAsideAndLogsInWithoutPassword)
 {
     RecordingLoginDlg dialog(profile, session);
     open(dialog);
-    fill(dialog, QString(), QStringLiteral("igs.joyjoy.net"), QStringLiteral("6969"),
-         QStringLiteral("ann"), QStringLiteral("pw"));
+    fill(dialog, QString(), QStringLiteral("igs.joyjoy.net"), QStringLiteral("6969"), QStringLiteral("ann"),
+         QStringLiteral("pw"));
 
     click(dialog, "guest");
     EXPECT_EQ(edit(dialog, "userId")->text(), QStringLiteral("guest"));
@@ -234,14 +224,13 @@ TEST_F(LoginDlgTest, OkAndCancelKeepTheCheckBoxesAndOkNeedsAPassword)
         kel::test::clearProfile();
         RecordingLoginDlg dialog(profile, session);
         open(dialog);
-        fill(dialog, QLatin1String(row.account), QLatin1String(row.host), QStringLiteral("1515"),
-             QStringLiteral("ann"), QLatin1String(row.password));
+        fill(dialog, QLatin1String(row.account), QLatin1String(row.host), QStringLiteral("1515"), QStringLiteral("ann"),
+             QLatin1String(row.password));
         click(dialog, "loginOnStartup");
         click(dialog, row.button);
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), row.result);
-        EXPECT_EQ(dialog.messages,
-                  row.message ? QStringList{QLatin1String(row.message)} : QStringList());
+        EXPECT_EQ(dialog.messages, row.message ? QStringList{QLatin1String(row.message)} : QStringList());
         EXPECT_EQ(text(kDefault, QStringLiteral("Last Login Hostname")), QLatin1String(row.lastHost));
         EXPECT_EQ(profile.readInt(kDefault, QStringLiteral("Login on Startup"), -1), 1);
         EXPECT_EQ(profile.readInt(kDefault, QStringLiteral("Save Password"), -1), 0);
@@ -288,12 +277,10 @@ TEST_F(LoginDlgTest, PlainPasswordsAreMovedToTheKeychainWhenSavedAgain)
         GTEST_SKIP() << "needs the secret service of scripts/with-test-services.sh";
     profile.writeInt(QStringLiteral("Account List"), QStringLiteral("Number of Accounts"), 1);
     profile.writeText(QStringLiteral("Account List"), QStringLiteral("Account1"), QStringLiteral("old"));
-    profile.writeText(QStringLiteral("Account Name old"), QStringLiteral("Hostname"),
-                      QStringLiteral("igs.joyjoy.net"));
+    profile.writeText(QStringLiteral("Account Name old"), QStringLiteral("Hostname"), QStringLiteral("igs.joyjoy.net"));
     profile.writeInt(QStringLiteral("Account Name old"), QStringLiteral("Port"), 6969);
     profile.writeText(QStringLiteral("Account Name old"), QStringLiteral("UserID"), QStringLiteral("ann"));
-    profile.writeText(QStringLiteral("Account Name old"), QStringLiteral("Password"),
-                      QStringLiteral("plain-account"));
+    profile.writeText(QStringLiteral("Account Name old"), QStringLiteral("Password"), QStringLiteral("plain-account"));
     profile.writeText(kDefault, QStringLiteral("Last Login Account"), QStringLiteral("old"));
     profile.writeInt(kDefault, QStringLiteral("Save Password"), 1);
 
@@ -316,8 +303,7 @@ TEST_F(LoginDlgTest, RequesterRunsTheDialogForTheConnectCommand)
     QTimer::singleShot(0, [] {
         auto* dialog = qobject_cast<CLoginDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return control<QPushButton>(*dialog, "ok")->isEnabled(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return control<QPushButton>(*dialog, "ok")->isEnabled(); }, 10000));
         click(*dialog, "guest");
         click(*dialog, "ok");
     });

@@ -60,8 +60,7 @@ TEST(LoginOffline, TheDialogSaysSoAndWritesNoPassword)
 
         dialog.findChild<QComboBox*>(QStringLiteral("accountName"))->setEditText(QStringLiteral("main"));
         dialog.findChild<QLineEdit*>(QStringLiteral("userId"))->setText(QStringLiteral("ann"));
-        QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("password")),
-                         QStringLiteral("only-in-memory"));
+        QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("password")), QStringLiteral("only-in-memory"));
         QTest::mouseClick(dialog.findChild<QCheckBox*>(QStringLiteral("savePassword")), Qt::LeftButton);
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
         EXPECT_EQ(waitWritten(store), false);

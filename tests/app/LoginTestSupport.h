@@ -28,8 +28,7 @@ inline bool haveTestSecretService()
 
 inline QSettings profileFile()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"),
-                     QStringLiteral("Kelvara"));
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"), QStringLiteral("Kelvara"));
 }
 
 inline void clearProfile()
@@ -61,11 +60,10 @@ inline std::optional<bool> waitWritten(PasswordStore& store, int count = 1)
     std::optional<bool> allKept;
     int answers = 0;
     QObject receiver;
-    QObject::connect(&store, &PasswordStore::written, &receiver,
-                     [&](const QString&, bool kept) {
-                         allKept = allKept.value_or(true) && kept;
-                         ++answers;
-                     });
+    QObject::connect(&store, &PasswordStore::written, &receiver, [&](const QString&, bool kept) {
+        allKept = allKept.value_or(true) && kept;
+        ++answers;
+    });
     return QTest::qWaitFor([&] { return answers >= count; }, 10000) ? allKept : std::nullopt;
 }
 

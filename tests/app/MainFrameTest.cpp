@@ -40,8 +40,8 @@ QString describe(const QMenu* menu)
         if (action->isSeparator())
             entries.append(QStringLiteral("separator"));
         else if (action->menu())
-            entries.append(quoted(action->text()) + QStringLiteral(" (submenu: ")
-                           + describe(action->menu()) + QLatin1Char(')'));
+            entries.append(quoted(action->text()) + QStringLiteral(" (submenu: ") + describe(action->menu()) +
+                           QLatin1Char(')'));
         else
             entries.append(quoted(action->text()));
     }
@@ -95,15 +95,16 @@ TEST(MainFrame, MenusHoldEveryEntrySeparatorAndSubmenuInOrder)
 {
     FrameFixture fixture;
     // The command line is the active pane, whose name "Clear Window" takes.
-    const QStringList expected = {
-        R"("&File": "&Connect", "&Disconnect", "&Local Play", separator, "&New Board\tCtrl+N", "&Open File...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "Save As &HTML...", separator, "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", separator, "Sen&d...", separator, "E&xit")",
-        R"("&View": "&Toolbars" (submenu: "Standard &Toolbar", "&Board Toolbar", "&Option Toolbar", "&Command Toolbar", "C&hat Toolbar", "&Match Toolbar", "Match &Infobar"), "Status &Bar", separator, "My &Stats", "My &Result", "My Store&d Games", "My &Match Record", separator, "&Uptime", "&Notify List", "&Probability...", separator, "&Clear Command Window", "Re&fresh Board", "&Recycle Board", separator, "Sl&ave Board", "Fu&ll Screen")",
-        R"("&Command": "&Stats...", separator, "&Who\tCtrl+W", "&User\tCtrl+U", "&Games\tCtrl+G", "&Result...", "Store&d...", separator, "&Trail...", "&Observe...", "U&nobserve", "O&bservers", separator, "Selected &Players", "&Indexed Games", "Re&quest")",
-        R"("&Match": "&Match...\tCtrl+M", "&Adjourn\tCtrl+A", "&Resign\tCtrl+R", separator, "Set&up" (submenu: "&Komi", "&Handicap", separator, "Play &Sealed Move"), "C&ommand" (submenu: "&Undo", "&Pass", "&Done", "Add&time", separator, "S&core"), "Mo&ve" (submenu: "&Previous\tCtrl+<-", "&Next\tCtrl+->", "To &Beginning", "To &End", separator, "&Auto Forward\tCtrl+F", "&Continuous Play"), separator, "Loo&k...", "&Load...", "&Delete...", separator, "SGF &File...", "&Teach...")",
-        R"("Ch&at": "S&hout", "&Tell...\tCtrl+T", "&Beep...", separator, "&Say", "&Kibitz...\tCtrl+K", "&Chatter...", separator, "&List Channels", "&Yell...\tCtrl+Y", "Chan&ge Channel...", "Lea&ve Channel", separator, "&Message...")",
-        R"("&Option": "&Info...", "&Defaults...", "&Toggle" (submenu: "&Quiet", "&Shout", "&Kibitz", "&Chatter", separator, "&Open", "&Looking", separator, "&Automail", "&Bell"), "&Miscellaneous" (submenu: "&Language...", "Alia&s..."), separator, "Terminal &Font...", "Sou&nd Option" (submenu: "&Warning Sound", "&Stone Sound"), "&Board Setup" (submenu: "Use Bitmap &Stone", "Use Bitmap &Board", "&Change Board Color...", "Set As &Default Color", separator, "Board &Layout..."), separator, "&Keep Alive", "&Auto Alert", "Auto U&pdate" (submenu: "&Who All Open", "&User List", "&Game List", separator, "&Command..."), "Auto &Response" (submenu: "Toggle &Auto-Reply", "&Setup..."), "&Smart Game Option" (submenu: "&Computer Kibitz", "&Automatic Pilot"), separator, "Main Set&up...")",
-        R"("&Help": "&Help Home Page", separator, "&User's Guide", "Re&lease Note", separator, "&IGS Help", "T&ranslate...", "IGS &Etiquette", separator, "Go &Tutorial", "&Joseki Wizard", "Go on the &Web" (submenu: "&Kelvara Home Page", "Go &Servers" (submenu: "&IGS Home", "&NNGS Home", "&WING Home", "&LGS Home", "&CWS Home"), "Go &Resources" (submenu: "Go Page 01", "Go Page 02", "Go Page 03", "Go Page 04", "Go Page 05"), separator, "&Customize..."), separator, "Ti&p of the day...", "&About Kelvara...")",
-    };
+    const QStringList expected =
+        {
+            R"("&File": "&Connect", "&Disconnect", "&Local Play", separator, "&New Board\tCtrl+N", "&Open File...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "Save As &HTML...", separator, "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", separator, "Sen&d...", separator, "E&xit")",
+            R"("&View": "&Toolbars" (submenu: "Standard &Toolbar", "&Board Toolbar", "&Option Toolbar", "&Command Toolbar", "C&hat Toolbar", "&Match Toolbar", "Match &Infobar"), "Status &Bar", separator, "My &Stats", "My &Result", "My Store&d Games", "My &Match Record", separator, "&Uptime", "&Notify List", "&Probability...", separator, "&Clear Command Window", "Re&fresh Board", "&Recycle Board", separator, "Sl&ave Board", "Fu&ll Screen")",
+            R"("&Command": "&Stats...", separator, "&Who\tCtrl+W", "&User\tCtrl+U", "&Games\tCtrl+G", "&Result...", "Store&d...", separator, "&Trail...", "&Observe...", "U&nobserve", "O&bservers", separator, "Selected &Players", "&Indexed Games", "Re&quest")",
+            R"("&Match": "&Match...\tCtrl+M", "&Adjourn\tCtrl+A", "&Resign\tCtrl+R", separator, "Set&up" (submenu: "&Komi", "&Handicap", separator, "Play &Sealed Move"), "C&ommand" (submenu: "&Undo", "&Pass", "&Done", "Add&time", separator, "S&core"), "Mo&ve" (submenu: "&Previous\tCtrl+<-", "&Next\tCtrl+->", "To &Beginning", "To &End", separator, "&Auto Forward\tCtrl+F", "&Continuous Play"), separator, "Loo&k...", "&Load...", "&Delete...", separator, "SGF &File...", "&Teach...")",
+            R"("Ch&at": "S&hout", "&Tell...\tCtrl+T", "&Beep...", separator, "&Say", "&Kibitz...\tCtrl+K", "&Chatter...", separator, "&List Channels", "&Yell...\tCtrl+Y", "Chan&ge Channel...", "Lea&ve Channel", separator, "&Message...")",
+            R"("&Option": "&Info...", "&Defaults...", "&Toggle" (submenu: "&Quiet", "&Shout", "&Kibitz", "&Chatter", separator, "&Open", "&Looking", separator, "&Automail", "&Bell"), "&Miscellaneous" (submenu: "&Language...", "Alia&s..."), separator, "Terminal &Font...", "Sou&nd Option" (submenu: "&Warning Sound", "&Stone Sound"), "&Board Setup" (submenu: "Use Bitmap &Stone", "Use Bitmap &Board", "&Change Board Color...", "Set As &Default Color", separator, "Board &Layout..."), separator, "&Keep Alive", "&Auto Alert", "Auto U&pdate" (submenu: "&Who All Open", "&User List", "&Game List", separator, "&Command..."), "Auto &Response" (submenu: "Toggle &Auto-Reply", "&Setup..."), "&Smart Game Option" (submenu: "&Computer Kibitz", "&Automatic Pilot"), separator, "Main Set&up...")",
+            R"("&Help": "&Help Home Page", separator, "&User's Guide", "Re&lease Note", separator, "&IGS Help", "T&ranslate...", "IGS &Etiquette", separator, "Go &Tutorial", "&Joseki Wizard", "Go on the &Web" (submenu: "&Kelvara Home Page", "Go &Servers" (submenu: "&IGS Home", "&NNGS Home", "&WING Home", "&LGS Home", "&CWS Home"), "Go &Resources" (submenu: "Go Page 01", "Go Page 02", "Go Page 03", "Go Page 04", "Go Page 05"), separator, "&Customize..."), separator, "Ti&p of the day...", "&About Kelvara...")",
+        };
     QStringList built = describeMenuBar(fixture.frame->menuBar());
     for (QString& menu : built)
         menu.replace(QLatin1String("\\t"), QLatin1String("\t"));
@@ -123,20 +124,17 @@ TEST(MainFrame, AcceleratorsReachTheirMenuItems)
         const char* keys;
         const char* item;
     } table[] = {
-        {"Ctrl+A", "&Adjourn\tCtrl+A"},      {"Ctrl+F", "&Auto Forward\tCtrl+F"},
-        {"Ctrl+G", "&Games\tCtrl+G"},        {"Ctrl+K", "&Kibitz...\tCtrl+K"},
-        {"Ctrl+M", "&Match...\tCtrl+M"},     {"Ctrl+N", "&New Board\tCtrl+N"},
-        {"Ctrl+O", "&Open File...\tCtrl+O"}, {"Ctrl+P", "&Print...\tCtrl+P"},
-        {"Ctrl+R", "&Resign\tCtrl+R"},       {"Ctrl+S", "&Save\tCtrl+S"},
-        {"Ctrl+T", "&Tell...\tCtrl+T"},      {"Ctrl+U", "&User\tCtrl+U"},
-        {"Ctrl+W", "&Who\tCtrl+W"},          {"Ctrl+Y", "&Yell...\tCtrl+Y"},
-        {"Ctrl+Left", "&Previous\tCtrl+<-"}, {"Ctrl+Right", "&Next\tCtrl+->"},
+        {"Ctrl+A", "&Adjourn\tCtrl+A"},      {"Ctrl+F", "&Auto Forward\tCtrl+F"}, {"Ctrl+G", "&Games\tCtrl+G"},
+        {"Ctrl+K", "&Kibitz...\tCtrl+K"},    {"Ctrl+M", "&Match...\tCtrl+M"},     {"Ctrl+N", "&New Board\tCtrl+N"},
+        {"Ctrl+O", "&Open File...\tCtrl+O"}, {"Ctrl+P", "&Print...\tCtrl+P"},     {"Ctrl+R", "&Resign\tCtrl+R"},
+        {"Ctrl+S", "&Save\tCtrl+S"},         {"Ctrl+T", "&Tell...\tCtrl+T"},      {"Ctrl+U", "&User\tCtrl+U"},
+        {"Ctrl+W", "&Who\tCtrl+W"},          {"Ctrl+Y", "&Yell...\tCtrl+Y"},      {"Ctrl+Left", "&Previous\tCtrl+<-"},
+        {"Ctrl+Right", "&Next\tCtrl+->"},
     };
     for (const auto& row : table) {
         const QAction* item = findItem(fixture.frame->menuBar(), QString::fromUtf8(row.item));
         ASSERT_NE(item, nullptr) << row.item;
-        EXPECT_EQ(item->shortcut(), QKeySequence::fromString(QString::fromLatin1(row.keys)))
-            << row.item;
+        EXPECT_EQ(item->shortcut(), QKeySequence::fromString(QString::fromLatin1(row.keys))) << row.item;
     }
     // Every other item has no accelerator, and no two commands share keys.
     QList<QKeySequence> seen;
@@ -188,12 +186,11 @@ TEST(MainFrame, OnlyTheCommandsOfThisVersionAreEnabled)
 {
     FrameFixture fixture;
     const Command enabled[] = {
-        Command::Connect, Command::PrintPreview, Command::Exit, Command::ShowStandardBar,
-        Command::ShowBoardBar, Command::ShowOptionBar, Command::ShowCommandBar,
-        Command::ShowChatBar, Command::ShowMatchBar, Command::ShowMatchInfobar,
-        Command::ShowStatusBar, Command::TerminalFont, Command::NextPane,
-        Command::PreviousPane, Command::EditCopy, Command::EditCut, Command::EditPaste,
-        Command::EditUndo,
+        Command::Connect,      Command::PrintPreview,     Command::Exit,           Command::ShowStandardBar,
+        Command::ShowBoardBar, Command::ShowOptionBar,    Command::ShowCommandBar, Command::ShowChatBar,
+        Command::ShowMatchBar, Command::ShowMatchInfobar, Command::ShowStatusBar,  Command::TerminalFont,
+        Command::NextPane,     Command::PreviousPane,     Command::EditCopy,       Command::EditCut,
+        Command::EditPaste,    Command::EditUndo,
     };
     for (int i = 1; i < kel::commandCount; ++i) {
         const auto command = static_cast<Command>(i);
@@ -293,7 +290,7 @@ TEST(MainFrame, PlacementPaneSizesAndBarsRoundTripThroughTheProfile)
     const QRect placed(QPoint(40, 30), QSize(720, 540));
     fixture.frame->setGeometry(placed);
     QTRY_COMPARE(fixture.frame->geometry(), placed);
-    fixture.frame->toolBars()[3]->hide();      // the chat bar
+    fixture.frame->toolBars()[3]->hide(); // the chat bar
     fixture.frame->status().hide();
     ASSERT_TRUE(fixture.frame->close());
 

@@ -176,10 +176,10 @@ TEST(ObserveGame, AnObservedGameShowsOnItsBoardWithItsKibitzesAndATellOpensTheCh
     // move's number and the result.
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame.status().paneText(2) == QStringLiteral("170"); }, 5000))
         << frame.status().paneText(2).toStdString();
-    EXPECT_TRUE(frame.status().paneText(4).startsWith(QStringLiteral("W+"))) << frame.status().paneText(4).toStdString();
+    EXPECT_TRUE(frame.status().paneText(4).startsWith(QStringLiteral("W+")))
+        << frame.status().paneText(4).toStdString();
     // Handicap, komi, and the dead stones: Black took 6 White stones, White 5 Black ones.
-    const QStringList fields = {QStringLiteral("0"), QStringLiteral("6.5"), QStringLiteral("6"),
-                                QStringLiteral("5")};
+    const QStringList fields = {QStringLiteral("0"), QStringLiteral("6.5"), QStringLiteral("6"), QStringLiteral("5")};
     for (int field = 0; field < 4; ++field)
         EXPECT_EQ(frame.matchInfoField(field), fields[field]) << field;
 
@@ -190,8 +190,7 @@ TEST(ObserveGame, AnObservedGameShowsOnItsBoardWithItsKibitzesAndATellOpensTheCh
                 QStringLiteral("*fenwick*: hi, would you like a 19x19 game?"));
         },
         5000));
-    EXPECT_EQ(chat->findChild<QComboBox*>(QStringLiteral("target"))->currentText(),
-              QStringLiteral("fenwick"));
+    EXPECT_EQ(chat->findChild<QComboBox*>(QStringLiteral("target"))->currentText(), QStringLiteral("fenwick"));
 
     // A picture of the window, at the size of a small screen, for a person to look at.
     frame.resize(1024, 768);
@@ -222,8 +221,8 @@ TEST(ObserveGame, TwoGamesAtOnceTakeATabEachAndTheTabInFrontFillsTheInformationB
     ASSERT_TRUE(peer.waitUntilDone(15000)) << peer.error().toStdString();
 
     kel::BoardRegistry& boards = app.boards();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boards.count() == 2 && boards.board(1).record().moveCount() >= 310; },
-                                10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return boards.count() == 2 && boards.board(1).record().moveCount() >= 310; }, 10000));
     EXPECT_EQ(boards.board(0).m_nGameNumber, 104);
     EXPECT_EQ(boards.board(1).m_nGameNumber, 68);
     EXPECT_EQ(boards.board(1).record().moveCount(), 310);
@@ -238,8 +237,8 @@ TEST(ObserveGame, TwoGamesAtOnceTakeATabEachAndTheTabInFrontFillsTheInformationB
         const kel::MoveRecord& record = boards.board(tab).record();
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
-                return frame.matchInfoField(2) == QString::number(record.shownBlackPrisoners())
-                       && frame.matchInfoField(3) == QString::number(record.shownWhitePrisoners());
+                return frame.matchInfoField(2) == QString::number(record.shownBlackPrisoners()) &&
+                       frame.matchInfoField(3) == QString::number(record.shownWhitePrisoners());
             },
             5000))
             << "tab " << tab << ": " << frame.matchInfoField(2).toStdString() << "/"

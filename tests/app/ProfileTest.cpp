@@ -19,8 +19,7 @@ TEST(Profile, MissingValuesGiveDefaultsAndWritesReadBack)
     profile.writeInt(section, QStringLiteral("Toggle Quiet"), 1);
     profile.writeText(section, QStringLiteral("Info"), QStringLiteral("Hello, world"));
     EXPECT_EQ(kel::Profile().readInt(section, QStringLiteral("Toggle Quiet"), 0), 1);
-    EXPECT_EQ(kel::Profile().readText(section, QStringLiteral("Info"), QString()),
-              QStringLiteral("Hello, world"));
+    EXPECT_EQ(kel::Profile().readText(section, QStringLiteral("Info"), QString()), QStringLiteral("Hello, world"));
 }
 
 TEST(Profile, WhatAnotherCopyOfTheProgramWroteShowsAfterARefresh)
@@ -31,9 +30,9 @@ TEST(Profile, WhatAnotherCopyOfTheProgramWroteShowsAfterARefresh)
     EXPECT_EQ(profile.readInt(section, QStringLiteral("Tip of Day"), 0), 1);
 
     // The other copy rewrites the file behind this process's back.
-    QFile file(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"),
-                         QStringLiteral("Kelvara"))
-                   .fileName());
+    QFile file(
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"), QStringLiteral("Kelvara"))
+            .fileName());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("[Kelvara%20Defaults]\nTip%20of%20Day=0\nRun%20Counter=12\n");
     file.close();
@@ -59,14 +58,22 @@ TEST(Profile, EverySettingReadsItsDefaultFromAnEmptyProfile)
         s::IntSetting setting;
         int value;
     } ints[] = {
-        {s::defaults::BoardColor, 37527742},    {s::defaults::BitmapBoard, 0},
-        {s::defaults::BitmapStone, 1},          {s::defaults::ShowBoardCoordinate, 0},
-        {s::defaults::ChatAreaHeight, 70},      {s::defaults::TerminalFontSize, 10},
-        {s::defaults::RunCounter, 0},           {s::defaults::MatchInfobarWidth, 350},
-        {s::frame::Iconic, 0},                  {s::frame::Maximized, 0},
-        {s::accounts::NumberOfAccounts, 0},     {s::accounts::LastLoginPort, 6969},
-        {s::accounts::SavePassword, 0},         {s::accounts::LoginOnStartup, 0},
-        {s::tip::StartUp, 0},                   {s::tip::FilePos, 0},
+        {s::defaults::BoardColor, 37527742},
+        {s::defaults::BitmapBoard, 0},
+        {s::defaults::BitmapStone, 1},
+        {s::defaults::ShowBoardCoordinate, 0},
+        {s::defaults::ChatAreaHeight, 70},
+        {s::defaults::TerminalFontSize, 10},
+        {s::defaults::RunCounter, 0},
+        {s::defaults::MatchInfobarWidth, 350},
+        {s::frame::Iconic, 0},
+        {s::frame::Maximized, 0},
+        {s::accounts::NumberOfAccounts, 0},
+        {s::accounts::LastLoginPort, 6969},
+        {s::accounts::SavePassword, 0},
+        {s::accounts::LoginOnStartup, 0},
+        {s::tip::StartUp, 0},
+        {s::tip::FilePos, 0},
     };
     for (const auto& row : ints) {
         profile.remove(QLatin1String(row.setting.section), QLatin1String(row.setting.key.name));
@@ -78,7 +85,8 @@ TEST(Profile, EverySettingReadsItsDefaultFromAnEmptyProfile)
         const char* value;
     } texts[] = {
         {s::defaults::TerminalFontName, "Courier New"},
-        {s::defaults::WhoDlgWindow, "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"},
+        {s::defaults::WhoDlgWindow,
+         "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"},
         {s::defaults::UserDlgWindow, " 100   50   45   45   30   30   50   50  140   80   80"},
         {s::defaults::GamesDlgWindow, "  50   80   45   80   45   40   40   40   30   40   30   30"},
         {s::defaults::ResultDlgWindow, "  90   80   45   80   45   80   30   40   40   30"},

@@ -34,8 +34,8 @@ TEST_F(ServerSettingsTest, BuiltInTableInSearchOrder)
         int port;
     };
     const Row expected[] = {
-        {"IGS", "igs.joyjoy.net", 6969}, {"NNGS", "nngs.cosmic.org", 9696},
-        {"WING", "wing.gr.jp", 1515},    {"CWS", "", 9696},
+        {"IGS", "igs.joyjoy.net", 6969},   {"NNGS", "nngs.cosmic.org", 9696},
+        {"WING", "wing.gr.jp", 1515},      {"CWS", "", 9696},
         {"LGS", "lgs.taiwango.net", 9696}, {"HGS", "", 0},
     };
     const QList<kel::ServerEntry> entries = kel::serverEntries(profile);

@@ -34,8 +34,7 @@ TEST(ToolIcons, CommandImagesAreDrawnAtTheSizeAskedAndDisabledOnesDiffer)
             EXPECT_EQ(normal.size(), QSize(side, side));
             EXPECT_GT(inkedPixels(normal), side * side / 20) << int(command) << " at " << side;
         }
-        EXPECT_NE(icon.pixmap(QSize(24, 24), QIcon::Disabled).toImage(),
-                  icon.pixmap(QSize(24, 24)).toImage());
+        EXPECT_NE(icon.pixmap(QSize(24, 24), QIcon::Disabled).toImage(), icon.pixmap(QSize(24, 24)).toImage());
     }
 }
 

@@ -134,13 +134,12 @@ struct SetupCase
 };
 
 class AlarmSetup : public testing::TestWithParam<SetupCase>
-{
-};
+{};
 
 bool operator==(const AlarmSettings& a, const AlarmSettings& b)
 {
-    return a.autoAlert == b.autoAlert && a.autoAlertTime == b.autoAlertTime && a.alertSound == b.alertSound
-           && a.alertSoundTime == b.alertSoundTime;
+    return a.autoAlert == b.autoAlert && a.autoAlertTime == b.autoAlertTime && a.alertSound == b.alertSound &&
+           a.alertSoundTime == b.alertSoundTime;
 }
 
 } // namespace
@@ -180,8 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         SetupCase{"zeroAlarm", true, "0", true, "10", true, {false, 20, false, 7}, ""},
         SetupCase{"zeroSound", true, "30", true, "0", true, {true, 30, false, 7}, ""},
         SetupCase{"noAlarm", false, "30", true, "10", true, {false, 20, false, 7}, ""},
-        SetupCase{"alarmTooLong", true, "3601", true, "10", false, {},
-                  "Please enter an integer between 0 and 3600."},
+        SetupCase{"alarmTooLong", true, "3601", true, "10", false, {}, "Please enter an integer between 0 and 3600."},
         SetupCase{"soundTooLong", true, "30", true, "61", false, {}, "Please enter an integer between 0 and 60."},
         SetupCase{"negative", true, "-1", true, "10", false, {}, "Please enter an integer between 0 and 3600."},
         SetupCase{"notANumber", true, "soon", true, "10", false, {}, "Please enter an integer."}),

@@ -65,8 +65,7 @@ struct MoveTimeCase
 };
 
 class OwnGameClick : public testing::TestWithParam<MoveTimeCase>
-{
-};
+{};
 
 } // namespace
 
@@ -104,8 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Servers, OwnGameClick,
                          testing::Values(MoveTimeCase{"IGS", true, 40, "J16 7 39"},
                                          MoveTimeCase{"IGS", false, 100, "J16 7 99"},
                                          MoveTimeCase{"IGS", true, 0, "J16 7 0"},
-                                         MoveTimeCase{"IGS", true, 1, "J16 7 0"},
-                                         MoveTimeCase{"NNGS", true, 40, "J16"},
+                                         MoveTimeCase{"IGS", true, 1, "J16 7 0"}, MoveTimeCase{"NNGS", true, 40, "J16"},
                                          MoveTimeCase{"WING", false, 40, "J16"}));
 
 TEST(OwnGameClick, TheSentPointWaitsAsAGreyStoneAndMovesWithTheNextClick)
@@ -203,7 +201,7 @@ TEST(ReleasedGameClick, YesCutsTheRecordAtTheShownMoveAndPlaysThere)
     board.model.m_strCaption = QStringLiteral("Kelvara [old]");
     board.model.record().setGridAt(3, 3, 4);
     ASSERT_EQ(board.model.record().shownBlackPrisoners(), 1); // D6 took D5
-    board.model.stepBack();                                    // before D6: nothing taken yet
+    board.model.stepBack();                                   // before D6: nothing taken yet
     board.model.setAutoForward(true);
 
     const ClickOutcome outcome = board.click("K10");

@@ -11,8 +11,10 @@ TEST(BoardCommands, TextsByServerKind)
               (QList<BoardCommand>{{QStringLiteral("moves 12"), 300}, {QStringLiteral("refresh 12"), 300}}));
     EXPECT_EQ(bc::refresh(QStringLiteral("NNGS"), 12),
               (QList<BoardCommand>{{QStringLiteral("time 12"), 300}, {QStringLiteral("refresh 12"), 300}}));
-    EXPECT_EQ(bc::result(QStringLiteral("IGS"), QStringLiteral("mabuchi*")).first().text, QStringLiteral("result -mabuchi"));
-    EXPECT_EQ(bc::result(QStringLiteral("WING"), QStringLiteral("mabuchi")).first().text, QStringLiteral("result mabuchi"));
+    EXPECT_EQ(bc::result(QStringLiteral("IGS"), QStringLiteral("mabuchi*")).first().text,
+              QStringLiteral("result -mabuchi"));
+    EXPECT_EQ(bc::result(QStringLiteral("WING"), QStringLiteral("mabuchi")).first().text,
+              QStringLiteral("result mabuchi"));
     EXPECT_EQ(bc::stored(QStringLiteral("IGS"), QStringLiteral("bob")).first().text, QStringLiteral("stored -bob"));
     EXPECT_EQ(bc::stats(QStringLiteral("sorano*4d")).first().text, QStringLiteral("stats sorano"));
     EXPECT_TRUE(bc::stats(QString()).isEmpty()) << "no opponent known: nothing is sent";

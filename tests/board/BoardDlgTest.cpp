@@ -61,8 +61,8 @@ void observe(BoardWindow& t)
 {
     t.host.user = QStringLiteral("carol");
     t.model.m_nGameNumber = 7;
-    t.lines({"I: alice (0 600 -1) vs bob (0 600 -1)", "0(B): Q16", "I: alice (0 590 -1) vs bob (0 598 -1)",
-             "1(W): D4", "I: alice (0 580 -1) vs bob (0 590 -1)", "2(B): Q4"});
+    t.lines({"I: alice (0 600 -1) vs bob (0 600 -1)", "0(B): Q16", "I: alice (0 590 -1) vs bob (0 598 -1)", "1(W): D4",
+             "I: alice (0 580 -1) vs bob (0 590 -1)", "2(B): Q4"});
 }
 
 // The user alice plays White against bob in game 7.
@@ -82,8 +82,7 @@ TEST(BoardWindow, ABoardAreaOf400PixelsHoldsCellsOf21)
     EXPECT_EQ(t.window.boardRect().height(), 399);
     EXPECT_EQ(BoardGeometry(t.window.boardRect(), 19).cell(), 21);
     EXPECT_EQ(t.window.boardRect().top(), t.window.lineHeight() + 15);
-    EXPECT_EQ(t.window.boardRect(),
-              layoutBoardWindow(t.window.size(), t.window.lineHeight(), 70, false, 19).board);
+    EXPECT_EQ(t.window.boardRect(), layoutBoardWindow(t.window.size(), t.window.lineHeight(), 70, false, 19).board);
 }
 
 TEST(BoardWindow, CoordinatesMakeTheBoardSmallerByOneTextLine)
@@ -304,9 +303,7 @@ TEST(BoardWindow, PointMarksAndLookedAtStones)
     t.model.record().setGridAt(3, 15, 4);
     t.model.record().setGridAt(15, 15, 5);
     const QImage image = t.picture();
-    const auto centre = [&](int x, int y) {
-        return BoardGeometry(t.window.boardRect(), 19).cellRect({x, y}).center();
-    };
+    const auto centre = [&](int x, int y) { return BoardGeometry(t.window.boardRect(), 19).cellRect({x, y}).center(); };
     EXPECT_TRUE(isDark(image.pixelColor(centre(5, 3))));
     EXPECT_TRUE(isLight(image.pixelColor(centre(15, 3))));
     const QColor yellow = image.pixelColor(centre(9, 9));
@@ -393,8 +390,7 @@ struct MenuCase
 };
 
 class ContextMenu : public testing::TestWithParam<MenuCase>
-{
-};
+{};
 
 } // namespace
 
@@ -420,42 +416,57 @@ TEST_P(ContextMenu, EntriesByKind)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ContextMenu,
     testing::Values(
-        MenuCase{BoardKind::Observed, 0, "IGS",
-                 {"&Kibitz", "Stats White", "Stats Black", "Result White", "Result Black", "Trail White",
-                  "Trail Black", "Re&fresh Board", "O&bservers", "U&nobserve", "Sl&ave Board", "Fu&ll Screen"}},
-        MenuCase{BoardKind::Observed, 0, "NNGS",
+        MenuCase{BoardKind::Observed,
+                 0,
+                 "IGS",
+                 {"&Kibitz", "Stats White", "Stats Black", "Result White", "Result Black", "Trail White", "Trail Black",
+                  "Re&fresh Board", "O&bservers", "U&nobserve", "Sl&ave Board", "Fu&ll Screen"}},
+        MenuCase{BoardKind::Observed,
+                 0,
+                 "NNGS",
                  {"&Kibitz", "Stats White", "Stats Black", "Result White", "Result Black", "Re&fresh Board",
                   "O&bservers", "U&nobserve", "Sl&ave Board", "Fu&ll Screen"}},
-        MenuCase{BoardKind::OwnGame, 0, "IGS",
+        MenuCase{BoardKind::OwnGame,
+                 0,
+                 "IGS",
                  {"&Say", "&Chatter", "&Undo", "&Pass", "&Done", "&Adjourn", "&Resign", "O&bservers",
-                  "Opponent's Stats", "Opponent's Result", "Opponent's Stored Games", "Re&fresh Board",
-                  "Sla&ve Board", "Fu&ll Screen"}},
-        MenuCase{BoardKind::OwnGame, 1, "IGS",
+                  "Opponent's Stats", "Opponent's Result", "Opponent's Stored Games", "Re&fresh Board", "Sla&ve Board",
+                  "Fu&ll Screen"}},
+        MenuCase{BoardKind::OwnGame,
+                 1,
+                 "IGS",
                  {"&Chatter", "&Mark", "&Undo", "&Pass", "&Title...", "&Adjourn", "&Resign", "Re&fresh Board",
                   "O&bservers"}},
-        MenuCase{BoardKind::OwnGame, 2, "IGS",
+        MenuCase{BoardKind::OwnGame,
+                 2,
+                 "IGS",
                  {"&Chatter", "Move Forward (>)", "Move Backward (<)", "&Mark This Move", "&Continuous Play",
                   "&Adjourn", "&Resign", "Re&fresh Board", "O&bservers"}},
-        MenuCase{BoardKind::Local, 0, "IGS",
+        MenuCase{BoardKind::Local,
+                 0,
+                 "IGS",
                  {"Pre&vious\tCtrl+<-", "&Next\tCtrl+->", "To &Beginning", "To &End", "&Resign", "Sl&ave Board",
                   "Fu&ll Screen"}},
-        MenuCase{BoardKind::Slave, 0, "IGS",
-                 {"Pre&vious\tCtrl+<-", "&Next\tCtrl+->", "To &Beginning", "To &End", "&Synchronized",
-                  "&Remove Slave"}},
-        MenuCase{BoardKind::Scratch, 0, "IGS",
-                 {"Pre&vious\tCtrl+<-", "&Next\tCtrl+->", "&Auto Forward", "To &Beginning", "To &End",
-                  "&Recycle"}},
-        MenuCase{BoardKind::Released, 0, "NNGS",
-                 {"Pre&vious\tCtrl+<-", "&Next\tCtrl+->", "&Auto Forward", "To &Beginning", "To &End",
-                  "&Recycle"}}));
+        MenuCase{
+            BoardKind::Slave,
+            0,
+            "IGS",
+            {"Pre&vious\tCtrl+<-", "&Next\tCtrl+->", "To &Beginning", "To &End", "&Synchronized", "&Remove Slave"}},
+        MenuCase{BoardKind::Scratch,
+                 0,
+                 "IGS",
+                 {"Pre&vious\tCtrl+<-", "&Next\tCtrl+->", "&Auto Forward", "To &Beginning", "To &End", "&Recycle"}},
+        MenuCase{BoardKind::Released,
+                 0,
+                 "NNGS",
+                 {"Pre&vious\tCtrl+<-", "&Next\tCtrl+->", "&Auto Forward", "To &Beginning", "To &End", "&Recycle"}}));
 
 TEST(BoardMenus, OutsideTheBoardTheAppearanceMenu)
 {
     BoardWindow t;
     std::unique_ptr<QMenu> menu(t.window.createContextMenu(false));
-    EXPECT_EQ(menuTexts(menu.get()),
-              (QStringList{"Use Bitmap &Stone", "Use Bitmap &Board", "&Change Board Color...",
-                           "Set As &Default Color", "Board &Layout..."}));
+    EXPECT_EQ(menuTexts(menu.get()), (QStringList{"Use Bitmap &Stone", "Use Bitmap &Board", "&Change Board Color...",
+                                                  "Set As &Default Color", "Board &Layout..."}));
     const QList<QAction*> actions = menu->actions();
     EXPECT_TRUE(actions[0]->isChecked());
     EXPECT_FALSE(actions[1]->isChecked());

@@ -19,37 +19,35 @@ struct LayoutCase
 };
 
 class BoardRectangle : public testing::TestWithParam<LayoutCase>
-{
-};
+{};
 
 } // namespace
 
 TEST_P(BoardRectangle, IsTheLargestSquareOfWholeCellsThatFits)
 {
     const LayoutCase& c = GetParam();
-    const BoardWindowLayout layout = layoutBoardWindow(c.client, c.lineHeight, c.chatHeight, c.coordinates,
-                                                       c.boardSize);
+    const BoardWindowLayout layout =
+        layoutBoardWindow(c.client, c.lineHeight, c.chatHeight, c.coordinates, c.boardSize);
     EXPECT_EQ(layout.board, c.board);
     if (!c.board.isEmpty()) {
         EXPECT_EQ(layout.board.width() % c.boardSize, 0);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, BoardRectangle,
-    testing::Values(
-        // A board area of 400 pixels square: cells of 21, side 399.
-        LayoutCase{"area400", {410, 510}, 20, 70, false, 19, QRect(5, 35, 399, 399)},
-        // Taller than wide: the width decides, the square is centred across.
-        LayoutCase{"tall", {300, 600}, 20, 70, false, 19, QRect(7, 35, 285, 285)},
-        // Without a kibitz area the board may reach 7 pixels further down.
-        LayoutCase{"noChat", {600, 400}, 20, 0, false, 19, QRect(119, 35, 361, 361)},
-        LayoutCase{"nine", {410, 510}, 20, 70, false, 9, QRect(7, 35, 396, 396)},
-        LayoutCase{"coordinates", {600, 489}, 19, 70, true, 19, QRect(110, 34, 361, 361)},
-        // Too small in either direction: no board at all.
-        LayoutCase{"narrow", {8, 510}, 20, 70, false, 19, QRect()},
-        LayoutCase{"flat", {410, 100}, 20, 70, false, 19, QRect()}),
-    [](const testing::TestParamInfo<LayoutCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, BoardRectangle,
+                         testing::Values(
+                             // A board area of 400 pixels square: cells of 21, side 399.
+                             LayoutCase{"area400", {410, 510}, 20, 70, false, 19, QRect(5, 35, 399, 399)},
+                             // Taller than wide: the width decides, the square is centred across.
+                             LayoutCase{"tall", {300, 600}, 20, 70, false, 19, QRect(7, 35, 285, 285)},
+                             // Without a kibitz area the board may reach 7 pixels further down.
+                             LayoutCase{"noChat", {600, 400}, 20, 0, false, 19, QRect(119, 35, 361, 361)},
+                             LayoutCase{"nine", {410, 510}, 20, 70, false, 9, QRect(7, 35, 396, 396)},
+                             LayoutCase{"coordinates", {600, 489}, 19, 70, true, 19, QRect(110, 34, 361, 361)},
+                             // Too small in either direction: no board at all.
+                             LayoutCase{"narrow", {8, 510}, 20, 70, false, 19, QRect()},
+                             LayoutCase{"flat", {410, 100}, 20, 70, false, 19, QRect()}),
+                         [](const testing::TestParamInfo<LayoutCase>& param) { return std::string(param.param.name); });
 
 TEST(BoardWindowLayout, CoordinatesTakeOneTextLineOffBothDirections)
 {

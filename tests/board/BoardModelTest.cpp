@@ -54,7 +54,11 @@ TEST(GameLine, FormsAreToldApartByTheTextBeforeTheColon)
     EXPECT_EQ(move.point, QStringLiteral("Q16"));
     EXPECT_EQ(move.captured, (QStringList{QStringLiteral("R16"), QStringLiteral("R17")}));
 
-    struct Case { const char* text; GameLine::Kind kind; };
+    struct Case
+    {
+        const char* text;
+        GameLine::Kind kind;
+    };
     const Case cases[] = {
         {"P: a (0 0 -1) vs b (0 0 -1)", GameLine::Kind::Header},
         {"0(B): Handicap 3", GameLine::Kind::Handicap},
@@ -76,10 +80,15 @@ TEST(GameLine, FormsAreToldApartByTheTextBeforeTheColon)
 
 TEST(ClockText, FormsForMainTimeByoYomiAndOvertime)
 {
-    struct Case { int seconds; int stones; const char* text; };
+    struct Case
+    {
+        int seconds;
+        int stones;
+        const char* text;
+    };
     const Case cases[] = {
-        {600, -1, "10:00"}, {65, 3, " 1:05 (3)"}, {59, -1, " 0:59"}, {0, -1, " 0:00"},
-        {-5, -1, "-0: 5"}, {-59, 0, "-0:59 (0)"}, {-65, -1, "-1: 5"}, {3600, 25, "60:00 (25)"},
+        {600, -1, "10:00"}, {65, 3, " 1:05 (3)"},  {59, -1, " 0:59"},  {0, -1, " 0:00"},
+        {-5, -1, "-0: 5"},  {-59, 0, "-0:59 (0)"}, {-65, -1, "-1: 5"}, {3600, 25, "60:00 (25)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BoardModel::timeText(c.seconds, c.stones), QLatin1String(c.text)) << c.seconds;
@@ -87,9 +96,13 @@ TEST(ClockText, FormsForMainTimeByoYomiAndOvertime)
 
 TEST(ResultDetection, RulesInOrderOnRealServerLines)
 {
-    struct Case { const char* text; const char* result; };
+    struct Case
+    {
+        const char* text;
+        const char* result;
+    };
     const Case cases[] = {
-        {"# 57:  alice has resigned the game.", "W+Resign"},    // alice plays Black here
+        {"# 57:  alice has resigned the game.", "W+Resign"}, // alice plays Black here
         {"# 57:  bobby has resigned the game.", "B+Resign"},
         {"# 57:  carol has resigned the game.", ""},
         {"# 80:  {Game 1: alice vs bobby : White resigns.}", "B+Resign"},
@@ -117,7 +130,13 @@ TEST(ResultDetection, RulesInOrderOnRealServerLines)
 
 TEST(BoardModel, FirstHeaderNamesThePlayersAsksForTheStatusAndDecidesTheKind)
 {
-    struct Case { const char* user; int kind; int myColour; const char* opponent; };
+    struct Case
+    {
+        const char* user;
+        int kind;
+        int myColour;
+        const char* opponent;
+    };
     const Case cases[] = {
         {"bobby", BoardKind::OwnGame, kWhite, "alice"},
         {"alice", BoardKind::OwnGame, kBlack, "bobby"},
@@ -172,8 +191,8 @@ TEST(BoardModel, JoiningAGameInProgressAsksForTheWholeRecord)
 
     // The server replays the record from move 0; the later request waits longer.
     for (int n = 0; n <= 57; ++n)
-        board.model.applyGameLine(QStringLiteral("%1(%2): %3").arg(n).arg(n % 2 ? 'W' : 'B')
-                                      .arg(pointText({n % 19, n / 19}, 19)));
+        board.model.applyGameLine(
+            QStringLiteral("%1(%2): %3").arg(n).arg(n % 2 ? 'W' : 'B').arg(pointText({n % 19, n / 19}, 19)));
     EXPECT_EQ(board.model.record().moveCount(), 58);
     EXPECT_EQ(board.host.sent.size(), 2);
     EXPECT_EQ(board.at(0), (BoardPoint{0, 0}));
@@ -200,8 +219,8 @@ TEST(BoardModel, PassLineGoesToTheKibitzAreaWithItsNumber)
     Board board;
     QSignalSpy kibitz(&board.model, &BoardModel::kibitzAppended);
     for (int n = 0; n < 31; ++n)
-        board.model.applyGameLine(QStringLiteral("%1(%2): %3").arg(n).arg(n % 2 ? 'W' : 'B')
-                                      .arg(pointText({n % 19, n / 19 + 5}, 19)));
+        board.model.applyGameLine(
+            QStringLiteral("%1(%2): %3").arg(n).arg(n % 2 ? 'W' : 'B').arg(pointText({n % 19, n / 19 + 5}, 19)));
     board.lines({"31(W): Pass"});
     EXPECT_EQ(board.model.record().moveCount(), 32);
     EXPECT_EQ(board.entry(31).colour, kPass);
@@ -244,9 +263,8 @@ TEST(BoardModel, DeadStoneRemovalAndRestore)
     Board board;
     board.host.user = QStringLiteral("b");
     // A White group of five around K10, then both pass.
-    board.lines({"I: w (0 600 -1) vs b (0 600 -1)", "0(B): A1", "1(W): K10", "2(B): A3", "3(W): K11",
-                 "4(B): A5", "5(W): K9", "6(B): A7", "7(W): J10", "8(B): A9", "9(W): L10",
-                 "10(B): Pass", "11(W): Pass"});
+    board.lines({"I: w (0 600 -1) vs b (0 600 -1)", "0(B): A1", "1(W): K10", "2(B): A3", "3(W): K11", "4(B): A5",
+                 "5(W): K9", "6(B): A7", "7(W): J10", "8(B): A9", "9(W): L10", "10(B): Pass", "11(W): Pass"});
     const int last = board.model.record().lastMove();
     QSignalSpy kibitz(&board.model, &BoardModel::kibitzAppended);
     board.lines({"Removing @ K10: "});

@@ -79,8 +79,7 @@ TEST(BoardRegistry, BoardDisplayGoesToTheGameOrBecomesALookedAtPosition)
 {
     Boards boards;
     boards.registry.ToBoardGame(131, u"I: sorano (0 679 -1) vs mabuchi (0 538 -1)");
-    boards.registry.toBoardStatusPlayers(u"sorano", u"mabuchi", u"4d*", u"4d*",
-                                         u"mabuchi 4d* 0 538 25 F 6.5 0");
+    boards.registry.toBoardStatusPlayers(u"sorano", u"mabuchi", u"4d*", u"4d*", u"mabuchi 4d* 0 538 25 F 6.5 0");
     BoardModel& game = boards.registry.board(0);
     EXPECT_EQ(game.m_strWhiteRank, QStringLiteral("4d*"));
     EXPECT_DOUBLE_EQ(game.record().komi(), 6.5);

@@ -62,8 +62,7 @@ std::ostream& operator<<(std::ostream& out, const RuleCase& c)
 }
 
 class EnablingRule : public testing::TestWithParam<RuleCase>
-{
-};
+{};
 
 BoardMenuState with(BoardMenuState s, const std::function<void(BoardMenuState&)>& change)
 {
@@ -84,14 +83,32 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // moving through the record; a handicap of 2 puts the first move at 3
         RuleCase{"previousAtTheHandicapStones", C::Previous,
-                 [] { return with(observed(), [](auto& s) { s.handicap = 2; s.shownMove = 3; }); }, false},
+                 [] {
+                     return with(observed(), [](auto& s) {
+                         s.handicap = 2;
+                         s.shownMove = 3;
+                     });
+                 },
+                 false},
         RuleCase{"previousAfterThem", C::ToBeginning,
-                 [] { return with(observed(), [](auto& s) { s.handicap = 2; s.shownMove = 4; }); }, true},
+                 [] {
+                     return with(observed(), [](auto& s) {
+                         s.handicap = 2;
+                         s.shownMove = 4;
+                     });
+                 },
+                 true},
         RuleCase{"nextAtTheEnd", C::Next, observed, false},
         RuleCase{"autoForwardSetupAtTheEnd", C::AutoForwardSetup, observed, false},
         RuleCase{"nextBefore", C::ToEnd, [] { return with(observed(), [](auto& s) { s.shownMove = 2; }); }, true},
         RuleCase{"nextOnAFreeBoard", C::Next,
-                 [] { return with(observed(), [](auto& s) { s.gameNumber = -1; s.shownMove = 2; }); }, false},
+                 [] {
+                     return with(observed(), [](auto& s) {
+                         s.gameNumber = -1;
+                         s.shownMove = 2;
+                     });
+                 },
+                 false},
         // a reviewed own game, only while connected
         RuleCase{"continuousPlayReviewing", C::ContinuousPlay, [] { return ownGame(2); }, true},
         RuleCase{"continuousPlayOffLine", C::ContinuousPlay,
@@ -102,9 +119,20 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"continuousPlaySetupAnywhere", C::ContinuousPlaySetup, freeBoard, true},
         // board management
         RuleCase{"recycleAFinishedGame", C::Recycle,
-                 [] { return with(observed(), [](auto& s) { s.gameNumber = 0; s.kind = 0; }); }, true},
+                 [] {
+                     return with(observed(), [](auto& s) {
+                         s.gameNumber = 0;
+                         s.kind = 0;
+                     });
+                 },
+                 true},
         RuleCase{"recycleALookedAtPosition", C::Recycle,
-                 [] { return with(observed(), [](auto& s) { s.gameNumber = 1000; s.kind = BoardKind::LookedAt; }); },
+                 [] {
+                     return with(observed(), [](auto& s) {
+                         s.gameNumber = 1000;
+                         s.kind = BoardKind::LookedAt;
+                     });
+                 },
                  true},
         RuleCase{"recycleARunningGame", C::Recycle, observed, false},
         RuleCase{"refreshAScratchBoard", C::RefreshBoard,
@@ -115,7 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"slaveOfASlave", C::SlaveBoard,
                  [] { return with(observed(), [](auto& s) { s.kind = BoardKind::Slave; }); }, false},
         RuleCase{"synchronizedWhileFollowing", C::Synchronized,
-                 [] { return with(observed(), [](auto& s) { s.kind = BoardKind::Slave; s.synchronized = true; }); },
+                 [] {
+                     return with(observed(), [](auto& s) {
+                         s.kind = BoardKind::Slave;
+                         s.synchronized = true;
+                     });
+                 },
                  true},
         RuleCase{"synchronizedAfterwards", C::Synchronized,
                  [] { return with(observed(), [](auto& s) { s.kind = BoardKind::Slave; }); }, false},
@@ -129,8 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"newBoardOverAFinishedGame", C::NewBoard,
                  [] { return with(observed(), [](auto& s) { s.gameNumber = 0; }); }, true},
         RuleCase{"printPreviewAnywhere", C::PrintPreview, freeBoard, true},
-        RuleCase{"scoreAnywhere", C::Score, freeBoard, true},
-        RuleCase{"printAnywhere", C::Print, freeBoard, true},
+        RuleCase{"scoreAnywhere", C::Score, freeBoard, true}, RuleCase{"printAnywhere", C::Print, freeBoard, true},
         // appearance
         RuleCase{"colourOfAWoodenBoard", C::ChangeBoardColour,
                  [] { return with(observed(), [](auto& s) { s.textureSwitch = true; }); }, false},
@@ -148,8 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { return with(observed(), [](auto& s) { s.stonesAvailable = false; }); }, false},
         // server commands from a board
         RuleCase{"unobserveObserved", C::Unobserve, observed, true},
-        RuleCase{"unobserveFinished", C::Unobserve,
-                 [] { return with(observed(), [](auto& s) { s.gameNumber = 0; }); }, false},
+        RuleCase{"unobserveFinished", C::Unobserve, [] { return with(observed(), [](auto& s) { s.gameNumber = 0; }); },
+                 false},
         RuleCase{"observersOwnGame", C::Observers, [] { return ownGame(1); }, true},
         RuleCase{"kibitzObserved", C::Kibitz, observed, true},
         RuleCase{"kibitzOwnGame", C::Kibitz, [] { return ownGame(0); }, false},
@@ -268,7 +300,10 @@ struct FullScreenClick
     BoardModel model{host};
 
     static BoardPoint at(const char* text) { return pointFromText(QLatin1String(text), 19); }
-    ClickOutcome click(const char* point) { return clickBoard(model, at(point), host, prompter, ClickMode::FullScreen); }
+    ClickOutcome click(const char* point)
+    {
+        return clickBoard(model, at(point), host, prompter, ClickMode::FullScreen);
+    }
 
     // Three moves placed on a board of this kind, shown back at the second.
     void threeMovesBack(int kind, int gameNumber)

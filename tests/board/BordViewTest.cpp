@@ -376,8 +376,7 @@ struct RefreshCase
 };
 
 class BordViewRefresh : public testing::TestWithParam<RefreshCase>
-{
-};
+{};
 
 TEST_P(BordViewRefresh, SendsByServerKindWithItsSpacing)
 {
@@ -387,8 +386,8 @@ TEST_P(BordViewRefresh, SendsByServerKindWithItsSpacing)
     t.game(7, {"I: alice (0 600 -1) vs bob (0 600 -1)"});
     t.document.sent.clear();
     view.runCommand(C::RefreshBoard);
-    EXPECT_EQ(t.document.sent, (QList<QPair<QString, int>>{{QLatin1String(GetParam().first), 300},
-                                                           {QStringLiteral("refresh 7"), 300}}));
+    EXPECT_EQ(t.document.sent,
+              (QList<QPair<QString, int>>{{QLatin1String(GetParam().first), 300}, {QStringLiteral("refresh 7"), 300}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, BordViewRefresh,
@@ -433,9 +432,9 @@ TEST(BordView, OwnGameCommandsWithTheirArguments)
     view.runCommand(C::Handicap);
     view.runCommand(C::Title); // only while teaching
     view.runCommand(C::Sealed);
-    EXPECT_EQ(t.sink.sent, (QList<QPair<QString, int>>{
-                               {QStringLiteral("komi 6.5"), 0}, {QStringLiteral("addtime 2"), 0},
-                               {QStringLiteral("sealed"), 0}}));
+    EXPECT_EQ(t.sink.sent,
+              (QList<QPair<QString, int>>{
+                  {QStringLiteral("komi 6.5"), 0}, {QStringLiteral("addtime 2"), 0}, {QStringLiteral("sealed"), 0}}));
     EXPECT_EQ(t.prompter.informed, QStringList{QStringLiteral("Needs argument")});
     ASSERT_EQ(t.argument.asked.size(), 3);
     EXPECT_EQ(t.argument.asked[2].first, QStringLiteral("handicap"));

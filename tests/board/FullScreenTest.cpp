@@ -40,8 +40,8 @@ QString text(CFullScreenDlg& dialog, const char* name)
 CFullScreenDlg& observeInFullScreen(ViewFixture& t)
 {
     CBordView& view = t.make();
-    t.game(12, {"I: alice (0 600 -1) vs bob (0 600 -1)", "0(B): Q16", "I: alice (0 590 -1) vs bob (0 598 -1)",
-                "1(W): D4"});
+    t.game(12,
+           {"I: alice (0 600 -1) vs bob (0 600 -1)", "0(B): Q16", "I: alice (0 590 -1) vs bob (0 598 -1)", "1(W): D4"});
     t.registry.ToBoardChat(12, u"dave: hi\r\n");
     t.registry.board(0).stopClocks(); // the clock texts stay as the header told them
     view.runCommand(C::FullScreen);

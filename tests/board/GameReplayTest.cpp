@@ -54,8 +54,8 @@ private:
     static std::vector<BoardPoint> neighbours(BoardPoint p)
     {
         std::vector<BoardPoint> result;
-        for (BoardPoint q : {BoardPoint{p.x - 1, p.y}, BoardPoint{p.x + 1, p.y},
-                             BoardPoint{p.x, p.y - 1}, BoardPoint{p.x, p.y + 1}})
+        for (BoardPoint q :
+             {BoardPoint{p.x - 1, p.y}, BoardPoint{p.x + 1, p.y}, BoardPoint{p.x, p.y - 1}, BoardPoint{p.x, p.y + 1}})
             if (q.isOn(19))
                 result.push_back(q);
         return result;
@@ -100,8 +100,7 @@ struct Game
 };
 
 class GameReplay : public testing::TestWithParam<Game>
-{
-};
+{};
 
 } // namespace
 

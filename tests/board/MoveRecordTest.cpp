@@ -30,10 +30,15 @@ bool playPoints(MoveRecord& record, std::initializer_list<BoardPoint> points)
 
 TEST(PointText, ColumnsSkipTheLetterIAndRowsCountFromTheBottom)
 {
-    struct Case { BoardPoint point; int size; const char* text; };
+    struct Case
+    {
+        BoardPoint point;
+        int size;
+        const char* text;
+    };
     const Case cases[] = {
-        {{0, 18}, 19, "A1"}, {{7, 0}, 19, "H19"}, {{8, 9}, 19, "J10"}, {{18, 0}, 19, "T19"},
-        {{3, 15}, 19, "D4"}, {{15, 3}, 19, "Q16"}, {{4, 4}, 9, "E5"}, {{8, 8}, 9, "J1"},
+        {{0, 18}, 19, "A1"}, {{7, 0}, 19, "H19"},  {{8, 9}, 19, "J10"}, {{18, 0}, 19, "T19"},
+        {{3, 15}, 19, "D4"}, {{15, 3}, 19, "Q16"}, {{4, 4}, 9, "E5"},   {{8, 8}, 9, "J1"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(pointText(c.point, c.size), QLatin1String(c.text));
@@ -56,13 +61,26 @@ TEST(PointText, TextsOffTheBoardReadAsPointsOffTheBoard)
 TEST(Handicap, PointTablesFollowTheBoardSize)
 {
     // Near and far lines: 19 -> 3/15, 13 -> 3/9, 9 -> 2/6, 7 -> 2/4 up to four stones, 1/5 above.
-    struct Case { int size; int handicap; int near; int far; };
+    struct Case
+    {
+        int size;
+        int handicap;
+        int near;
+        int far;
+    };
     const Case cases[] = {{19, 9, 3, 15}, {13, 9, 3, 9}, {9, 9, 2, 6}, {7, 4, 2, 4},
-                          {7, 5, 1, 5}, {6, 2, 1, 4}, {4, 2, 0, 3}};
+                          {7, 5, 1, 5},   {6, 2, 1, 4},  {4, 2, 0, 3}};
     for (const Case& c : cases) {
         const int m = c.size / 2;
-        const HandicapPoints expected{{{m, m}, {c.far, c.near}, {c.near, c.far}, {c.near, c.near},
-                                       {c.far, c.far}, {c.near, m}, {c.far, m}, {m, c.near}, {m, c.far}}};
+        const HandicapPoints expected{{{m, m},
+                                       {c.far, c.near},
+                                       {c.near, c.far},
+                                       {c.near, c.near},
+                                       {c.far, c.far},
+                                       {c.near, m},
+                                       {c.far, m},
+                                       {m, c.near},
+                                       {m, c.far}}};
         EXPECT_EQ(handicapPoints(c.size, c.handicap), expected) << c.size << " h" << c.handicap;
     }
     QStringList names;
@@ -73,7 +91,12 @@ TEST(Handicap, PointTablesFollowTheBoardSize)
 
 TEST(Handicap, PlacementPutsTheStonesInTableOrderWithTheCentreForOddCounts)
 {
-    struct Case { int size; int handicap; std::vector<BoardPoint> stones; };
+    struct Case
+    {
+        int size;
+        int handicap;
+        std::vector<BoardPoint> stones;
+    };
     const Case cases[] = {
         {19, 2, {{15, 3}, {3, 15}}},
         {19, 5, {{15, 3}, {3, 15}, {3, 3}, {15, 15}, {9, 9}}},
@@ -156,8 +179,9 @@ TEST(MoveRecord, RetakingTwoStonesInAKoShapeIsNoKo)
     record.setBoardSize(9);
     // Black (5,4)+(6,4) capture the White stone at (4,4) and are left with
     // (4,4) as their only liberty; White retakes there and captures both.
-    ASSERT_TRUE(playPoints(record, {{3, 4}, {5, 3}, {4, 3}, {5, 5}, {4, 5}, {6, 3}, {6, 4}, {6, 5},
-                                    {0, 0}, {7, 4}, {0, 2}, {4, 4}, {5, 4}}));
+    ASSERT_TRUE(playPoints(
+        record,
+        {{3, 4}, {5, 3}, {4, 3}, {5, 5}, {4, 5}, {6, 3}, {6, 4}, {6, 5}, {0, 0}, {7, 4}, {0, 2}, {4, 4}, {5, 4}}));
     EXPECT_EQ(record.blackPrisoners(), 1);
     EXPECT_EQ(record.placeStone(4, 4, false), 1);
     EXPECT_EQ(record.whitePrisoners(), 2);

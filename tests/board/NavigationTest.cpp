@@ -36,8 +36,8 @@ TEST(Navigation, SteppingOverACaptureShowsAndTakesTheStonesAgain)
 {
     Boards boards;
     // White's corner stone at A19 is taken by Black's B19 + A18.
-    BoardModel& board = boards.game(3, {"I: w (0 600 -1) vs b (0 600 -1)", "0(B): B19", "1(W): A19",
-                                        "2(B): A18 A19", "3(W): K10"});
+    BoardModel& board =
+        boards.game(3, {"I: w (0 600 -1) vs b (0 600 -1)", "0(B): B19", "1(W): A19", "2(B): A18 A19", "3(W): K10"});
     ASSERT_EQ(board.record().shownBlackPrisoners(), 0) << "IGS lists captures; the header counts them";
     board.record().setPrisoners(1, 0);
     board.record().setShownPrisoners(1, 0);
@@ -61,8 +61,7 @@ TEST(Navigation, SteppingOverACaptureShowsAndTakesTheStonesAgain)
 TEST(Navigation, ToBeginningKeepsTheHandicapStones)
 {
     Boards boards;
-    BoardModel& board = boards.game(9, {"I: w (0 600 -1) vs b (0 600 -1)", "0(B): Handicap 2", "1(W): Q3",
-                                        "2(B): C3"});
+    BoardModel& board = boards.game(9, {"I: w (0 600 -1) vs b (0 600 -1)", "0(B): Handicap 2", "1(W): Q3", "2(B): C3"});
     board.toBeginning();
     EXPECT_EQ(board.record().shownMove(), 3);
     EXPECT_EQ(board.record().shownPosition()[15][3], kBlack);

@@ -20,21 +20,30 @@ struct CommandCase
 {
     const char* name;
     OwnGameCommand command;
-    Sent sent;                          // what leaves, with the pause after each
-    QStringList asked;                  // the Yes/No questions
-    bool answer = true;                 // Yes to a question
+    Sent sent;          // what leaves, with the pause after each
+    QStringList asked;  // the Yes/No questions
+    bool answer = true; // Yes to a question
     bool fullScreen = false;
-    bool adjournPrompt = false;         // the adjourn prompt is shown
-    std::optional<QString> argument;    // what it returns; nothing: the preset
-    bool cancel = false;                // it is cancelled
+    bool adjournPrompt = false;      // the adjourn prompt is shown
+    std::optional<QString> argument; // what it returns; nothing: the preset
+    bool cancel = false;             // it is cancelled
     QList<Sound> sounds;
 
     CommandCase(const char* caseName, OwnGameCommand which, Sent commands, QStringList questions = {})
         : name(caseName), command(which), sent(std::move(commands)), asked(std::move(questions))
     {
     }
-    CommandCase& answering(bool yes) { answer = yes; return *this; }
-    CommandCase& onFullScreen() { fullScreen = true; sounds = {Sound::Refused}; return *this; }
+    CommandCase& answering(bool yes)
+    {
+        answer = yes;
+        return *this;
+    }
+    CommandCase& onFullScreen()
+    {
+        fullScreen = true;
+        sounds = {Sound::Refused};
+        return *this;
+    }
     CommandCase& prompting(std::optional<QString> reply, bool cancelled = false)
     {
         adjournPrompt = true;
@@ -67,8 +76,7 @@ struct Commands
 };
 
 class OwnGameCommandTable : public testing::TestWithParam<CommandCase>
-{
-};
+{};
 
 } // namespace
 
@@ -98,29 +106,29 @@ const OwnGameCommand Adjourn = OwnGameCommand::Adjourn;
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, OwnGameCommandTable,
-    testing::Values(
-        CommandCase("undo", OwnGameCommand::Undo, {{"undo", 0}}),
-        CommandCase("pass", OwnGameCommand::Pass, {{"pass", 0}}),
-        CommandCase("sealed", OwnGameCommand::Sealed, {{"sealed", 0}}),
-        CommandCase("done", OwnGameCommand::Done, {{kThanks, 800}, {"done", 0}}, {"Are you really done?"}),
-        CommandCase("doneNo", OwnGameCommand::Done, {}, {"Are you really done?"}).answering(false),
-        CommandCase("resign", OwnGameCommand::Resign, {{kThanks, 800}, {"resign", 0}}, {"Resign this game?"}),
-        CommandCase("resignNo", OwnGameCommand::Resign, {}, {"Resign this game?"}).answering(false),
-        // Full screen: no question, a warning sound, and the command at once.
-        CommandCase("resignFullScreen", OwnGameCommand::Resign, {{kThanks, 800}, {"resign", 0}})
-            .answering(false)
-            .onFullScreen(),
-        CommandCase("doneFullScreen", OwnGameCommand::Done, {{kThanks, 800}, {"done", 0}})
-            .answering(false)
-            .onFullScreen(),
-        CommandCase("adjournFullScreen", Adjourn, {{"adjourn", 0}}).onFullScreen(),
-        // The adjourn prompt: a text that looks like a point is the sealed move.
-        CommandCase("adjournPreset", Adjourn, {{"adjourn", 0}}).prompting(std::nullopt),
-        CommandCase("adjournSealed", Adjourn, {{"adjourn Q16", 0}}).prompting(QStringLiteral("  Q16")),
-        CommandCase("adjournRowOne", Adjourn, {{"adjourn a1", 0}}).prompting(QStringLiteral("a1")),
-        CommandCase("adjournNoRow", Adjourn, {{"adjourn", 0}}).prompting(QStringLiteral("Q0")),
-        CommandCase("adjournLetter", Adjourn, {{"adjourn", 0}}).prompting(QStringLiteral("Q")),
-        CommandCase("adjournCancel", Adjourn, {}).prompting(std::nullopt, true)),
+    testing::Values(CommandCase("undo", OwnGameCommand::Undo, {{"undo", 0}}),
+                    CommandCase("pass", OwnGameCommand::Pass, {{"pass", 0}}),
+                    CommandCase("sealed", OwnGameCommand::Sealed, {{"sealed", 0}}),
+                    CommandCase("done", OwnGameCommand::Done, {{kThanks, 800}, {"done", 0}}, {"Are you really done?"}),
+                    CommandCase("doneNo", OwnGameCommand::Done, {}, {"Are you really done?"}).answering(false),
+                    CommandCase("resign", OwnGameCommand::Resign, {{kThanks, 800}, {"resign", 0}},
+                                {"Resign this game?"}),
+                    CommandCase("resignNo", OwnGameCommand::Resign, {}, {"Resign this game?"}).answering(false),
+                    // Full screen: no question, a warning sound, and the command at once.
+                    CommandCase("resignFullScreen", OwnGameCommand::Resign, {{kThanks, 800}, {"resign", 0}})
+                        .answering(false)
+                        .onFullScreen(),
+                    CommandCase("doneFullScreen", OwnGameCommand::Done, {{kThanks, 800}, {"done", 0}})
+                        .answering(false)
+                        .onFullScreen(),
+                    CommandCase("adjournFullScreen", Adjourn, {{"adjourn", 0}}).onFullScreen(),
+                    // The adjourn prompt: a text that looks like a point is the sealed move.
+                    CommandCase("adjournPreset", Adjourn, {{"adjourn", 0}}).prompting(std::nullopt),
+                    CommandCase("adjournSealed", Adjourn, {{"adjourn Q16", 0}}).prompting(QStringLiteral("  Q16")),
+                    CommandCase("adjournRowOne", Adjourn, {{"adjourn a1", 0}}).prompting(QStringLiteral("a1")),
+                    CommandCase("adjournNoRow", Adjourn, {{"adjourn", 0}}).prompting(QStringLiteral("Q0")),
+                    CommandCase("adjournLetter", Adjourn, {{"adjourn", 0}}).prompting(QStringLiteral("Q")),
+                    CommandCase("adjournCancel", Adjourn, {}).prompting(std::nullopt, true)),
     [](const testing::TestParamInfo<CommandCase>& param) { return std::string(param.param.name); });
 
 TEST(OwnGameCommands, ScoreIsNotImplemented)
@@ -134,8 +142,8 @@ TEST(OwnGameCommands, ScoreIsNotImplemented)
 
 TEST(OwnGameCommands, OnlyTheUsersOwnServerGame)
 {
-    const std::pair<int, int> boards[] = {{BoardKind::Observed, 12}, {BoardKind::OwnGame, 0},
-                                          {BoardKind::Scratch, 0}, {BoardKind::Local, 1001}};
+    const std::pair<int, int> boards[] = {
+        {BoardKind::Observed, 12}, {BoardKind::OwnGame, 0}, {BoardKind::Scratch, 0}, {BoardKind::Local, 1001}};
     for (const auto& [kind, game] : boards) {
         Commands t;
         t.board.m_nKind = kind;
@@ -170,6 +178,7 @@ TEST(OwnGameCommands, LocalResignationAsksFirst)
     EXPECT_FALSE(t.commands.confirmLocalResign());
     t.prompter.answer = true;
     EXPECT_TRUE(t.commands.confirmLocalResign());
-    EXPECT_EQ(t.prompter.asked, (QStringList{QStringLiteral("Resign this game?"), QStringLiteral("Resign this game?")}));
+    EXPECT_EQ(t.prompter.asked,
+              (QStringList{QStringLiteral("Resign this game?"), QStringLiteral("Resign this game?")}));
     EXPECT_TRUE(t.sink.sent.isEmpty());
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sound/SoundPlayer.h"
 #include "board/MoveRecord.h"
 #include "board/MoveRecordListener.h"
+#include "sound/SoundPlayer.h"
 
 #include <QList>
 

@@ -13,8 +13,8 @@
 
 #include <QDir>
 #include <QImage>
-#include <QMap>
 #include <QMainWindow>
+#include <QMap>
 #include <QVariant>
 
 #include <initializer_list>
@@ -108,8 +108,7 @@ struct ViewFixture
 
     CBordView& make()
     {
-        view = new CBordView(BoardViewServices{registry, viewHost, profile, prompter, argument, sink, sound},
-                             &frame);
+        view = new CBordView(BoardViewServices{registry, viewHost, profile, prompter, argument, sink, sound}, &frame);
         view->setDialogs(dialogs);
         frame.setCentralWidget(view);
         frame.show();

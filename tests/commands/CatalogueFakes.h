@@ -37,7 +37,8 @@ public:
     void pauseSending(int ms) override { m_log << QStringLiteral("pause:%1").arg(ms); }
     void ArmConnectionTimer(int id) override
     {
-        m_log << QStringLiteral("arm:%1:%2").arg(id).arg(id == timer::AutoCommand ? m_record.m_nAutoCommandInterval : 0);
+        m_log
+            << QStringLiteral("arm:%1:%2").arg(id).arg(id == timer::AutoCommand ? m_record.m_nAutoCommandInterval : 0);
     }
     void StopConnectionTimer(int id) override { m_log << QStringLiteral("stop:%1").arg(id); }
     void OnDisconnect() override

@@ -35,8 +35,7 @@ TEST(CatalogueLoopback, CommandsReachTheServerInOrderWithTheirEchoes)
         const QList<QByteArray> lines = peer.receivedLines();
         return lines.size() >= wanted.size() && lines.mid(lines.size() - wanted.size()) == wanted;
     };
-    ASSERT_TRUE(h.waitFor(arrived))
-        << QByteArrayList(peer.receivedLines()).join('|').toStdString();
+    ASSERT_TRUE(h.waitFor(arrived)) << QByteArrayList(peer.receivedLines()).join('|').toStdString();
     const QString terminal = h.terminal();
     EXPECT_FALSE(terminal.contains(QStringLiteral(">> who all o")));
     EXPECT_TRUE(terminal.contains(QStringLiteral(">> defs size 13\r\n>> defs time 10\r\n>> toggle open\r\n")));

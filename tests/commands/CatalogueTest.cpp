@@ -33,8 +33,7 @@ void PrintTo(const ActionRow& row, std::ostream* out)
 }
 
 class CatalogueAction : public testing::TestWithParam<ActionRow>
-{
-};
+{};
 
 TEST_P(CatalogueAction, SendsAndOpensWhatTheCommandStandsFor)
 {
@@ -77,8 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         ActionRow{Command::Observe, "IGS", {"12"}, {"ask:observe", "send:observe 12"}},
         ActionRow{Command::Observe, "IGS", {""}, {"ask:observe"}, {needs}},
         ActionRow{Command::Trail, "IGS", {"bob"}, {"ask:trail", "echo:trail bob"}},
-        ActionRow{Command::SelectedPlayers, "IGS", {},
-                  {"term:>> list selected players\r\n", "send:help contents"}},
+        ActionRow{Command::SelectedPlayers, "IGS", {}, {"term:>> list selected players\r\n", "send:help contents"}},
         ActionRow{Command::IndexedGames, "IGS", {"bob"}, {"ask:index", "echo:index bob"}},
         ActionRow{Command::IndexedGames, "NNGS", {}, {"echo:help index"}},
         ActionRow{Command::Request, "IGS", {""}, {"ask:request", "echo:request"}},
@@ -93,12 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
         ActionRow{Command::Shout, "IGS", {}, {"openChat:shout::hidden"}},
         ActionRow{Command::Yell, "IGS", {}, {"openChat:yell::shown"}},
         ActionRow{Command::Beep, "IGS", {"bob"}, {"ask:beep", "send:beep bob"}},
-        ActionRow{Command::Message, "IGS", {},
-                  {"clearMessages", "send:message", "pause:100", "showMessages"}},
+        ActionRow{Command::Message, "IGS", {}, {"clearMessages", "send:message", "pause:100", "showMessages"}},
         ActionRow{Command::ListChannels, "IGS", {}, {"echo:channel"}},
         ActionRow{Command::ChangeChannel, "IGS", {}, {"channelDialog"}},
-        ActionRow{Command::LeaveChannel, "IGS", {},
-                  {"send:yell \\-1", "term:>> Leave channel\r\n"}},
+        ActionRow{Command::LeaveChannel, "IGS", {}, {"send:yell \\-1", "term:>> Leave channel\r\n"}},
         // Server toggles.
         ActionRow{Command::ToggleBell, "IGS", {}, {"echo:toggle bell"}},
         ActionRow{Command::ToggleLooking, "NNGS", {}, {"echo:toggle looking"}},
@@ -245,8 +241,8 @@ TEST(Catalogue, LanguageIsKeptOnlyWhenTheServerKnowsIt)
     f.dialogs.language = QStringLiteral("klingon");
     f.catalogue.run(Command::Language);
     EXPECT_EQ(f.record().m_strLanguage, QStringLiteral("korean"));
-    EXPECT_EQ(f.log, (QStringList{"languageDialog:english", "echo:language korean",
-                                  "languageDialog:korean", "echo:language klingon"}));
+    EXPECT_EQ(f.log, (QStringList{"languageDialog:english", "echo:language korean", "languageDialog:korean",
+                                  "echo:language klingon"}));
 
     CatalogueFixture other;
     other.onServer("NNGS");
@@ -298,8 +294,7 @@ TEST(CatalogueDefaults, EveryChangedNumberIsSentInOrderWithTheServersWords)
     f.dialogs.defaults = after;
     f.catalogue.run(Command::Defaults);
     EXPECT_EQ(f.log, (QStringList{"echo:set size 9", "pause:500", "echo:set time 10", "pause:500",
-                                  "echo:set byo_time 30", "pause:500", "echo:set byo_stones 5",
-                                  "pause:500"}));
+                                  "echo:set byo_time 30", "pause:500", "echo:set byo_stones 5", "pause:500"}));
     EXPECT_EQ(f.record().m_strDefColor, QStringLiteral("W"));
     EXPECT_EQ(f.record().m_nDefByoStones, 5);
 }
@@ -338,8 +333,8 @@ TEST(CatalogueAutoCommand, FiveMinutesSendsOnceAtOnceAndStartsTheTimer)
     f.dialogs.autoCommand = AutoCommandForm{true, 5, QStringLiteral("  who 5k-3k  ")};
     f.catalogue.run(Command::AutoCommand);
     EXPECT_EQ(f.dialogs.shownAutoCommand.minutes, 0.0);
-    EXPECT_EQ(f.log, (QStringList{"stop:117", "term:[Kelvara auto-command] who 5k-3k\r\n",
-                                  "send:who 5k-3k", "arm:117:302121"}));
+    EXPECT_EQ(f.log, (QStringList{"stop:117", "term:[Kelvara auto-command] who 5k-3k\r\n", "send:who 5k-3k",
+                                  "arm:117:302121"}));
     EXPECT_TRUE(f.record().m_bAutoCommand);
     EXPECT_EQ(f.record().m_nAutoCommandInterval, 302121);
     EXPECT_EQ(f.record().m_strAutoCommand, QStringLiteral("who 5k-3k"));
@@ -407,15 +402,23 @@ struct StateRow
 TEST(CatalogueState, EnabledByServerKindAndConnection)
 {
     const StateRow rows[] = {
-        {Command::Who, true, true},          {Command::Result, true, true},
-        {Command::NotifyList, true, false},  {Command::Trail, true, false},
-        {Command::SelectedPlayers, true, false}, {Command::Language, true, false},
-        {Command::ToggleChatter, true, false}, {Command::ToggleKibitz, true, true},
-        {Command::IndexedGames, true, true}, {Command::Request, true, true},
-        {Command::Match, true, true},        {Command::Shout, true, true},
+        {Command::Who, true, true},
+        {Command::Result, true, true},
+        {Command::NotifyList, true, false},
+        {Command::Trail, true, false},
+        {Command::SelectedPlayers, true, false},
+        {Command::Language, true, false},
+        {Command::ToggleChatter, true, false},
+        {Command::ToggleKibitz, true, true},
+        {Command::IndexedGames, true, true},
+        {Command::Request, true, true},
+        {Command::Match, true, true},
+        {Command::Shout, true, true},
         {Command::AutoUpdateUser, false, true}, // IGS without a rating
-        {Command::ToggleQuiet, true, true, false}, {Command::Probability, true, true, false},
-        {Command::ComputerKibitz, true, true, false}, {Command::AutomaticPilot, true, true, false},
+        {Command::ToggleQuiet, true, true, false},
+        {Command::Probability, true, true, false},
+        {Command::ComputerKibitz, true, true, false},
+        {Command::AutomaticPilot, true, true, false},
     };
     for (const StateRow& row : rows) {
         for (const char* server : {"IGS", "NNGS"}) {

@@ -5,9 +5,9 @@
 #include "commands/AutoUpdateDlg.h"
 #include "commands/CatalogueBinding.h"
 #include "commands/CatalogueCommands.h"
-#include "server/KelDoc.h"
 #include "commands/CommandDlg.h"
 #include "commands/DefaultsDlg.h"
+#include "server/KelDoc.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,7 +26,7 @@ using kel::test::CatalogueFixture;
 
 namespace {
 
-template<typename T>
+template <typename T>
 T* child(QWidget& parent, const char* name)
 {
     T* found = parent.findChild<T*>(QLatin1String(name));
@@ -174,8 +174,8 @@ struct BoundMenus : CatalogueFixture
 
 TEST(CatalogueMenus, TheRemovedItemsAreNeverVisible)
 {
-    const Command removed[] = {Command::ToggleQuiet, Command::Probability,
-                               Command::ComputerKibitz, Command::AutomaticPilot};
+    const Command removed[] = {Command::ToggleQuiet, Command::Probability, Command::ComputerKibitz,
+                               Command::AutomaticPilot};
     BoundMenus menus;
     const auto check = [&](const char* when) {
         const QStringList entries = menus.visibleEntries();

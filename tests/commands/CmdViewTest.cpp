@@ -47,8 +47,7 @@ TEST_F(CmdViewTest, EnterSendsTheLineThroughTheRulesAndStartsANewLine)
 {
     enter(QStringLiteral("who"));
     enter(QStringLiteral("  yell \\12  "));
-    EXPECT_EQ(m_host.calls, QStringList({"send \"who\" silent", "tab 0",
-                                         "send \"yell \\12\" echo"}));
+    EXPECT_EQ(m_host.calls, QStringList({"send \"who\" silent", "tab 0", "send \"yell \\12\" echo"}));
     EXPECT_EQ(m_host.m_record.m_nChannel, 12);
     EXPECT_EQ(m_view.toPlainText(), QStringLiteral("who\n  yell \\12  \n"));
 }
@@ -61,8 +60,7 @@ TEST_F(CmdViewTest, EnterOnAnEarlierLineSendsItAgainAndLeavesThePane)
     first.setPosition(2);
     m_view.setTextCursor(first);
     QTest::keyClick(&m_view, Qt::Key_Return);
-    EXPECT_EQ(m_host.calls, QStringList({"send \"games\" silent", "tab 2",
-                                         "send \"stats carol\" silent",
+    EXPECT_EQ(m_host.calls, QStringList({"send \"games\" silent", "tab 2", "send \"stats carol\" silent",
                                          "send \"games\" silent", "tab 2"}));
     EXPECT_EQ(m_view.toPlainText(), QStringLiteral("games\nstats carol\n"));
 }
@@ -111,8 +109,8 @@ TEST_F(CmdViewTest, LanguageDialogProposesTheTypedLanguageAndSendsTheChosenOne)
 TEST_F(CmdViewTest, CancelledDialogsSendNothing)
 {
     m_host.m_record.m_strInfo = QStringLiteral("old");
-    for (const QString& typed : {QStringLiteral("language korean"), QStringLiteral("info new"),
-                                 QStringLiteral("alias w who")}) {
+    for (const QString& typed :
+         {QStringLiteral("language korean"), QStringLiteral("info new"), QStringLiteral("alias w who")}) {
         answerModal([](QWidget* dialog) {
             if (auto* box = qobject_cast<QMessageBox*>(dialog))
                 box->button(QMessageBox::Cancel)->click();
@@ -149,8 +147,7 @@ TEST_F(CmdViewTest, AliasQuestionAnsweredOkSendsUnaliasOnly)
         box->button(QMessageBox::Ok)->click();
     });
     enter(QStringLiteral("alias w who"));
-    EXPECT_EQ(question,
-              QStringLiteral("In this pre-release version of Kelvara, aliases are always disabled"));
+    EXPECT_EQ(question, QStringLiteral("In this pre-release version of Kelvara, aliases are always disabled"));
     EXPECT_EQ(m_host.calls, QStringList({"send \"unalias\" silent"}));
 }
 

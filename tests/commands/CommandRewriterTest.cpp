@@ -24,18 +24,13 @@ QString describe(const CommandOutcome& outcome)
     QStringList parts;
     switch (outcome.dialog) {
     case CommandDialog::Language:
-        parts << QStringLiteral("ask language \"%1\" -> \"%2\"")
-                     .arg(outcome.dialogCurrent, outcome.dialogProposed);
+        parts << QStringLiteral("ask language \"%1\" -> \"%2\"").arg(outcome.dialogCurrent, outcome.dialogProposed);
         break;
     case CommandDialog::Info:
-        parts << QStringLiteral("ask info \"%1\" -> \"%2\"")
-                     .arg(outcome.dialogCurrent, outcome.dialogProposed);
+        parts << QStringLiteral("ask info \"%1\" -> \"%2\"").arg(outcome.dialogCurrent, outcome.dialogProposed);
         break;
-    case CommandDialog::Alias:
-        parts << QStringLiteral("ask alias");
-        break;
-    case CommandDialog::None:
-        break;
+    case CommandDialog::Alias: parts << QStringLiteral("ask alias"); break;
+    case CommandDialog::None: break;
     }
     if (outcome.channel)
         parts << QStringLiteral("channel %1").arg(*outcome.channel);
@@ -48,14 +43,11 @@ QString describe(const CommandOutcome& outcome)
     if (outcome.clearMessages)
         parts << QStringLiteral("clear messages");
     if (outcome.send)
-        parts << QStringLiteral("send \"%1\" %2")
-                     .arg(outcome.send->text, outcome.send->echo ? "echo" : "silent");
+        parts << QStringLiteral("send \"%1\" %2").arg(outcome.send->text, outcome.send->echo ? "echo" : "silent");
     if (!outcome.terminal.isEmpty())
         parts << QStringLiteral("terminal \"%1\"").arg(visible(outcome.terminal));
     if (outcome.boardChat)
-        parts << QStringLiteral("board %1 \"%2\"")
-                     .arg(outcome.boardChat->game)
-                     .arg(visible(outcome.boardChat->text));
+        parts << QStringLiteral("board %1 \"%2\"").arg(outcome.boardChat->game).arg(visible(outcome.boardChat->text));
     if (outcome.listTab >= 0)
         parts << QStringLiteral("tab %1").arg(outcome.listTab);
     if (outcome.notifyName)
@@ -117,9 +109,11 @@ const RewriteRow kRewriteRows[] = {
     // 9: kibitz needs a game and a message.
     {"kibitz", "IGS", "bob", "terminal \"Command not supported: kibitz\\r\\n\""},
     {"kibitz 12", "IGS", "bob", "send \"kibitz 12\" echo"},
-    {"kibitz  12   nice move", "IGS", "bob", "send \"kibitz  12   nice move\" silent; board 12 \"**ann**: nice move\\r\\n\""},
+    {"kibitz  12   nice move", "IGS", "bob",
+     "send \"kibitz  12   nice move\" silent; board 12 \"**ann**: nice move\\r\\n\""},
     // 10: a tell to the opponent goes to the board, addressee included.
-    {"tell bob well played", "IGS", "bob", "send \"tell bob well played\" silent; board -10 \"**ann**: bob well played\\r\\n\""},
+    {"tell bob well played", "IGS", "bob",
+     "send \"tell bob well played\" silent; board -10 \"**ann**: bob well played\\r\\n\""},
     {". bob hi", "IGS", "bob", "send \". bob hi\" silent; board -10 \"**ann**: bob hi\\r\\n\""},
     {"tell bobby hi", "IGS", "bob", "send \"tell bobby hi\" echo"},
     {"tell carol hi", "IGS", "", "send \"tell carol hi\" echo"},
@@ -163,8 +157,7 @@ TEST(CommandRewriter, EachTypedCommandCausesWhatItsRuleSays)
     for (const RewriteRow& row : kRewriteRows) {
         const kel::ConnectionRecord record = recordOn(row.server, row.opponent);
         const kel::CommandRewriter rewriter(record);
-        EXPECT_EQ(describe(rewriter.rewrite(QString::fromUtf8(row.typed))).toStdString(),
-                  row.expected)
+        EXPECT_EQ(describe(rewriter.rewrite(QString::fromUtf8(row.typed))).toStdString(), row.expected)
             << "typed: \"" << row.typed << "\" on " << row.server;
     }
 }
@@ -178,10 +171,8 @@ TEST(CommandRewriter, DialogAnswersSendAndStoreTheNewValues)
         CommandOutcome outcome;
         const char* expected;
     } rows[] = {
-        {rewriter.languageChosen(QStringLiteral("  korean ")),
-         "language \"korean\"; send \"language korean\" echo"},
-        {rewriter.languageChosen(QStringLiteral("default")),
-         "language \"default\"; send \"language default\" echo"},
+        {rewriter.languageChosen(QStringLiteral("  korean ")), "language \"korean\"; send \"language korean\" echo"},
+        {rewriter.languageChosen(QStringLiteral("default")), "language \"default\"; send \"language default\" echo"},
         // Sent, but the record keeps only the languages the server offers.
         {rewriter.languageChosen(QStringLiteral("Korean")), "send \"language Korean\" echo"},
         {rewriter.languageChosen(QString()), "send \"language \" echo"},
@@ -201,8 +192,15 @@ TEST(CommandRewriter, LeadingDecimalReadsLikeTheCLibrary)
         const char* text;
         int value;
     } rows[] = {
-        {"12", 12},         {"  7x", 7},   {"-1", -1},  {"+5", 5}, {"abc", 0},
-        {"", 0},            {"-", 0},      {"3 4", 3},  {"99999999999", 2147483647},
+        {"12", 12},
+        {"  7x", 7},
+        {"-1", -1},
+        {"+5", 5},
+        {"abc", 0},
+        {"", 0},
+        {"-", 0},
+        {"3 4", 3},
+        {"99999999999", 2147483647},
         {"-99999999999", -2147483647 - 1},
     };
     for (const auto& row : rows)

@@ -27,34 +27,24 @@ public:
     {
         calls << QStringLiteral("send \"%1\" %2").arg(text, echo ? "echo" : "silent");
     }
-    void AppendToTerminal(const QString& text) override
-    {
-        calls << QStringLiteral("terminal \"%1\"").arg(text);
-    }
+    void AppendToTerminal(const QString& text) override { calls << QStringLiteral("terminal \"%1\"").arg(text); }
     void ToBoardChat(int game, QStringView text) override
     {
         calls << QStringLiteral("board %1 \"%2\"").arg(game).arg(text);
     }
-    void showListTab(int listIndex) override
-    {
-        calls << QStringLiteral("tab %1").arg(listIndex);
-    }
+    void showListTab(int listIndex) override { calls << QStringLiteral("tab %1").arg(listIndex); }
 
     void openChat(const ChatOpening& opening) override
     {
         calls << QStringLiteral("chat %1 \"%2\" %3 \"%4\"%5")
-                     .arg(opening.verb, opening.target,
-                          opening.showTarget ? "shown" : "hidden", opening.message,
+                     .arg(opening.verb, opening.target, opening.showTarget ? "shown" : "hidden", opening.message,
                           opening.selectMessage ? " selected" : "");
     }
     void showMatchRequest(const QString& terms, int kind) override
     {
         calls << QStringLiteral("match \"%1\" %2").arg(terms).arg(kind);
     }
-    void showNotify(const QString& name) override
-    {
-        calls << QStringLiteral("notify \"%1\"").arg(name);
-    }
+    void showNotify(const QString& name) override { calls << QStringLiteral("notify \"%1\"").arg(name); }
     void clearReceivedMessages() override { calls << QStringLiteral("clear messages"); }
 
     ConnectionRecord m_record;

@@ -23,8 +23,7 @@ struct WrapCase
 };
 
 class WrapCoordinate : public testing::TestWithParam<WrapCase>
-{
-};
+{};
 
 TEST_P(WrapCoordinate, TruncatesAndReducesOntoTheBoard)
 {
@@ -32,13 +31,13 @@ TEST_P(WrapCoordinate, TruncatesAndReducesOntoTheBoard)
     EXPECT_EQ(wrapCoordinate(c.m_dValue, c.m_nSize), c.m_nExpected) << c.m_dValue;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, WrapCoordinate, testing::Values(
-    WrapCase{193.99, 19, 3}, WrapCase{190.0, 19, 0}, WrapCase{208.999, 19, 18}, WrapCase{209.0, 19, 0},
-    WrapCase{5.7, 1, 0},
-    // Below zero only when a caller passes a previous move far off the
-    // board: still a point on it.
-    WrapCase{-0.5, 19, 0}, WrapCase{-1.0, 19, 18}, WrapCase{-20.3, 19, 18},
-    WrapCase{1e10, 19, 9}, WrapCase{-1e10, 19, 10}));
+INSTANTIATE_TEST_SUITE_P(Values, WrapCoordinate,
+                         testing::Values(WrapCase{193.99, 19, 3}, WrapCase{190.0, 19, 0}, WrapCase{208.999, 19, 18},
+                                         WrapCase{209.0, 19, 0}, WrapCase{5.7, 1, 0},
+                                         // Below zero only when a caller passes a previous move far off the
+                                         // board: still a point on it.
+                                         WrapCase{-0.5, 19, 0}, WrapCase{-1.0, 19, 18}, WrapCase{-20.3, 19, 18},
+                                         WrapCase{1e10, 19, 9}, WrapCase{-1e10, 19, 10}));
 
 struct EdgeCase
 {
@@ -55,8 +54,7 @@ std::ostream& operator<<(std::ostream& out, const EdgeCase& c)
 }
 
 class PushOffEdge : public testing::TestWithParam<EdgeCase>
-{
-};
+{};
 
 // Every scripted step must be taken, and no more: the count of steps is
 // what tells one push from two.
@@ -69,23 +67,22 @@ TEST_P(PushOffEdge, StepsAsOftenAsTheLineAsks)
     EXPECT_EQ(deviates.gaussiansDrawn(), static_cast<int>(c.m_gaussians.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, PushOffEdge, testing::Values(
-    EdgeCase{"19: third line stays", 19, 2, {}, 2},
-    EdgeCase{"19: third line from the far edge stays", 19, 16, {}, 16},
-    EdgeCase{"19: centre stays", 19, 9, {}, 9},
-    EdgeCase{"19: second line pushed once and may stay", 19, 1, {0.0}, 1},
-    EdgeCase{"19: far second line pushed once and may stay", 19, 17, {0.0}, 17},
-    EdgeCase{"19: second line pushed inwards", 19, 1, {1.0}, 3},
-    EdgeCase{"19: second line pushed onto the first is pushed again", 19, 1, {-0.2, 0.0}, 0},
-    EdgeCase{"19: first line pushed twice when the first step stays", 19, 0, {0.0, 1.0}, 2},
-    EdgeCase{"19: a step off the far edge wraps round", 19, 18, {0.5, 0.5}, 1},
-    EdgeCase{"13: second line avoided", 13, 11, {0.0}, 11},
-    EdgeCase{"11: second line not avoided", 11, 9, {}, 9},
-    EdgeCase{"9: second line not avoided", 9, 1, {}, 1},
-    EdgeCase{"9: far second line not avoided", 9, 7, {}, 7},
-    EdgeCase{"9: first line pushed once even if it stays", 9, 0, {0.0}, 0},
-    EdgeCase{"9: far first line pushed once, wrapping to the edge", 9, 8, {1.0}, 0},
-    EdgeCase{"9: far first line pushed inwards", 9, 8, {-1.0}, 6}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PushOffEdge,
+    testing::Values(
+        EdgeCase{"19: third line stays", 19, 2, {}, 2},
+        EdgeCase{"19: third line from the far edge stays", 19, 16, {}, 16}, EdgeCase{"19: centre stays", 19, 9, {}, 9},
+        EdgeCase{"19: second line pushed once and may stay", 19, 1, {0.0}, 1},
+        EdgeCase{"19: far second line pushed once and may stay", 19, 17, {0.0}, 17},
+        EdgeCase{"19: second line pushed inwards", 19, 1, {1.0}, 3},
+        EdgeCase{"19: second line pushed onto the first is pushed again", 19, 1, {-0.2, 0.0}, 0},
+        EdgeCase{"19: first line pushed twice when the first step stays", 19, 0, {0.0, 1.0}, 2},
+        EdgeCase{"19: a step off the far edge wraps round", 19, 18, {0.5, 0.5}, 1},
+        EdgeCase{"13: second line avoided", 13, 11, {0.0}, 11}, EdgeCase{"11: second line not avoided", 11, 9, {}, 9},
+        EdgeCase{"9: second line not avoided", 9, 1, {}, 1}, EdgeCase{"9: far second line not avoided", 9, 7, {}, 7},
+        EdgeCase{"9: first line pushed once even if it stays", 9, 0, {0.0}, 0},
+        EdgeCase{"9: far first line pushed once, wrapping to the edge", 9, 8, {1.0}, 0},
+        EdgeCase{"9: far first line pushed inwards", 9, 8, {-1.0}, 6}));
 
 struct LastResortCase
 {
@@ -102,8 +99,7 @@ std::ostream& operator<<(std::ostream& out, const LastResortCase& c)
 }
 
 class LastResort : public testing::TestWithParam<LastResortCase>
-{
-};
+{};
 
 TEST_P(LastResort, RedrawsOnlyTheFirstLine)
 {
@@ -114,14 +110,15 @@ TEST_P(LastResort, RedrawsOnlyTheFirstLine)
     EXPECT_EQ(deviates.uniformsDrawn(), static_cast<int>(c.m_uniforms.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, LastResort, testing::Values(
-    LastResortCase{"19: second line kept", 19, 1, {}, 1},
-    LastResortCase{"19: far second line kept", 19, 17, {}, 17},
-    LastResortCase{"19: first line redrawn", 19, 0, {0.5}, 9},
-    LastResortCase{"19: a redraw on the edge stands", 19, 18, {0.0}, 0},
-    LastResortCase{"19: the highest redraw is the far edge", 19, 18, {0.99999}, 18},
-    LastResortCase{"9: first line redrawn", 9, 8, {0.3}, 2},
-    LastResortCase{"9: second line kept", 9, 1, {}, 1}));
+INSTANTIATE_TEST_SUITE_P(Lines, LastResort,
+                         testing::Values(LastResortCase{"19: second line kept", 19, 1, {}, 1},
+                                         LastResortCase{"19: far second line kept", 19, 17, {}, 17},
+                                         LastResortCase{"19: first line redrawn", 19, 0, {0.5}, 9},
+                                         LastResortCase{"19: a redraw on the edge stands", 19, 18, {0.0}, 0},
+                                         LastResortCase{
+                                             "19: the highest redraw is the far edge", 19, 18, {0.99999}, 18},
+                                         LastResortCase{"9: first line redrawn", 9, 8, {0.3}, 2},
+                                         LastResortCase{"9: second line kept", 9, 1, {}, 1}));
 
 struct TestCase
 {
@@ -138,8 +135,7 @@ std::ostream& operator<<(std::ostream& out, const TestCase& c)
 }
 
 class CandidateTest : public testing::TestWithParam<TestCase>
-{
-};
+{};
 
 TEST_P(CandidateTest, RefusesOccupiedAndEyeLikePoints)
 {
@@ -150,25 +146,31 @@ TEST_P(CandidateTest, RefusesOccupiedAndEyeLikePoints)
     EXPECT_EQ(passesCandidateTest(grid.rows(), grid.size(), c.m_nX, c.m_nY), c.m_bAccepted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, CandidateTest, testing::Values(
-    TestCase{"open point", {}, 9, 9, true},
-    TestCase{"black stone on it", {{9, 9, 1}}, 9, 9, false},
-    TestCase{"white stone on it", {{9, 9, -1}}, 9, 9, false},
-    TestCase{"two black around", {{8, 9, 1}, {10, 9, 1}}, 9, 9, true},
-    TestCase{"three black around", {{8, 9, 1}, {10, 9, 1}, {9, 8, 1}}, 9, 9, false},
-    TestCase{"three white around", {{8, 9, -1}, {9, 10, -1}, {9, 8, -1}}, 9, 9, false},
-    TestCase{"four black around", {{8, 9, 1}, {10, 9, 1}, {9, 8, 1}, {9, 10, 1}}, 9, 9, false},
-    TestCase{"three black and a white", {{8, 9, 1}, {10, 9, 1}, {9, 8, 1}, {9, 10, -1}}, 9, 9, true},
-    TestCase{"two of each", {{8, 9, 1}, {10, 9, -1}, {9, 8, 1}, {9, 10, -1}}, 9, 9, true},
-    TestCase{"diagonal stones do not count", {{8, 8, 1}, {10, 10, 1}, {8, 10, 1}, {10, 8, 1}}, 9, 9, true},
-    TestCase{"corner with both neighbours black", {{1, 0, 1}, {0, 1, 1}}, 0, 0, true},
-    TestCase{"far corner with both neighbours white", {{17, 18, -1}, {18, 17, -1}}, 18, 18, true},
-    TestCase{"left edge, three black", {{1, 9, 1}, {0, 8, 1}, {0, 10, 1}}, 0, 9, false},
-    TestCase{"right edge, three white", {{17, 9, -1}, {18, 8, -1}, {18, 10, -1}}, 18, 9, false},
-    TestCase{"top edge, three black", {{8, 0, 1}, {10, 0, 1}, {9, 1, 1}}, 9, 0, false},
-    TestCase{"bottom edge, two black and a white", {{8, 18, 1}, {10, 18, 1}, {9, 17, -1}}, 9, 18, true},
-    TestCase{"right edge, the stone across the board is no neighbour", {{17, 9, -1}, {18, 8, -1}, {0, 9, -1}}, 18, 9, true},
-    TestCase{"top edge, the stone across the board is no neighbour", {{8, 0, 1}, {10, 0, 1}, {9, 18, 1}}, 9, 0, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, CandidateTest,
+    testing::Values(
+        TestCase{"open point", {}, 9, 9, true}, TestCase{"black stone on it", {{9, 9, 1}}, 9, 9, false},
+        TestCase{"white stone on it", {{9, 9, -1}}, 9, 9, false},
+        TestCase{"two black around", {{8, 9, 1}, {10, 9, 1}}, 9, 9, true},
+        TestCase{"three black around", {{8, 9, 1}, {10, 9, 1}, {9, 8, 1}}, 9, 9, false},
+        TestCase{"three white around", {{8, 9, -1}, {9, 10, -1}, {9, 8, -1}}, 9, 9, false},
+        TestCase{"four black around", {{8, 9, 1}, {10, 9, 1}, {9, 8, 1}, {9, 10, 1}}, 9, 9, false},
+        TestCase{"three black and a white", {{8, 9, 1}, {10, 9, 1}, {9, 8, 1}, {9, 10, -1}}, 9, 9, true},
+        TestCase{"two of each", {{8, 9, 1}, {10, 9, -1}, {9, 8, 1}, {9, 10, -1}}, 9, 9, true},
+        TestCase{"diagonal stones do not count", {{8, 8, 1}, {10, 10, 1}, {8, 10, 1}, {10, 8, 1}}, 9, 9, true},
+        TestCase{"corner with both neighbours black", {{1, 0, 1}, {0, 1, 1}}, 0, 0, true},
+        TestCase{"far corner with both neighbours white", {{17, 18, -1}, {18, 17, -1}}, 18, 18, true},
+        TestCase{"left edge, three black", {{1, 9, 1}, {0, 8, 1}, {0, 10, 1}}, 0, 9, false},
+        TestCase{"right edge, three white", {{17, 9, -1}, {18, 8, -1}, {18, 10, -1}}, 18, 9, false},
+        TestCase{"top edge, three black", {{8, 0, 1}, {10, 0, 1}, {9, 1, 1}}, 9, 0, false},
+        TestCase{"bottom edge, two black and a white", {{8, 18, 1}, {10, 18, 1}, {9, 17, -1}}, 9, 18, true},
+        TestCase{"right edge, the stone across the board is no neighbour",
+                 {{17, 9, -1}, {18, 8, -1}, {0, 9, -1}},
+                 18,
+                 9,
+                 true},
+        TestCase{
+            "top edge, the stone across the board is no neighbour", {{8, 0, 1}, {10, 0, 1}, {9, 18, 1}}, 9, 0, true}));
 
 TEST(CandidateTest, OnePointBoardIsItsOwnNeighbour)
 {
@@ -243,8 +245,7 @@ struct BudgetCase
 };
 
 class CandidateBudget : public testing::TestWithParam<BudgetCase>
-{
-};
+{};
 
 // The previous move's point is occupied; the scripted candidates hit it a
 // given number of times before one lands on the open point beside it.
@@ -268,8 +269,9 @@ TEST_P(CandidateBudget, HundredCandidatesAreTestedAndTheNextIsNot)
     EXPECT_EQ(choice.m_point.m_nY, 9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boundary, CandidateBudget, testing::Values(
-    BudgetCase{0, true, 1}, BudgetCase{99, true, 100}, BudgetCase{100, false, 101}));
+INSTANTIATE_TEST_SUITE_P(Boundary, CandidateBudget,
+                         testing::Values(BudgetCase{0, true, 1}, BudgetCase{99, true, 100},
+                                         BudgetCase{100, false, 101}));
 
 TEST(ChooseMove, FullOrEyeOnlyBoardSpendsTheWholeBudget)
 {

@@ -96,8 +96,8 @@ TEST_F(NextMove, AcceptedMoveIsAnOpenNonEyePointAndNothingIsShown)
     for (int move = 0; move < 150; ++move) {
         ASSERT_EQ(call(grid, x, y, move), 0);
         ASSERT_EQ(grid.at(x, y), 0);
-        const int sum = (x > 0 ? grid.at(x - 1, y) : 0) + (x < 18 ? grid.at(x + 1, y) : 0)
-            + (y > 0 ? grid.at(x, y - 1) : 0) + (y < 18 ? grid.at(x, y + 1) : 0);
+        const int sum = (x > 0 ? grid.at(x - 1, y) : 0) + (x < 18 ? grid.at(x + 1, y) : 0) +
+                        (y > 0 ? grid.at(x, y - 1) : 0) + (y < 18 ? grid.at(x, y + 1) : 0);
         ASSERT_LE(std::abs(sum), 2) << x << "," << y;
         grid.at(x, y) = move % 2 ? -1 : 1;
     }
@@ -183,14 +183,14 @@ TEST_F(NextMove, SameSeedGivesTheSameGame)
 TEST_F(NextMove, SeededGamesMatchTheReference)
 {
     const std::vector<std::pair<int, int>> game19 = {
-        {5, 2}, {4, 2}, {6, 2}, {8, 13}, {7, 12}, {4, 12}, {4, 13}, {2, 12}, {2, 10}, {17, 8},
-        {2, 4}, {1, 8}, {3, 7}, {4, 5}, {4, 4}, {3, 2}, {2, 2}, {2, 3}, {15, 3}, {15, 5},
-        {14, 5}, {13, 6}, {10, 6}, {10, 4}, {8, 5}, {10, 3}, {12, 2}, {11, 2}, {12, 3}, {7, 2},
-        {6, 8}, {5, 4}, {7, 4}, {4, 7}, {3, 6}, {12, 6}, {10, 7}, {9, 4}, {9, 7}, {7, 7}};
-    const std::vector<std::pair<int, int>> game9 = {
-        {4, 3}, {2, 3}, {1, 3}, {1, 4}, {0, 3}, {6, 3}, {6, 1}, {6, 0}, {5, 7}, {6, 6},
-        {5, 6}, {5, 4}, {4, 4}, {3, 5}, {2, 4}, {4, 6}, {4, 5}, {3, 4}, {2, 5}, {4, 8},
-        {5, 3}, {5, 2}, {5, 1}, {4, 1}, {4, 7}, {3, 7}, {2, 7}, {1, 6}, {7, 6}, {6, 7}};
+        {5, 2},  {4, 2},  {6, 2},  {8, 13}, {7, 12}, {4, 12}, {4, 13}, {2, 12}, {2, 10}, {17, 8},
+        {2, 4},  {1, 8},  {3, 7},  {4, 5},  {4, 4},  {3, 2},  {2, 2},  {2, 3},  {15, 3}, {15, 5},
+        {14, 5}, {13, 6}, {10, 6}, {10, 4}, {8, 5},  {10, 3}, {12, 2}, {11, 2}, {12, 3}, {7, 2},
+        {6, 8},  {5, 4},  {7, 4},  {4, 7},  {3, 6},  {12, 6}, {10, 7}, {9, 4},  {9, 7},  {7, 7}};
+    const std::vector<std::pair<int, int>> game9 = {{4, 3}, {2, 3}, {1, 3}, {1, 4}, {0, 3}, {6, 3}, {6, 1}, {6, 0},
+                                                    {5, 7}, {6, 6}, {5, 6}, {5, 4}, {4, 4}, {3, 5}, {2, 4}, {4, 6},
+                                                    {4, 5}, {3, 4}, {2, 5}, {4, 8}, {5, 3}, {5, 2}, {5, 1}, {4, 1},
+                                                    {4, 7}, {3, 7}, {2, 7}, {1, 6}, {7, 6}, {6, 7}};
     EXPECT_EQ(playGame(20240601, 19, 3, 3, 40), game19);
     EXPECT_EQ(playGame(7, 9, 4, 4, 30), game9);
 }
@@ -203,8 +203,7 @@ struct OffBoardCase
 };
 
 class OffBoardPreviousMove : public testing::TestWithParam<OffBoardCase>
-{
-};
+{};
 
 // No previous move at the start of a game, or a stale one: the answer is
 // still a point on the board.
@@ -224,10 +223,11 @@ TEST_P(OffBoardPreviousMove, StillAnswersAPointOnTheBoard)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, OffBoardPreviousMove, testing::Values(
-    OffBoardCase{19, -1, -1}, OffBoardCase{19, 19, 19}, OffBoardCase{19, -1000, 5000},
-    OffBoardCase{9, INT_MIN, INT_MAX}, OffBoardCase{3, INT_MAX, INT_MIN}, OffBoardCase{1, 0, 0},
-    OffBoardCase{2, -3, 7}));
+INSTANTIATE_TEST_SUITE_P(Points, OffBoardPreviousMove,
+                         testing::Values(OffBoardCase{19, -1, -1}, OffBoardCase{19, 19, 19},
+                                         OffBoardCase{19, -1000, 5000}, OffBoardCase{9, INT_MIN, INT_MAX},
+                                         OffBoardCase{3, INT_MAX, INT_MIN}, OffBoardCase{1, 0, 0},
+                                         OffBoardCase{2, -3, 7}));
 
 TEST_F(NextMove, InvalidArgumentsReturnAtOnceAndDrawNothing)
 {

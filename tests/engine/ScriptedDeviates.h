@@ -15,9 +15,8 @@ class ScriptedDeviates final : public Deviates
 {
 public:
     ScriptedDeviates(std::vector<double> uniforms, std::vector<double> gaussians, bool repeatLast = false)
-        : m_uniforms(uniforms.begin(), uniforms.end())
-        , m_gaussians(gaussians.begin(), gaussians.end())
-        , m_bRepeatLast(repeatLast)
+        : m_uniforms(uniforms.begin(), uniforms.end()), m_gaussians(gaussians.begin(), gaussians.end()),
+          m_bRepeatLast(repeatLast)
     {
     }
 

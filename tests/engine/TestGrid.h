@@ -10,9 +10,7 @@ namespace kel::zelko::test {
 class TestGrid
 {
 public:
-    explicit TestGrid(int size, int fill = 0)
-        : m_nSize(size)
-        , m_columns(size, std::vector<int>(size, fill))
+    explicit TestGrid(int size, int fill = 0) : m_nSize(size), m_columns(size, std::vector<int>(size, fill))
     {
         for (std::vector<int>& column : m_columns)
             m_pointers.push_back(column.data());

@@ -10,13 +10,35 @@
 namespace kel {
 namespace {
 
-const QStringList Keys = {
-    "Toggle Client", "Toggle Automail", "Toggle Beep", "Toggle Open", "Toggle Looking",
-    "Toggle Quiet", "Toggle Shout", "Toggle Chatter", "Toggle Kibitz", "Info", "Rating",
-    "Language", "Auto Alert", "Auto Alert Time", "Alert Sound", "Alert Sound Time",
-    "Auto Response", "Keep Alive", "Warning Sound", "Stone Sound", "Auto-update Who",
-    "Auto-update User", "Auto-update Games", "Defaults Color", "Defaults Time", "Defaults Size",
-    "Defaults Byoyomi Time", "Defaults Byoyomi Stones", "Default Channel"};
+const QStringList Keys = {"Toggle Client",
+                          "Toggle Automail",
+                          "Toggle Beep",
+                          "Toggle Open",
+                          "Toggle Looking",
+                          "Toggle Quiet",
+                          "Toggle Shout",
+                          "Toggle Chatter",
+                          "Toggle Kibitz",
+                          "Info",
+                          "Rating",
+                          "Language",
+                          "Auto Alert",
+                          "Auto Alert Time",
+                          "Alert Sound",
+                          "Alert Sound Time",
+                          "Auto Response",
+                          "Keep Alive",
+                          "Warning Sound",
+                          "Stone Sound",
+                          "Auto-update Who",
+                          "Auto-update User",
+                          "Auto-update Games",
+                          "Defaults Color",
+                          "Defaults Time",
+                          "Defaults Size",
+                          "Defaults Byoyomi Time",
+                          "Defaults Byoyomi Stones",
+                          "Default Channel"};
 
 QStringList keysOf(const QStringList& accesses)
 {
@@ -124,8 +146,7 @@ TEST(ConnectionRecord, CloseResetsTheConnectionMembers)
 
 TEST(KnownServers, KindFromHostNameOrAddress)
 {
-    const QList<KnownServer> servers = {{"IGS", "igs.example.net", "192.0.2.7"},
-                                        {"NNGS", "nngs.example.org", ""}};
+    const QList<KnownServer> servers = {{"IGS", "igs.example.net", "192.0.2.7"}, {"NNGS", "nngs.example.org", ""}};
     EXPECT_EQ(serverKindForHost(servers, QStringLiteral("IGS.Example.NET")), QStringLiteral("IGS"));
     EXPECT_EQ(serverKindForHost(servers, QStringLiteral("192.0.2.7")), QStringLiteral("IGS"));
     EXPECT_EQ(serverKindForHost(servers, QStringLiteral("nngs.example.org")), QStringLiteral("NNGS"));

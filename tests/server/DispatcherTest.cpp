@@ -63,6 +63,7 @@ struct Row
 const QString Igs = QStringLiteral("IGS");
 
 // One row per line variant: which hand-over, with which game number or list index.
+// clang-format off
 const Row Rows[] = {
     // Prompts: nothing shown, a running block ends.
     {"IGS", true, {}, "1 5", {}},
@@ -148,6 +149,7 @@ const Row Rows[] = {
     // Version lines.
     {"NNGS", true, {}, "39 No Name Go Server (NNGS) version 1.1.22", {"term:No Name Go Server (NNGS) version 1.1.22\r\n"}},
 };
+// clang-format on
 
 TEST(Dispatcher, EachLineVariantGoesToItsConsumer)
 {
@@ -187,8 +189,8 @@ TEST(Dispatcher, VersionLineSetsKindLanguageAndChannel)
     d.host.rec.m_strLanguage = QStringLiteral("default");
     d.host.rec.m_nDefaultChannel = 12;
     EXPECT_EQ(d.feed({QStringLiteral("39 IGS 9.0 on igs.joyjoy.net")}),
-              EventLog({"term:IGS 9.0 on igs.joyjoy.net\r\n", "send:language english", "pause:500",
-                        "send:yell \\12", "pause:300", "send:yell \\12"}));
+              EventLog({"term:IGS 9.0 on igs.joyjoy.net\r\n", "send:language english", "pause:500", "send:yell \\12",
+                        "pause:300", "send:yell \\12"}));
     EXPECT_EQ(d.host.rec.m_strServerKind, Igs);
     EXPECT_EQ(d.host.rec.m_strLanguage, QStringLiteral("english"));
     EXPECT_EQ(d.host.rec.m_nChannel, 12);
@@ -245,8 +247,8 @@ int countPrefix(const EventLog& log, const QString& prefix)
 TEST(Dispatcher, IgsListsTranscript)
 {
     Dispatch d(Igs, true);
-    const EventLog log = d.feedBytes(test::serverBytes(
-        test::parseSession(test::readData(QStringLiteral("server/igs/session-lists.txt")))));
+    const EventLog log = d.feedBytes(
+        test::serverBytes(test::parseSession(test::readData(QStringLiteral("server/igs/session-lists.txt")))));
     EXPECT_EQ(countPrefix(log, QStringLiteral("list:0:")), 14);
     EXPECT_EQ(countPrefix(log, QStringLiteral("list:2:")), 11);
     EXPECT_EQ(countPrefix(log, QStringLiteral("list:1:")), 13);
@@ -258,14 +260,15 @@ TEST(Dispatcher, IgsListsTranscript)
     EXPECT_EQ(countPrefix(log, QStringLiteral("infoIgs:")), 17);
     EXPECT_EQ(countPrefix(log, QStringLiteral("term:")), 0);
     // The EUC-KR info text of a user row arrives decoded.
-    EXPECT_TRUE(log.contains(QStringLiteral(u"list:1:   oyamada  바둑 두실어요   Korea    12k*  88/  91  -   -   50s    -! default")));
+    EXPECT_TRUE(log.contains(
+        QStringLiteral(u"list:1:   oyamada  바둑 두실어요   Korea    12k*  88/  91  -   -   50s    -! default")));
 }
 
 TEST(Dispatcher, IgsObservedGameSwitchesTheMoveLineGame)
 {
     Dispatch d(Igs, true);
-    const EventLog log = d.feedBytes(test::readData(QStringLiteral("server/igs/captured/07-observe-game104.raw"))
-                                     + test::readData(QStringLiteral("server/igs/captured/06-moves-game104.raw")));
+    const EventLog log = d.feedBytes(test::readData(QStringLiteral("server/igs/captured/07-observe-game104.raw")) +
+                                     test::readData(QStringLiteral("server/igs/captured/06-moves-game104.raw")));
     const int moves = countPrefix(log, QStringLiteral("game:104:"));
     EXPECT_EQ(moves, countPrefix(log, QStringLiteral("game:")));
     EXPECT_GT(moves, 10);
@@ -280,8 +283,8 @@ TEST(Dispatcher, NngsObserverSeesTheGameAndItsEnd)
     // From the log-in on, as the watcher received it; the client's own
     // commands are what it would have sent.
     Dispatch d(QStringLiteral("NNGS"), false);
-    const QList<test::TranscriptStep> steps = test::parseCaptureLog(
-        test::readData(QStringLiteral("server/nngs/07-game-scored.D-watcher.log")));
+    const QList<test::TranscriptStep> steps =
+        test::parseCaptureLog(test::readData(QStringLiteral("server/nngs/07-game-scored.D-watcher.log")));
     EventLog all;
     for (const test::TranscriptStep& step : steps)
         if (step.kind == test::TranscriptStep::ServerBytes)
@@ -305,9 +308,10 @@ TEST(Dispatcher, NngsObserverSeesTheGameAndItsEnd)
 TEST(Dispatcher, NngsClientSavedLogInBlockAndStoredMessages)
 {
     Dispatch d(QStringLiteral("NNGS"), true);
-    const EventLog log = d.feedBytes(test::serverBytes(test::parseCaptureLog(
-        test::readData(QStringLiteral("server/nngs/06-commands.B-bobby.log")))));
-    EXPECT_TRUE(log.contains(QStringLiteral("messages:alice at Fri Dec 18 14:42:30 2026 UTC: a stored message for you\r\n")));
+    const EventLog log = d.feedBytes(test::serverBytes(
+        test::parseCaptureLog(test::readData(QStringLiteral("server/nngs/06-commands.B-bobby.log")))));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("messages:alice at Fri Dec 18 14:42:30 2026 UTC: a stored message for you\r\n")));
     EXPECT_TRUE(log.contains(QStringLiteral("messages:alice at Fri Dec 18 14:42:30 2026 UTC: second message\r\n")));
     EXPECT_TRUE(log.contains(QStringLiteral("infoOther:Please type \"erase\" to erase your messages after reading")));
     EXPECT_TRUE(log.contains(QStringLiteral("tell:*alice*: hello bobby")));

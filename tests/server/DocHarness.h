@@ -22,10 +22,8 @@ struct DocHarness
 {
     explicit DocHarness(const QString& kind = QStringLiteral("NNGS"), bool manualTime = false)
     {
-        TimerService& timers = manualTime ? static_cast<TimerService&>(manual)
-                                          : static_cast<TimerService&>(real);
-        doc = std::make_unique<CKelDoc>(
-            CKelDoc::Services{views, windows, prompter, sound, timers, profile});
+        TimerService& timers = manualTime ? static_cast<TimerService&>(manual) : static_cast<TimerService&>(real);
+        doc = std::make_unique<CKelDoc>(CKelDoc::Services{views, windows, prompter, sound, timers, profile});
         doc->setLineConsumers(&consumers);
         doc->setKnownServers({{kind, QStringLiteral("kelvara.test"), QStringLiteral("127.0.0.1")}});
         QObject::connect(doc.get(), &CKelDoc::connecting, [this] { signalsSeen << QStringLiteral("connecting"); });
@@ -37,10 +35,7 @@ struct DocHarness
         });
     }
 
-    ~DocHarness()
-    {
-        doc->CloseConnection();
-    }
+    ~DocHarness() { doc->CloseConnection(); }
 
     bool connectTo(const ScriptedPeer& peer, const QString& user, const QString& password)
     {
@@ -48,8 +43,8 @@ struct DocHarness
     }
     bool connectTo(quint16 port, const QString& user, const QString& password)
     {
-        const bool started = doc->ConnectToServer({QStringLiteral("127.0.0.1"), port, user,
-                                                   password, QString(), password.isEmpty()});
+        const bool started =
+            doc->ConnectToServer({QStringLiteral("127.0.0.1"), port, user, password, QString(), password.isEmpty()});
         // When the client's bytes leave: the peer's arrival times also hold
         // the time its own event loop took to read them.
         if (QTcpSocket* socket = doc->findChild<QTcpSocket*>()) {
@@ -74,10 +69,7 @@ struct DocHarness
         return -1;
     }
 
-    bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000)
-    {
-        return QTest::qWaitFor(done, timeoutMs);
-    }
+    bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000) { return QTest::qWaitFor(done, timeoutMs); }
     bool waitForSignal(const QString& name, int timeoutMs = 10000)
     {
         return waitFor([&] { return signalsSeen.contains(name); }, timeoutMs);

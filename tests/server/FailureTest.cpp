@@ -134,9 +134,12 @@ TEST(Failure, NulAndTelnetBytesAreDroppedAndLegacyTextDecoded)
     DocHarness h;
     ScriptedPeer peer;
     logIn(h, peer);
-    peer.send(QByteArray("9 a\0b\xff\xfb\x01" "c\xff", 10))
+    peer.send(QByteArray("9 a\0b\xff\xfb\x01"
+                         "c\xff",
+                         10))
         .pause(40)
-        .send("\xfd\x18" "d\r\n\xff\xfa\x18\x01\xff\xf0"
+        .send("\xfd\x18"
+              "d\r\n\xff\xfa\x18\x01\xff\xf0"
               "11 \xC8\xC6\xBC\xF6 carol [ 1k]: Game kim vs lee [5]\r\n"
               "11 \xB9\xD9\xB5\xCF \xB5\xCE\xBD\xC7 \xBA\xD0 (12)\r\n");
     ASSERT_TRUE(peer.waitUntilDone());

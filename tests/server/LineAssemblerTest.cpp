@@ -50,14 +50,13 @@ QList<Sample> samples()
     return {
         {"nngs commands", filter.filter(test::serverBytes(test::parseCaptureLog(
                               test::readData(QStringLiteral("server/nngs/06-commands.A-alice.log")))))},
-        {"nngs client saved",
-         filter.filter(test::serverBytes(test::parseCaptureLog(test::readData(
-             QStringLiteral("server/nngs/02-login-registered-client-saved.log")))))},
+        {"nngs client saved", filter.filter(test::serverBytes(test::parseCaptureLog(test::readData(
+                                  QStringLiteral("server/nngs/02-login-registered-client-saved.log")))))},
         {"igs guest motd and prompt, then reply",
-         filter.filter(test::readData(QStringLiteral("server/igs/captured/02-guest-motd-and-prompt.raw"))
-                       + test::readData(QStringLiteral("server/igs/captured/03-toggle-client-reply.raw")))},
-        {"igs observed game", test::readData(QStringLiteral("server/igs/captured/07-observe-game104.raw"))
-                                  + test::readData(QStringLiteral("server/igs/captured/10-game68-end.raw"))},
+         filter.filter(test::readData(QStringLiteral("server/igs/captured/02-guest-motd-and-prompt.raw")) +
+                       test::readData(QStringLiteral("server/igs/captured/03-toggle-client-reply.raw")))},
+        {"igs observed game", test::readData(QStringLiteral("server/igs/captured/07-observe-game104.raw")) +
+                                  test::readData(QStringLiteral("server/igs/captured/10-game68-end.raw"))},
     };
 }
 
@@ -153,9 +152,15 @@ TEST(LineAssembler, EndlessLineIsBoundedAndCutOnce)
 
 TEST(TelnetFilter, DropsNulAndNegotiationWhereverTheReadsEnd)
 {
-    const QByteArray input("a\xff\xfb\x01" "b\xff\xff" "c\0d\xff\xfa\x18\x01\xff\xf0" "e\xff\xf1" "f\xff\xfc\x01" "1 5",
+    const QByteArray input("a\xff\xfb\x01"
+                           "b\xff\xff"
+                           "c\0d\xff\xfa\x18\x01\xff\xf0"
+                           "e\xff\xf1"
+                           "f\xff\xfc\x01"
+                           "1 5",
                            27);
-    const QByteArray expected("ab\xff" "cdef1 5");
+    const QByteArray expected("ab\xff"
+                              "cdef1 5");
     for (qsizetype cut = 0; cut <= input.size(); ++cut) {
         TelnetFilter filter;
         QByteArray out = filter.filter(input.first(cut));
@@ -168,8 +173,8 @@ TEST(ServerCodec, DecodesUtf8WhenValidElseTheLegacyCodePage)
 {
     ServerCodec codec;
     const QString kibitz = QStringLiteral(u"훈수");
-    EXPECT_EQ(codec.decode("\xC8\xC6\xBC\xF6"), kibitz);        // EUC-KR
-    EXPECT_EQ(codec.decode(kibitz.toUtf8()), kibitz);             // UTF-8
+    EXPECT_EQ(codec.decode("\xC8\xC6\xBC\xF6"), kibitz); // EUC-KR
+    EXPECT_EQ(codec.decode(kibitz.toUtf8()), kibitz);    // UTF-8
     EXPECT_EQ(codec.decode("27  Q  --"), QStringLiteral("27  Q  --"));
     codec.setLegacyCodePage("no such code page");
     EXPECT_EQ(codec.decode("\xC8\xC6\xBC\xF6"), kibitz);

@@ -36,8 +36,7 @@ TEST(Login, NngsRegisteredAccount)
 {
     DocHarness h;
     ScriptedPeer peer;
-    scriptFrom(peer, capture("01-login-registered.log"), *h.doc, {"toggle quiet on", "who"},
-               "alicepw", "quit");
+    scriptFrom(peer, capture("01-login-registered.log"), *h.doc, {"toggle quiet on", "who"}, "alicepw", "quit");
     ASSERT_TRUE(h.connectTo(peer, QStringLiteral("alice"), QStringLiteral("alicepw")));
     ASSERT_TRUE(peer.waitUntilDone()) << peer.error().toStdString();
     ASSERT_TRUE(h.waitFor([&] { return h.log.filter(QStringLiteral("list:0:")).size() == 3; }));
@@ -99,10 +98,10 @@ TEST(Login, NngsAccountWithSavedClientFlagPromptsWithOneOne)
     // profile says: the motd block and the version line are client-mode
     // lines. In plain mode every "#> " (here after the reply to "toggle
     // client off" and after the who list) is answered with client mode on.
-    EXPECT_EQ(peer.receivedLines(),
-              QList<QByteArray>({"alice", "alicepw", "toggle client off", "toggle client on", "who",
-                                 "toggle client on", "toggle client on"}));
-    EXPECT_TRUE(h.log.contains(QStringLiteral("infoOther: For your own protection, please use a password here that you")));
+    EXPECT_EQ(peer.receivedLines(), QList<QByteArray>({"alice", "alicepw", "toggle client off", "toggle client on",
+                                                       "who", "toggle client on", "toggle client on"}));
+    EXPECT_TRUE(
+        h.log.contains(QStringLiteral("infoOther: For your own protection, please use a password here that you")));
     EXPECT_TRUE(h.terminal().contains(QStringLiteral("No Name Go Server (NNGS) version 1.1.22\r\n")));
     EXPECT_FALSE(h.terminal().contains(QStringLiteral("1 5")));
     EXPECT_EQ(h.doc->record().m_strServerKind, QStringLiteral("NNGS"));
@@ -112,14 +111,14 @@ TEST(Login, NngsGuestLearnsNothingButItsNameAndSwitchesClientModeOn)
 {
     DocHarness h;
     ScriptedPeer peer;
-    scriptFrom(peer, capture("03-login-unregistered.log"), *h.doc,
-               {"toggle quiet on", "who", "stats visitor"}, "", "quit");
+    scriptFrom(peer, capture("03-login-unregistered.log"), *h.doc, {"toggle quiet on", "who", "stats visitor"}, "",
+               "quit");
     ASSERT_TRUE(h.connectTo(peer, QStringLiteral("visitor"), QString()));
     ASSERT_TRUE(peer.waitUntilDone()) << peer.error().toStdString();
     ASSERT_TRUE(h.waitFor([&] { return h.log.contains(QStringLiteral("infoOther:See also: \"variables visitor\"")); }));
 
-    EXPECT_EQ(peer.receivedLines(), QList<QByteArray>({"visitor", "toggle client on", "toggle quiet on",
-                                                       "who", "stats visitor"}));
+    EXPECT_EQ(peer.receivedLines(),
+              QList<QByteArray>({"visitor", "toggle client on", "toggle quiet on", "who", "stats visitor"}));
     EXPECT_EQ(h.prompter.asked, QStringList({QStringLiteral("Login succeeded")}));
     EXPECT_TRUE(h.doc->record().m_strPassword.isEmpty());
     EXPECT_TRUE(h.terminal().contains(QStringLiteral("Your account name is visitor.\r\n")));
@@ -156,9 +155,8 @@ TEST(Login, IgsRegisteredAccountBannerAndPromptWithoutLineEnd)
     ASSERT_TRUE(peer.waitUntilDone()) << peer.error().toStdString();
     ASSERT_TRUE(peer.waitForLines(7));
 
-    EXPECT_EQ(peer.receivedLines(), QList<QByteArray>({"ashwood", "secret1", "toggle client on",
-                                                       "toggle quiet on", "toggle client on",
-                                                       "stats ashwood", "ayt"}));
+    EXPECT_EQ(peer.receivedLines(), QList<QByteArray>({"ashwood", "secret1", "toggle client on", "toggle quiet on",
+                                                       "toggle client on", "stats ashwood", "ayt"}));
     // The banner asks for client mode, then quiet at least 200 ms later: as
     // the client wrote them, and so as the peer received them (give or take
     // the time the shared event loop took to read the first).
@@ -191,8 +189,8 @@ TEST(Login, IgsGuestFromRealBytes)
     ASSERT_TRUE(peer.waitForLines(4));
     ASSERT_TRUE(h.waitFor([&] { return h.doc->record().m_bClientMode; }));
 
-    EXPECT_EQ(peer.receivedLines(), QList<QByteArray>({"guest", "toggle client on", "toggle quiet on",
-                                                       "toggle client on"}));
+    EXPECT_EQ(peer.receivedLines(),
+              QList<QByteArray>({"guest", "toggle client on", "toggle quiet on", "toggle client on"}));
     EXPECT_EQ(h.doc->record().m_strUserId, QStringLiteral("guest2592"));
     EXPECT_TRUE(h.signalsSeen.contains(QStringLiteral("pane1:ID: guest2592")));
     EXPECT_EQ(h.prompter.asked, QStringList({QStringLiteral("Login succeeded")}));
@@ -298,7 +296,10 @@ TEST(Login, LinesWaitWhileAPromptIsOpen)
 {
     DocHarness h;
     ScriptedPeer peer;
-    peer.send("Login: ").expect("fay").send("\r\n1 1\r\n").expect("faypw")
+    peer.send("Login: ")
+        .expect("fay")
+        .send("\r\n1 1\r\n")
+        .expect("faypw")
         .send("\r\n9 first\r\n1 5\r\n")
         .pause(300) // the log-in box is open now
         .send("9 second\r\n9 ask\r\n")

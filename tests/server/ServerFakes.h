@@ -5,7 +5,6 @@
 // sees every hand-over and every command in the order it happened.
 
 #include "app/Profile.h"
-#include "sound/SoundPlayer.h"
 #include "server/ConnectionRecord.h"
 #include "server/DispatchHost.h"
 #include "server/LineConsumers.h"
@@ -13,6 +12,7 @@
 #include "server/SessionWindows.h"
 #include "server/TimerService.h"
 #include "server/ViewFanOut.h"
+#include "sound/SoundPlayer.h"
 
 #include <QMap>
 #include <QStringList>
@@ -62,13 +62,9 @@ public:
     {
         m_log << QStringLiteral("chat:%1:").arg(game) + text.toString();
     }
-    void CloseBoardGame(int game, bool clear) override
-    {
-        m_log << QStringLiteral("close:%1:%2").arg(game).arg(clear);
-    }
+    void CloseBoardGame(int game, bool clear) override { m_log << QStringLiteral("close:%1:%2").arg(game).arg(clear); }
     bool FindBoardPlayers(int, QString&, QString&) override { return false; }
-    void toBoardStatusPlayers(QStringView a, QStringView b, QStringView va, QStringView vb,
-                              QStringView line) override
+    void toBoardStatusPlayers(QStringView a, QStringView b, QStringView va, QStringView vb, QStringView line) override
     {
         m_log << QStringLiteral("statusPlayers:") + joined({a, b, va, vb, line});
     }
@@ -162,7 +158,7 @@ public:
     bool askOkCancel(const QString& text) override { return ask(text); }
 
     QStringList asked;
-    QList<bool> answers;      // taken in order; then `otherwise`
+    QList<bool> answers; // taken in order; then `otherwise`
     bool otherwise = false;
     // Runs while a box is open, as the nested event loop of a modal box would.
     std::function<void(const QString& text)> whileOpen;

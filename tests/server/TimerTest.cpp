@@ -35,9 +35,8 @@ TEST(Timers, ArmedAtLogInFromTheAccountSettingsAndSendTheirCommands)
     h.manual.advance(205270);
     ASSERT_TRUE(peer.waitForLines(2 + 10));
     // In time order; on IGS the lists ask only near the user's rank.
-    EXPECT_EQ(peer.receivedLines().mid(2),
-              QList<QByteArray>({"ayt", "ayt", "who 4k-6k o", "ayt", "user 4k-6k", "ayt", "ayt",
-                                 "who 4k-6k o", "ayt", "games"}));
+    EXPECT_EQ(peer.receivedLines().mid(2), QList<QByteArray>({"ayt", "ayt", "who 4k-6k o", "ayt", "user 4k-6k", "ayt",
+                                                              "ayt", "who 4k-6k o", "ayt", "games"}));
     EXPECT_EQ(h.manual.dueAt(timer::GamesRefresh), 2 * 205270);
 
     // The automatic command, armed by its menu command.

@@ -159,9 +159,7 @@ bool ScriptedPeer::waitUntilDone(int timeoutMs)
     if (spinUntil([this] { return m_nNextStep >= m_steps.size() && !m_bPausing; }, timeoutMs))
         return true;
     if (m_strError.isEmpty())
-        m_strError = QStringLiteral("script stopped at step %1 of %2")
-                         .arg(m_nNextStep + 1)
-                         .arg(m_steps.size());
+        m_strError = QStringLiteral("script stopped at step %1 of %2").arg(m_nNextStep + 1).arg(m_steps.size());
     return false;
 }
 

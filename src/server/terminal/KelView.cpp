@@ -47,8 +47,7 @@ ButtonColours buttonColours(kel::TerminalLineKind kind)
         return {QColor(80, 250, 80), QColor(120, 250, 120), QColor(50, 100, 50)};
     case kel::TerminalLineKind::Yell:
         return {QColor(80, 80, 250), QColor(120, 120, 250), QColor(50, 50, 100)};
-    case kel::TerminalLineKind::None:
-        break;
+    case kel::TerminalLineKind::None: break;
     }
     return {};
 }
@@ -65,9 +64,7 @@ QString lineText(const QTextBlock& block)
 class CKelView::SpeakerStrip : public QWidget
 {
 public:
-    explicit SpeakerStrip(CKelView* view)
-        : QWidget(view)
-        , m_pView(view)
+    explicit SpeakerStrip(CKelView* view) : QWidget(view), m_pView(view)
     {
         setObjectName(QStringLiteral("speakerStrip"));
         setMouseTracking(true);
@@ -104,12 +101,8 @@ private:
 
 CKelView::CKelView(kel::CommandHost& host, kel::WindowRequests* windows, kel::Profile& profile,
                    QWidget* parent)
-    : QPlainTextEdit(parent)
-    , m_host(host)
-    , m_pWindows(windows)
-    , m_profile(profile)
-    , m_pStrip(new SpeakerStrip(this))
-    , m_pContextMenu(buildContextMenu())
+    : QPlainTextEdit(parent), m_host(host), m_pWindows(windows), m_profile(profile),
+      m_pStrip(new SpeakerStrip(this)), m_pContextMenu(buildContextMenu())
 {
     setObjectName(QStringLiteral("terminal"));
     setReadOnly(true);

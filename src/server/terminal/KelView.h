@@ -110,7 +110,7 @@ private:
     QMenu* m_pContextMenu;
     int m_nTextLimit = DefaultTextLimit;
     int m_nRunsToRecord = -1; // the start count to write after the first paint, -1 when none
-    QString m_strPending; // appended, shown at the end of this turn of the event loop
+    QString m_strPending;     // appended, shown at the end of this turn of the event loop
 
     // The button under the pointer: its line (block number) and kind.
     int m_nButtonLine = -1;

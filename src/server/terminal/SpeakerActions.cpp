@@ -9,12 +9,10 @@ std::optional<ChatOpening> chatOpeningForLine(QStringView line)
     switch (classifyTerminalLine(line)) {
     case TerminalLineKind::Tell:
         return ChatOpening{QStringLiteral("tell"), terminalLineSpeaker(line), true, {}, false};
-    case TerminalLineKind::Shout:
-        return ChatOpening{QStringLiteral("shout"), {}, false, {}, false};
+    case TerminalLineKind::Shout: return ChatOpening{QStringLiteral("shout"), {}, false, {}, false};
     case TerminalLineKind::Yell:
         return ChatOpening{QStringLiteral("yell"), yellChannel(line), true, {}, false};
-    case TerminalLineKind::None:
-        break;
+    case TerminalLineKind::None: break;
     }
     return std::nullopt;
 }
@@ -29,9 +27,10 @@ MatchRequest matchRequestFor(const QString& speaker, const ConnectionRecord& rec
 {
     const QChar blank(u' ');
     MatchRequest request;
-    request.terms = speaker + blank + record.m_strDefColor + blank
-        + QString::number(record.m_nDefSize) + blank + QString::number(record.m_nDefTime) + blank
-        + QString::number(record.m_nDefByoTime) + blank + QString::number(record.m_nDefByoStones);
+    request.terms =
+        speaker + blank + record.m_strDefColor + blank + QString::number(record.m_nDefSize) +
+        blank + QString::number(record.m_nDefTime) + blank + QString::number(record.m_nDefByoTime) +
+        blank + QString::number(record.m_nDefByoStones);
     request.kind = record.m_nDefByoStones == 25 ? matchkind::OwnMatch : matchkind::OwnAutomatch;
     return request;
 }
@@ -41,12 +40,9 @@ QString speakerQueryCommand(SpeakerQuery query, const QString& speaker,
 {
     const QString igsDash = record.isIgs() ? QStringLiteral("-") : QString();
     switch (query) {
-    case SpeakerQuery::Stats:
-        return QStringLiteral("stats ") + speaker;
-    case SpeakerQuery::Results:
-        return QStringLiteral("result ") + igsDash + speaker;
-    case SpeakerQuery::Stored:
-        return QStringLiteral("stored ") + igsDash + speaker;
+    case SpeakerQuery::Stats: return QStringLiteral("stats ") + speaker;
+    case SpeakerQuery::Results: return QStringLiteral("result ") + igsDash + speaker;
+    case SpeakerQuery::Stored: return QStringLiteral("stored ") + igsDash + speaker;
     }
     return {};
 }

@@ -40,10 +40,8 @@ TerminalLineKind classifyTerminalLine(QStringView line)
 QString terminalLineSpeaker(QStringView line)
 {
     switch (classifyTerminalLine(line)) {
-    case TerminalLineKind::Tell:
-        return between(line, u'*');
-    case TerminalLineKind::Shout:
-        return between(line, u'!');
+    case TerminalLineKind::Tell: return between(line, u'*');
+    case TerminalLineKind::Shout: return between(line, u'!');
     case TerminalLineKind::Yell: {
         // Past the channel's colon (the first character is never that colon's
         // end), up to the next colon or the end of the line.
@@ -52,8 +50,7 @@ QString terminalLineSpeaker(QStringView line)
         const qsizetype end = rest.indexOf(u':');
         return (end < 0 ? rest : rest.left(end)).toString();
     }
-    case TerminalLineKind::None:
-        break;
+    case TerminalLineKind::None: break;
     }
     return {};
 }

@@ -14,7 +14,8 @@ public:
     static QString greeting()
     {
         return tr("Welcome to the Internet Go World!\r\n"
-                  "First of all, you need to register with one of the Internet go servers to play on-line.\r\n"
+                  "First of all, you need to register with one of the Internet go servers to play "
+                  "on-line.\r\n"
                   "If you are new, please login as a guest\r\n"
                   "and consult the on-line help provided by the server. (help register)\r\n"
                   "\r\n"
@@ -35,7 +36,8 @@ QString welcomeText(const QList<KnownServer>& servers)
         for (const KnownServer& server : servers) {
             if (server.kind != QLatin1String(listed) || server.host.isEmpty())
                 continue;
-            text += QStringLiteral("[%1] %2 %3\r\n").arg(++number).arg(server.host).arg(server.port);
+            text +=
+                QStringLiteral("[%1] %2 %3\r\n").arg(++number).arg(server.host).arg(server.port);
             break;
         }
     }

@@ -1,8 +1,8 @@
 // What the chat window, the channel commands, the messages window and the
 // automatic reply send and show.
 
-#include "ChatFakes.h"
 #include "../QtPrinters.h"
+#include "ChatFakes.h"
 
 #include "server/AutoReply.h"
 #include "server/ChannelCommands.h"
@@ -45,21 +45,36 @@ struct SendRow
 const QString P = QStringLiteral("pause:500");
 
 const SendRow SendRows[] = {
-    {"ThreeTells", "tell", "fenwick", {"one", "two", "three"},
+    {"ThreeTells",
+     "tell",
+     "fenwick",
+     {"one", "two", "three"},
      {"echo:tell fenwick one", P, "echo:tell fenwick two", P, "echo:tell fenwick three", P, P}},
-    {"YellToChannelJoinsItOnTheExtraPass", "yell", "12", {"hello", "all"},
+    {"YellToChannelJoinsItOnTheExtraPass",
+     "yell",
+     "12",
+     {"hello", "all"},
      {"echo:yell \\12 hello", P, "echo:yell \\12 all", P, "send:yell \\12", P}},
     {"YellWithoutChannel", "yell", "", {"hello"}, {"echo:yell hello", P, "send:yell \\", P}},
     {"EmptyYellJoinsTwice", "yell", "12", {""}, {"send:yell \\12", P, "send:yell \\12", P}},
-    {"Kibitz", "kibitz", "131", {"black should tenuki"},
+    {"Kibitz",
+     "kibitz",
+     "131",
+     {"black should tenuki"},
      {"send:kibitz 131 black should tenuki", "chat:131:**ashwood**: black should tenuki\r\n", P, P}},
     {"KibitzToNoGameStaysOffTheBoards", "kibitz", "x", {"hi"}, {"send:kibitz x hi", P, P}},
     {"Chatter", "chatter", "87", {"hi"}, {"send:chatter 87 hi", "chat:87:**ashwood**: hi\r\n", P, P}},
     {"Say", "say", "", {"good luck"}, {"send:say  good luck", "chat:-10:**ashwood**: good luck\r\n", P, P}},
-    {"TellToTheOpponent", "tell", "kestrel", {"thanks"},
+    {"TellToTheOpponent",
+     "tell",
+     "kestrel",
+     {"thanks"},
      {"send:tell kestrel thanks", "chat:-10:**ashwood**: thanks\r\n", P, P}},
     {"Shout", "shout", "", {"hello everybody"}, {"echo:shout  hello everybody", P, P}},
-    {"EmptyLinesAreSkipped", "tell", "fenwick", {"one", "", "two"},
+    {"EmptyLinesAreSkipped",
+     "tell",
+     "fenwick",
+     {"one", "", "two"},
      {"echo:tell fenwick one", P, P, "echo:tell fenwick two", P, P}},
     {"EmptyMessage", "tell", "fenwick", {""}, {P, P}},
 };
@@ -70,8 +85,7 @@ void PrintTo(const SendRow& row, std::ostream* out)
 }
 
 class ChatSendTable : public testing::TestWithParam<SendRow>
-{
-};
+{};
 
 TEST_P(ChatSendTable, SendsEachLineThenPauses)
 {
@@ -155,11 +169,11 @@ const ChatBoard Observing{-1, 131};
 const ChatBoard Loaded{6, 0};
 
 const VerbRow VerbRows[] = {
-    {"tell", Observing, "", true, true},       {"yell", Playing, "", true, true},
-    {"shout", Observing, "", false, true},     {"say", Playing, "", false, true},
-    {"say", Observing, "", false, false},      {"kibitz", Observing, "131", true, true},
-    {"kibitz", Playing, "", false, false},     {"kibitz", Loaded, "", false, false},
-    {"chatter", Playing, "87", true, true},    {"chatter", Observing, "131", true, true},
+    {"tell", Observing, "", true, true},    {"yell", Playing, "", true, true},
+    {"shout", Observing, "", false, true},  {"say", Playing, "", false, true},
+    {"say", Observing, "", false, false},   {"kibitz", Observing, "131", true, true},
+    {"kibitz", Playing, "", false, false},  {"kibitz", Loaded, "", false, false},
+    {"chatter", Playing, "87", true, true}, {"chatter", Observing, "131", true, true},
     {"chatter", Loaded, "", false, false},
 };
 
@@ -177,11 +191,10 @@ TEST(ChatVerbChanged, FieldsFollowTheSelectedBoard)
 TEST(ChatWindowLists, VerbsAndStockPhrasesInOrder)
 {
     EXPECT_EQ(chatVerbs(), QStringList({"tell", "yell", "shout", "say", "kibitz", "chatter"}));
-    EXPECT_EQ(chatStockPhrases(),
-              QStringList({"Anyone 1/10?", "Would you like to play a game?", "Sorry, watching now.",
-                           "Thanks, but gotta go soon.", "I think b's leading.", "I think w's leading.",
-                           "Nice to meet you.", "Thanks for the game.", "Care for one more game?",
-                           "See you later.", "Bye."}));
+    EXPECT_EQ(chatStockPhrases(), QStringList({"Anyone 1/10?", "Would you like to play a game?", "Sorry, watching now.",
+                                               "Thanks, but gotta go soon.", "I think b's leading.",
+                                               "I think w's leading.", "Nice to meet you.", "Thanks for the game.",
+                                               "Care for one more game?", "See you later.", "Bye."}));
 }
 
 TEST(Channels, JoinLeaveListAndTheYellWindow)
@@ -199,8 +212,7 @@ TEST(Channels, JoinLeaveListAndTheYellWindow)
     c.channels.OnLeaveChannel();
     EXPECT_EQ(c.rec.m_nChannel, -1);
     EXPECT_EQ(c.channels.yellOpening(), (ChatOpening{"yell", {}, true, {}, false}));
-    EXPECT_EQ(c.log, QStringList({"send:yell \\12", "echo:channel", "send:yell \\-1",
-                                  "term:>> Leave channel\r\n"}));
+    EXPECT_EQ(c.log, QStringList({"send:yell \\12", "echo:channel", "send:yell \\-1", "term:>> Leave channel\r\n"}));
 }
 
 TEST(Channels, ZeroLeavesAndAsDefaultJoinsNothingAtTheNextLogIn)
@@ -218,8 +230,8 @@ TEST(Messages, SendReadErase)
     Commands c;
     const QString pause = QStringLiteral("pause:200");
     EXPECT_TRUE(c.messages.send(QStringLiteral("  bobby "), {"rematch tomorrow?", "", "bye"}));
-    EXPECT_EQ(c.log, QStringList({"echo:message bobby rematch tomorrow?", pause, pause,
-                                  "echo:message bobby bye", pause, pause}));
+    EXPECT_EQ(c.log, QStringList({"echo:message bobby rematch tomorrow?", pause, pause, "echo:message bobby bye", pause,
+                                  pause}));
     c.log.clear();
     c.messages.read();
     c.messages.erase();

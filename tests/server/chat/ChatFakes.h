@@ -16,7 +16,6 @@
 
 #include <QList>
 
-
 namespace kel::test {
 
 // Commands as SendCommand would send them: trimmed, dropped while not
@@ -119,10 +118,7 @@ public:
     explicit FakeInfoLines(EventLog& log) : m_log(log) {}
 
     void HandleInfoLineIgs(QStringView text) override { m_log << QStringLiteral("infoIgs:") + text.toString(); }
-    void HandleInfoLineOther(QStringView text) override
-    {
-        m_log << QStringLiteral("infoOther:") + text.toString();
-    }
+    void HandleInfoLineOther(QStringView text) override { m_log << QStringLiteral("infoOther:") + text.toString(); }
 
 private:
     EventLog& m_log;

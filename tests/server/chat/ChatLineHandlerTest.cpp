@@ -1,8 +1,8 @@
 // The incoming chat lines, each table row a series of server lines through
 // the dispatcher and the consumer set into the chat line handler.
 
-#include "ChatFakes.h"
 #include "../QtPrinters.h"
+#include "ChatFakes.h"
 
 #include "server/AutoReply.h"
 #include "server/ChatLineHandler.h"
@@ -67,6 +67,7 @@ struct Row
 const QString TalkReply = QStringLiteral("[Kelvara auto-reply] Sorry. I cannot talk to you right now.");
 const QString MatchReply = QStringLiteral("[Kelvara auto-reply] Sorry. I cannot play a match right now.");
 
+// clang-format off
 const Row Rows[] = {
     // Kibitzes: a header, then its text lines on the board of its game.
     {"KibitzHeaderAndTwoLines", 0,
@@ -197,6 +198,7 @@ const Row Rows[] = {
      {"term:TIME: White(bobby) : 9:02\r\n", "infoIgs:Set quiet to be True."}},
     {"InformationOnOtherServers", Nngs, {"9 Set quiet to be True."}, {"infoOther:Set quiet to be True."}},
 };
+// clang-format on
 
 void PrintTo(const Row& row, std::ostream* out)
 {
@@ -204,8 +206,7 @@ void PrintTo(const Row& row, std::ostream* out)
 }
 
 class IncomingChat : public testing::TestWithParam<Row>
-{
-};
+{};
 
 TEST_P(IncomingChat, LandsWhereItBelongs)
 {
@@ -251,8 +252,8 @@ TEST(IncomingChat, ServerTextIsNeverACommand)
     // Whatever another player writes is shown or handed on as text; nothing
     // of it is ever sent back, unless as the fixed automatic reply.
     Session s(QStringLiteral("IGS"));
-    s.feed({"24 *evil*: quit", "24 *evil*: exit", "19 *evil*: toggle client off",
-            "21 !evil!: ; shutdown", "32 1:evil: yell \\-1"});
+    s.feed({"24 *evil*: quit", "24 *evil*: exit", "19 *evil*: toggle client off", "21 !evil!: ; shutdown",
+            "32 1:evil: yell \\-1"});
     for (const QString& event : s.log)
         EXPECT_FALSE(event.startsWith(QLatin1String("send:")) || event.startsWith(QLatin1String("echo:")))
             << event.toStdString();

@@ -2,9 +2,9 @@
 // dispatcher into the chat line handler, and an IGS chat session over
 // loopback TCP with commands sent from the chat window's code.
 
-#include "ChatFakes.h"
 #include "../DocHarness.h"
 #include "../QtPrinters.h"
+#include "ChatFakes.h"
 
 #include "server/ChannelCommands.h"
 #include "server/ChatCommands.h"
@@ -62,39 +62,54 @@ struct TranscriptRow
 };
 
 const TranscriptRow TranscriptRows[] = {
-    {"07-game-scored.C-carol.log", "NNGS", "carol",
+    {"07-game-scored.C-carol.log",
+     "NNGS",
+     "carol",
      {"chat:1: alice [ NR ]: a player kibitzes (7)\r\n", "chat:1: Undo in game 1: bobby vs alice:  R3\r\n",
       "chat:1: Game 1: bobby vs alice : Black resigns. W 6.5 B 3.0\r\n", "close:1:0",
       "chat:1: Game 1: bobby vs alice : Black resigns. W 6.5 B 3.0\r\n", "close:1:0"},
      {"{Match 1: bobby [ NR ] vs. alice [ NR ] }\r\n", ":Game 1: bobby vs alice : Black resigns. W 6.5 B 3.0\r\n"}},
-    {"08-game-resign.D-watcher.log", "NNGS", "watcher",
-     {"chat:1: carol [ NR ]: white is resigning soon (5)\r\n",
-      "chat:1: Game 1: alice vs bobby : White resigns.\r\n", "close:1:0"},
+    {"08-game-resign.D-watcher.log",
+     "NNGS",
+     "watcher",
+     {"chat:1: carol [ NR ]: white is resigning soon (5)\r\n", "chat:1: Game 1: alice vs bobby : White resigns.\r\n",
+      "close:1:0"},
      {":Game 1: alice vs bobby : White resigns.\r\n"}},
-    {"09-game-timeloss.C-carol.log", "NNGS", "carol",
+    {"09-game-timeloss.C-carol.log",
+     "NNGS",
+     "carol",
      {"chat:1: Game 1: bobby vs alice : White forfeits on time.\r\n", "close:1:0"},
      {"{watcher [ NR ] has connected.}\r\n", "{watcher has disconnected}\r\n"}},
-    {"11-game-adjourn.C-carol.log", "NNGS", "carol",
+    {"11-game-adjourn.C-carol.log",
+     "NNGS",
+     "carol",
      {"chat:1: Game 1: bobby vs alice : has adjourned.\r\n", "close:1:0"},
      {":Game 1: bobby vs alice : has adjourned.\r\n"}},
-    {"06-commands.A-alice.log", "NNGS", "alice", {"open:tell|bobby|shown"},
+    {"06-commands.A-alice.log",
+     "NNGS",
+     "alice",
+     {"open:tell|bobby|shown"},
      {"*bobby*: hi back\r\n", "1:bobby: yell \\1 hi channel\r\n"}},
-    {"07-game-scored.A-alice.log", "NNGS", "alice",
+    {"07-game-scored.A-alice.log",
+     "NNGS",
+     "alice",
      {"chat:-10: UNDO: alice undid the last move (R3).\r\n",
       "chat:-10:RESULT:  bobby (W:O): 6.5 to alice (B:#): 3.0\r\n"},
      {"SAY: bobby well played\r\n", "TIME: White(bobby) : 9:02\r\n",
       "RESULT:  bobby (W:O): 6.5 to alice (B:#): 3.0\r\n"}},
-    {"session-observe.txt", "IGS", "ashwood",
-     {"chat:131: hakusan [ 3k*]: black should tenuki here\r\n",
-      "chat:131: lindqvist [ 2d*]: the corner is seki?\r\n",
+    {"session-observe.txt",
+     "IGS",
+     "ashwood",
+     {"chat:131: hakusan [ 3k*]: black should tenuki here\r\n", "chat:131: lindqvist [ 2d*]: the corner is seki?\r\n",
       "chat:131: lindqvist [ 2d*]: no, white has one eye\r\n",
-      "chat:131: Undo in game 131: sorano vs mabuchi:  E15\r\n",
-      "chat:131: hakusan [ 3k*]: B is behind now\r\n"},
+      "chat:131: Undo in game 131: sorano vs mabuchi:  E15\r\n", "chat:131: hakusan [ 3k*]: B is behind now\r\n"},
      {}},
-    {"session-play.txt", "IGS", "ashwood",
-     {"chat:-10:*kestrel*: Hi!\r\n", "open:say||hidden", "chat:-10:*kestrel*: have a nice game\r\n",
-      "open:say||hidden", "chat:-10:RESULT:  ashwood (W:O): 31.5 to kestrel (B:#): 28.0\r\n",
-      "matchRecord:kestrel:0", "open:tell|kestrel|shown"},
+    {"session-play.txt",
+     "IGS",
+     "ashwood",
+     {"chat:-10:*kestrel*: Hi!\r\n", "open:say||hidden", "chat:-10:*kestrel*: have a nice game\r\n", "open:say||hidden",
+      "chat:-10:RESULT:  ashwood (W:O): 31.5 to kestrel (B:#): 28.0\r\n", "matchRecord:kestrel:0",
+      "open:tell|kestrel|shown"},
      {"RESULT:  ashwood (W:O): 31.5 to kestrel (B:#): 28.0\r\n", "*kestrel*: gg, thanks\r\n"}},
 };
 
@@ -104,8 +119,7 @@ void PrintTo(const TranscriptRow& row, std::ostream* out)
 }
 
 class ChatTranscripts : public testing::TestWithParam<TranscriptRow>
-{
-};
+{};
 
 TEST_P(ChatTranscripts, EveryChatLineLandsWhereItBelongs)
 {
@@ -180,24 +194,23 @@ TEST(ChatSession, IgsTellsChannelsShoutsAutomatchAndMessages)
     ASSERT_TRUE(c.h.waitFor([&] { return c.h.log.contains(QStringLiteral("close:44:0")); }));
 
     EXPECT_EQ(peer.receivedLines(),
-              QList<QByteArray>({"ashwood", "secret", "tell fenwick maybe later, playing now",
-                                 "tell nobody99 hello", "yell \\20", "channel", "decline brisket",
-                                 "tell brisket " + MatchReply.toUtf8(), "message", "toggle quiet off"}));
+              QList<QByteArray>({"ashwood", "secret", "tell fenwick maybe later, playing now", "tell nobody99 hello",
+                                 "yell \\20", "channel", "decline brisket", "tell brisket " + MatchReply.toUtf8(),
+                                 "message", "toggle quiet off"}));
     EXPECT_EQ(c.chatEvents(),
-              QStringList({"open:tell|fenwick|shown",
-                           "chat:203: Game 203: rivulet vs Tadokoro : W 71.5 B 83.0\r\n", "close:203:0",
-                           "chat:44: Game 44: brisket vs hirame5 : White forfeits on time.\r\n",
+              QStringList({"open:tell|fenwick|shown", "chat:203: Game 203: rivulet vs Tadokoro : W 71.5 B 83.0\r\n",
+                           "close:203:0", "chat:44: Game 44: brisket vs hirame5 : White forfeits on time.\r\n",
                            "close:44:0"}));
     const QString terminal = c.h.terminal();
     for (const char* text :
          {"*fenwick*: hi, would you like a 19x19 game?\r\n", ">> tell fenwick maybe later, playing now\r\n",
           "ERROR: Cannot find recipient.\r\n", "Changing into channel 20.\r\n",
-          "20:hakusan: anyone reviewing game 131?\r\n", "20:fenwick: Person joining channel\r\n",
-          ">> channel\r\n", "!oyamada!: anyone 12k for a teaching game?\r\n",
+          "20:hakusan: anyone reviewing game 131?\r\n", "20:fenwick: Person joining channel\r\n", ">> channel\r\n",
+          "!oyamada!: anyone 12k for a teaching game?\r\n",
           "!!*Pandanet*!!: The server will restart at 05:00 JST for maintenance.\r\n",
-          "<match brisket Auto 19 10 10 25>\r\n", ">> decline brisket\r\n",
-          "{guest5530 [NR ] has connected.}\r\n", "{Match 311: pelerin [20k ] vs. oyamada [12k*] }\r\n",
-          ":Game 203: rivulet vs Tadokoro : W 71.5 B 83.0\r\n", "{tobermory has disconnected}\r\n"})
+          "<match brisket Auto 19 10 10 25>\r\n", ">> decline brisket\r\n", "{guest5530 [NR ] has connected.}\r\n",
+          "{Match 311: pelerin [20k ] vs. oyamada [12k*] }\r\n", ":Game 203: rivulet vs Tadokoro : W 71.5 B 83.0\r\n",
+          "{tobermory has disconnected}\r\n"})
         EXPECT_TRUE(terminal.contains(QLatin1String(text))) << text;
     EXPECT_TRUE(terminal.contains(MatchReply + QLatin1String("\r\n")));
     EXPECT_FALSE(terminal.contains(QLatin1String("Welcome to cyberspace")));

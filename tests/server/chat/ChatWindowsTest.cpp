@@ -2,8 +2,8 @@
 // the user does in them and what they send, and how the incoming chat and
 // the terminal's speaker buttons open them.
 
-#include "ChatFakes.h"
 #include "../QtPrinters.h"
+#include "ChatFakes.h"
 
 #include "server/ChannelDlg.h"
 #include "server/ChatDlg.h"
@@ -40,9 +40,15 @@ struct Windows
     CChatDlg& chatDlg() { return *windows.chatDlg(); }
     CMessagesDlg& messagesDlg() { return *windows.messagesDlg(); }
     template <class T>
-    T* chatChild(const char* name) { return chatDlg().findChild<T*>(QLatin1String(name)); }
+    T* chatChild(const char* name)
+    {
+        return chatDlg().findChild<T*>(QLatin1String(name));
+    }
     template <class T>
-    T* messagesChild(const char* name) { return messagesDlg().findChild<T*>(QLatin1String(name)); }
+    T* messagesChild(const char* name)
+    {
+        return messagesDlg().findChild<T*>(QLatin1String(name));
+    }
     // What the user does with the verb list.
     void chooseVerb(const char* verb)
     {
@@ -79,8 +85,8 @@ TEST(ChatWindow, EnterSendsEveryLineAndCtrlEnterBreaksTheLine)
     EXPECT_TRUE(w.log.isEmpty());
 
     QTest::keyClick(message, Qt::Key_Return);
-    EXPECT_EQ(w.log, QStringList({"echo:tell fenwick one", P, "echo:tell fenwick two", P,
-                                  "echo:tell fenwick three", P, P}));
+    EXPECT_EQ(w.log,
+              QStringList({"echo:tell fenwick one", P, "echo:tell fenwick two", P, "echo:tell fenwick three", P, P}));
     EXPECT_TRUE(message->toPlainText().isEmpty());
     EXPECT_TRUE(w.chatDlg().isVisible());
 
@@ -247,8 +253,8 @@ TEST(ChatWindow, ConnectionBreakingWhileSending)
     QTest::keyClicks(w.messagesChild<QPlainTextEdit>("text"), QStringLiteral("hi"));
     QTest::mouseClick(w.messagesChild<QPushButton>("send"), Qt::LeftButton);
     EXPECT_EQ(w.windows.messagesDlg(), nullptr);
-    EXPECT_EQ(w.log, QStringList({"echo:tell fenwick one", P, P, P, "echo:message kestrel hi",
-                                  "pause:200", "pause:200"}));
+    EXPECT_EQ(w.log,
+              QStringList({"echo:tell fenwick one", P, P, P, "echo:message kestrel hi", "pause:200", "pause:200"}));
 }
 
 TEST(ChatWindow, SessionEndTakesTheWindowsAway)
@@ -334,8 +340,8 @@ TEST(MessagesWindow, SendStoresEveryLineForTheRecipient)
     QTest::keyClicks(text, QStringLiteral("tomorrow?"));
     QTest::keyClick(text, Qt::Key_Return);
     const QString pause = QStringLiteral("pause:200");
-    EXPECT_EQ(w.log, QStringList({"echo:message kestrel rematch", pause, "echo:message kestrel tomorrow?",
-                                  pause, pause}));
+    EXPECT_EQ(w.log,
+              QStringList({"echo:message kestrel rematch", pause, "echo:message kestrel tomorrow?", pause, pause}));
     EXPECT_FALSE(w.messagesDlg().isVisible());
     EXPECT_TRUE(text->toPlainText().isEmpty());
     EXPECT_TRUE(w.prompter.asked.isEmpty());

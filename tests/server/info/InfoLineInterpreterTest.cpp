@@ -81,11 +81,9 @@ struct Interpreter
 
     static std::vector<bool ConnectionRecord::*> toggles()
     {
-        return {&ConnectionRecord::m_bClientMode, &ConnectionRecord::m_bBell,
-                &ConnectionRecord::m_bAutomail,   &ConnectionRecord::m_bOpen,
-                &ConnectionRecord::m_bLooking,    &ConnectionRecord::m_bQuiet,
-                &ConnectionRecord::m_bShout,      &ConnectionRecord::m_bChatter,
-                &ConnectionRecord::m_bKibitz};
+        return {&ConnectionRecord::m_bClientMode, &ConnectionRecord::m_bBell,    &ConnectionRecord::m_bAutomail,
+                &ConnectionRecord::m_bOpen,       &ConnectionRecord::m_bLooking, &ConnectionRecord::m_bQuiet,
+                &ConnectionRecord::m_bShout,      &ConnectionRecord::m_bChatter, &ConnectionRecord::m_bKibitz};
     }
 
     Kind kind;
@@ -121,12 +119,9 @@ QStringList changedFields(const ConnectionRecord& before, const ConnectionRecord
         {"m_bAutoResponse", &ConnectionRecord::m_bAutoResponse},
     };
     static const std::pair<const char*, QString ConnectionRecord::*> texts[] = {
-        {"m_strDotTarget", &ConnectionRecord::m_strDotTarget},
-        {"m_strInfo", &ConnectionRecord::m_strInfo},
-        {"m_strRank", &ConnectionRecord::m_strRank},
-        {"m_strRating", &ConnectionRecord::m_strRating},
-        {"m_strUserId", &ConnectionRecord::m_strUserId},
-        {"m_strOpponent", &ConnectionRecord::m_strOpponent},
+        {"m_strDotTarget", &ConnectionRecord::m_strDotTarget}, {"m_strInfo", &ConnectionRecord::m_strInfo},
+        {"m_strRank", &ConnectionRecord::m_strRank},           {"m_strRating", &ConnectionRecord::m_strRating},
+        {"m_strUserId", &ConnectionRecord::m_strUserId},       {"m_strOpponent", &ConnectionRecord::m_strOpponent},
     };
     QStringList changes;
     for (const auto& [name, member] : flags)
@@ -141,12 +136,18 @@ QStringList changedFields(const ConnectionRecord& before, const ConnectionRecord
 }
 
 // Expected events, spelt short.
-QString term(const QString& text) { return QStringLiteral("term:") + text + QLatin1String("\r\n"); }
+QString term(const QString& text)
+{
+    return QStringLiteral("term:") + text + QLatin1String("\r\n");
+}
 QString chat(int game, const QString& text)
 {
     return QStringLiteral("chat:%1:").arg(game) + text + QLatin1String("\r\n");
 }
-QString closed(int game, bool clear) { return QStringLiteral("close:%1:%2").arg(game).arg(clear); }
+QString closed(int game, bool clear)
+{
+    return QStringLiteral("close:%1:%2").arg(game).arg(clear);
+}
 
 const QString Bell = test::bellSound();
 const QString AdjournQuestion = QStringLiteral("ask:Adjourn this game?");
@@ -173,6 +174,7 @@ std::vector<Row> rows()
 {
     const Kind I = Kind::Igs;
     const Kind O = Kind::Other;
+    // clang-format off
     return {
         // 1. keep-alive answer
         {"Yes", I, "", {"yes"}, {}, {}},
@@ -476,11 +478,11 @@ std::vector<Row> rows()
         {"FoundStoredGames", O, "", {"Found 1 stored games."}, {"list:4:Found 1 stored games."}, {}},
         {"FoundOtherIgnored", O, "", {"Found 3 observers."}, {}, {}},
     };
+    // clang-format on
 }
 
 class InfoLineTable : public testing::TestWithParam<Row>
-{
-};
+{};
 
 TEST_P(InfoLineTable, HandsOverChangesAndShows)
 {
@@ -540,15 +542,26 @@ TEST(InfoLineRobustness, ShortAndMalformedTexts)
     for (Kind kind : {Kind::Igs, Kind::Other}) {
         Interpreter interpreter(kind);
         interpreter.given(QStringLiteral("game=3 yes auto"));
-        interpreter.feed({QString(), QStringLiteral("{"), QStringLiteral("{}"), QStringLiteral("{Game"),
-                          QStringLiteral("Use <"), QStringLiteral("Use <match"),
-                          QStringLiteral("wants the komi to be"), QStringLiteral("x wants the komi to be"),
-                          QStringLiteral("Removing game"), QStringLiteral("Removing game -10 x"),
-                          QStringLiteral("has adjourned"), QStringLiteral("{Game 99999999999: resigns}"),
-                          QStringLiteral("Game is titled:"), QStringLiteral("Player:"),
-                          QStringLiteral("Rating:"), QStringLiteral("Info:"),
-                          QStringLiteral("  ********"), QStringLiteral("******* Players"),
-                          QStringLiteral("is looking for"), QStringLiteral("Setting your . to")});
+        interpreter.feed({QString(),
+                          QStringLiteral("{"),
+                          QStringLiteral("{}"),
+                          QStringLiteral("{Game"),
+                          QStringLiteral("Use <"),
+                          QStringLiteral("Use <match"),
+                          QStringLiteral("wants the komi to be"),
+                          QStringLiteral("x wants the komi to be"),
+                          QStringLiteral("Removing game"),
+                          QStringLiteral("Removing game -10 x"),
+                          QStringLiteral("has adjourned"),
+                          QStringLiteral("{Game 99999999999: resigns}"),
+                          QStringLiteral("Game is titled:"),
+                          QStringLiteral("Player:"),
+                          QStringLiteral("Rating:"),
+                          QStringLiteral("Info:"),
+                          QStringLiteral("  ********"),
+                          QStringLiteral("******* Players"),
+                          QStringLiteral("is looking for"),
+                          QStringLiteral("Setting your . to")});
         for (const QString& event : interpreter.log) {
             EXPECT_FALSE(event.startsWith(QLatin1String("close:0"))) << event.toStdString();
             EXPECT_FALSE(event.startsWith(QLatin1String("chat:0"))) << event.toStdString();

@@ -33,7 +33,12 @@ TEST(InfoLineLoopback, AnswersLeaveInOrderAfterTheQuestions)
     test::DocHarness h(QStringLiteral("IGS"));
     test::RecordingTargets targets(h.log);
     CKelDoc& doc = *h.doc;
-    InfoLineInterpreter interpreter({doc.record(), h.views, h.windows, h.prompter, h.sound, targets,
+    InfoLineInterpreter interpreter({doc.record(),
+                                     h.views,
+                                     h.windows,
+                                     h.prompter,
+                                     h.sound,
+                                     targets,
                                      [&doc](const QString& command) { doc.SendCommand(command, false); },
                                      {}});
     InterpreterConsumers consumers(h.log, interpreter);
@@ -56,13 +61,11 @@ TEST(InfoLineLoopback, AnswersLeaveInOrderAfterTheQuestions)
     ASSERT_TRUE(h.connectTo(peer, QStringLiteral("ashwood"), QStringLiteral("secret1")));
     ASSERT_TRUE(peer.waitUntilDone()) << peer.error().toStdString();
 
-    EXPECT_EQ(peer.receivedLines(),
-              QList<QByteArray>({"ashwood", "secret1", "message", "komi 6.5", "adjourn"}));
-    EXPECT_EQ(h.prompter.asked, QStringList({QStringLiteral("Login succeeded"),
-                                             QStringLiteral("kestrel wants the komi to be  6.5"),
-                                             QStringLiteral("Adjourn this game?")}));
-    EXPECT_TRUE(h.terminal().contains(
-        QLatin1String("You have a message. To read your messages, type:  message\r\n")));
+    EXPECT_EQ(peer.receivedLines(), QList<QByteArray>({"ashwood", "secret1", "message", "komi 6.5", "adjourn"}));
+    EXPECT_EQ(h.prompter.asked,
+              QStringList({QStringLiteral("Login succeeded"), QStringLiteral("kestrel wants the komi to be  6.5"),
+                           QStringLiteral("Adjourn this game?")}));
+    EXPECT_TRUE(h.terminal().contains(QLatin1String("You have a message. To read your messages, type:  message\r\n")));
     EXPECT_FALSE(h.terminal().contains(QLatin1String("yes\r\n")));
     EXPECT_FALSE(h.terminal().contains(QLatin1String(">> "))); // sent without echo
     EXPECT_TRUE(h.log.contains(QStringLiteral("clearMessages")));

@@ -79,20 +79,25 @@ testing::AssertionResult containsInOrder(const EventLog& log, const EventLog& ex
     for (const QString& event : expected) {
         const qsizetype found = log.indexOf(event, at);
         if (found < 0)
-            return testing::AssertionFailure()
-                   << "missing (in order) " << event.toStdString() << "\nlog:\n"
-                   << log.join(u'\n').toStdString();
+            return testing::AssertionFailure() << "missing (in order) " << event.toStdString() << "\nlog:\n"
+                                               << log.join(u'\n').toStdString();
         at = found + 1;
     }
     return testing::AssertionSuccess();
 }
 
-QString term(const QString& text) { return QStringLiteral("term:") + text + QLatin1String("\r\n"); }
+QString term(const QString& text)
+{
+    return QStringLiteral("term:") + text + QLatin1String("\r\n");
+}
 QString chat(int game, const QString& text)
 {
     return QStringLiteral("chat:%1:").arg(game) + text + QLatin1String("\r\n");
 }
-QString closed(int game) { return QStringLiteral("close:%1:0").arg(game); }
+QString closed(int game)
+{
+    return QStringLiteral("close:%1:0").arg(game);
+}
 
 struct Scenario
 {
@@ -116,60 +121,92 @@ void PrintTo(const Scenario& scenario, std::ostream* out)
 std::vector<Scenario> scenarios()
 {
     return {
-        {"IgsLogin", "session-login.txt", "IGS", "ashwood", "", false, false,
-         {"stats:Player:      ashwood", "stats:Rating:      3k*   0", "stats:Rank:  3k* 22",
-          term("Country:  UK"), "stats:Reg date: Sun Mar  2 09:14:27 2014",
-          "stats:Info:  weekends, 1/10"},
+        {"IgsLogin",
+         "session-login.txt",
+         "IGS",
+         "ashwood",
+         "",
+         false,
+         false,
+         {"stats:Player:      ashwood", "stats:Rating:      3k*   0", "stats:Rank:  3k* 22", term("Country:  UK"),
+          "stats:Reg date: Sun Mar  2 09:14:27 2014", "stats:Info:  weekends, 1/10"},
          {term("yes"), term("Verbose  Bell  Quiet  Shout  Automail  Open  Looking  Client  Kibitz  Chatter"),
           term("Defaults (help defs):  time 10, size 19, byo-yomi time 10, byo-yomi stones 25")},
          [](const ConnectionRecord& r) {
              EXPECT_EQ(r.m_strRank, QStringLiteral("3k*"));
              EXPECT_EQ(r.m_strRating, QStringLiteral("2k-4k"));
              EXPECT_EQ(r.m_strInfo, QStringLiteral("weekends, 1/10"));
-             const bool toggles[] = {r.m_bBell, r.m_bQuiet, r.m_bShout, r.m_bAutomail, r.m_bOpen,
+             const bool toggles[] = {r.m_bBell,    r.m_bQuiet,      r.m_bShout,  r.m_bAutomail, r.m_bOpen,
                                      r.m_bLooking, r.m_bClientMode, r.m_bKibitz, r.m_bChatter};
              const bool row[] = {false, true, true, false, true, false, true, true, true};
              for (int i = 0; i < 9; ++i)
                  EXPECT_EQ(toggles[i], row[i]) << "toggle column " << i + 1;
          }},
-        {"IgsPlay", "session-play.txt", "IGS", "ashwood", "kestrel", true, true,
+        {"IgsPlay",
+         "session-play.txt",
+         "IGS",
+         "ashwood",
+         "kestrel",
+         true,
+         true,
          {"match:0:kestrel W 9 10 10", "ask:kestrel wants the komi to be  6.5", "send:komi 6.5",
           term("Set the komi to 6.5"), "komi:Set the komi to 6.5", "game:-10:Removing @ B6\r\n: ",
-          "game:-10:Removing @ D8\r\n: ",
-          term("Board is restored to what it was when you started scoring"),
-          "game:-10:Board is restored to what it was when you started scoring\r\n: ",
-          "game:-10:Removing @ B6\r\n: ", term("game completed."), closed(-10),
-          term("Removed game file ashwood-kestrel from database.")},
+          "game:-10:Removing @ D8\r\n: ", term("Board is restored to what it was when you started scoring"),
+          "game:-10:Board is restored to what it was when you started scoring\r\n: ", "game:-10:Removing @ B6\r\n: ",
+          term("game completed."), closed(-10), term("Removed game file ashwood-kestrel from database.")},
          {term("Use <match kestrel W 9 10 10> or <decline kestrel> to respond.")},
          [](const ConnectionRecord&) {}},
-        {"NngsOpponentResigns", "08-game-resign.B-bobby.log", "NNGS", "bobby", "alice", false, false,
-         {"match:0:alice W 19 5 5", term("You decline the match offer from alice."),
-          "match:0:alice W 19 5 5", term("alice withdraws the match offer."), "match:0:alice B 19 1 10",
-          "record:alice:2", chat(-10, " alice has resigned the game."), closed(-10),
-          term(":alice has resigned the game."), chat(1, " Game 1: alice vs bobby : White resigns."),
-          closed(1), term(":Game 1: alice vs bobby : White resigns.")},
+        {"NngsOpponentResigns",
+         "08-game-resign.B-bobby.log",
+         "NNGS",
+         "bobby",
+         "alice",
+         false,
+         false,
+         {"match:0:alice W 19 5 5", term("You decline the match offer from alice."), "match:0:alice W 19 5 5",
+          term("alice withdraws the match offer."), "match:0:alice B 19 1 10", "record:alice:2",
+          chat(-10, " alice has resigned the game."), closed(-10), term(":alice has resigned the game."),
+          chat(1, " Game 1: alice vs bobby : White resigns."), closed(1),
+          term(":Game 1: alice vs bobby : White resigns.")},
          {"close:-10:1", "close:1:1"},
          [](const ConnectionRecord& r) { EXPECT_TRUE(r.m_bQuiet); }},
-        {"NngsWonOnTime", "09-game-timeloss.A-alice.log", "NNGS", "alice", "bobby", false, false,
+        {"NngsWonOnTime",
+         "09-game-timeloss.A-alice.log",
+         "NNGS",
+         "alice",
+         "bobby",
+         false,
+         false,
          {term("The player bobby is now in byo-yomi.9 He has 25 stones and 0 minutes."), "record:bobby:4",
           chat(1, " Game 1: bobby vs alice : White forfeits on time."), closed(1),
           term(":Game 1: bobby vs alice : White forfeits on time.")},
          {"record:bobby:5"},
          [](const ConnectionRecord&) {}},
-        {"NngsAdjourned", "11-game-adjourn.A-alice.log", "NNGS", "alice", "bobby", false, false,
+        {"NngsAdjourned",
+         "11-game-adjourn.A-alice.log",
+         "NNGS",
+         "alice",
+         "bobby",
+         false,
+         false,
          {term("bobby would like to adjourn the game."), term("Use adjourn to adjourn the game."),
           "ask:Adjourn this game?", chat(-10, " Game has been adjourned."), closed(-10),
           chat(1, " Game 1: bobby vs alice : has adjourned."), closed(1),
-          chat(1, " {Game 1: bobby vs alice : has adjourned.}"), closed(1),
-          term("Stored games for alice:"), "list:4:Found 0 stored games."},
+          chat(1, " {Game 1: bobby vs alice : has adjourned.}"), closed(1), term("Stored games for alice:"),
+          "list:4:Found 0 stored games."},
          {"send:adjourn"},
          [](const ConnectionRecord&) {}},
-        {"NngsAfterGames", "12-after-games.log", "NNGS", "alice", "", false, false,
+        {"NngsAfterGames",
+         "12-after-games.log",
+         "NNGS",
+         "alice",
+         "",
+         false,
+         false,
          {"list:4:Found 0 stored games.", "list:4:Found 1 stored games.", "stats:Player:      alice",
-          "stats:Rank Info: NR", "stats:Games as B:  2     Games as W : 1",
-          "stats:Full Name:   Alice Tester", term("See also: \"variables alice\""),
-          "stats:Player:      bobby", "stats:Last Access(GMT):   (Not on)    Fri Dec 18 14:44:37 2026",
-          term("Completed games for alice:"),
+          "stats:Rank Info: NR", "stats:Games as B:  2     Games as W : 1", "stats:Full Name:   Alice Tester",
+          term("See also: \"variables alice\""), "stats:Player:      bobby",
+          "stats:Last Access(GMT):   (Not on)    Fri Dec 18 14:44:37 2026", term("Completed games for alice:"),
           "list:4:      bobby-alice-202612181444      alice-bobby-202612181443 (sgf)",
           "list:4:      bobby-alice-202612181442 (sgf)", term("Found 3 completed games.")},
          {},
@@ -182,8 +219,7 @@ std::vector<Scenario> scenarios()
 }
 
 class InfoLineTranscript : public testing::TestWithParam<Scenario>
-{
-};
+{};
 
 TEST_P(InfoLineTranscript, LinesLandWhereTheyBelong)
 {

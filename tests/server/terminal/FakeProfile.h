@@ -15,8 +15,7 @@ public:
     {
         return values.value(section + u'/' + key, defaultValue).toInt();
     }
-    QString readText(const QString& section, const QString& key,
-                     const QString& defaultValue) const override
+    QString readText(const QString& section, const QString& key, const QString& defaultValue) const override
     {
         return values.value(section + u'/' + key, defaultValue).toString();
     }
@@ -30,10 +29,7 @@ public:
         values.insert(section + u'/' + key, value);
         ++writes;
     }
-    void remove(const QString& section, const QString& key) override
-    {
-        values.remove(section + u'/' + key);
-    }
+    void remove(const QString& section, const QString& key) override { values.remove(section + u'/' + key); }
 
     QHash<QString, QVariant> values;
     int writes = 0; // values written so far

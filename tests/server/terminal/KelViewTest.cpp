@@ -72,20 +72,11 @@ protected:
     // Centre of the button's face, and its left and right edges.
     QColor face(int line) { return stripPixel(CKelView::ButtonLeft + 6, lineCentre(line)); }
     QColor leftEdge(int line) { return stripPixel(CKelView::ButtonLeft, lineCentre(line)); }
-    QColor rightEdge(int line)
-    {
-        return stripPixel(CKelView::ButtonLeft + CKelView::ButtonSize - 1, lineCentre(line));
-    }
+    QColor rightEdge(int line) { return stripPixel(CKelView::ButtonLeft + CKelView::ButtonSize - 1, lineCentre(line)); }
 
     void hover(int line) { QTest::mouseMove(strip(), QPoint(10, lineCentre(line))); }
-    void press(int line)
-    {
-        QTest::mousePress(strip(), Qt::LeftButton, {}, QPoint(10, lineCentre(line)));
-    }
-    void release(int line)
-    {
-        QTest::mouseRelease(strip(), Qt::LeftButton, {}, QPoint(10, lineCentre(line)));
-    }
+    void press(int line) { QTest::mousePress(strip(), Qt::LeftButton, {}, QPoint(10, lineCentre(line))); }
+    void release(int line) { QTest::mouseRelease(strip(), Qt::LeftButton, {}, QPoint(10, lineCentre(line))); }
     // Right-clicks a line (in the strip or on its text) and opens the menu there.
     QMenu* contextMenuOn(QWidget* where, int line)
     {
@@ -120,13 +111,11 @@ TEST_F(KelViewTest, HoverDrawsTheButtonOfTellShoutAndYellLinesOnly)
         int line;
         QColor face;
     } rows[] = {
-        {0, kTellFace}, {1, kShoutFace}, {2, kYellFace},
-        {3, QColor()},  {4, QColor()},   {5, QColor()},
+        {0, kTellFace}, {1, kShoutFace}, {2, kYellFace}, {3, QColor()}, {4, QColor()}, {5, QColor()},
     };
     for (const auto& row : rows) {
         hover(row.line);
-        EXPECT_EQ(face(row.line), row.face.isValid() ? row.face : stripBackground())
-            << kChatLines[row.line];
+        EXPECT_EQ(face(row.line), row.face.isValid() ? row.face : stripBackground()) << kChatLines[row.line];
         // Only the line under the pointer has a button.
         for (int other = 0; other < 3; ++other) {
             if (other != row.line) {
@@ -160,8 +149,7 @@ TEST_F(KelViewTest, ClickPreparesTheChatWindowForTheSpeakerWhileConnected)
         press(line);
         release(line);
     }
-    EXPECT_EQ(m_host.calls, QStringList({"chat tell \"fenwick\" shown \"\"",
-                                         "chat shout \"\" hidden \"\"",
+    EXPECT_EQ(m_host.calls, QStringList({"chat tell \"fenwick\" shown \"\"", "chat shout \"\" hidden \"\"",
                                          "chat yell \"20\" shown \"\""}));
     m_host.calls.clear();
     m_host.m_record.m_bConnected = false;
@@ -180,10 +168,8 @@ TEST_F(KelViewTest, ContextCommandsActOnTheSpeakerOfTheRightClickedLine)
     choose(contextMenuOn(view().viewport(), 2), QStringLiteral("&Result"));
     choose(contextMenuOn(view().viewport(), 2), QStringLiteral("Store&d"));
     EXPECT_EQ(m_host.calls, QStringList({"chat tell \"fenwick\" shown \"Hi, fenwick?\" selected",
-                                         "match \"fenwick B 19 90 0 25\" 1",
-                                         "send \"stats oyamada\" silent",
-                                         "send \"result -hakusan\" silent",
-                                         "send \"stored -hakusan\" silent"}));
+                                         "match \"fenwick B 19 90 0 25\" 1", "send \"stats oyamada\" silent",
+                                         "send \"result -hakusan\" silent", "send \"stored -hakusan\" silent"}));
 }
 
 TEST_F(KelViewTest, ContextCommandsAreDisabledOffLineAndOnOtherLines)
@@ -258,8 +244,7 @@ TEST_F(KelViewTest, AStartIsCountedEvenWhenTheTerminalIsNeverPainted)
 
 TEST_F(KelViewTest, FontComesFromTheProfileWithSafeDefaults)
 {
-    m_profile.values.insert(QStringLiteral("Kelvara Defaults/Terminal Font Name"),
-                            QStringLiteral("DejaVu Sans Mono"));
+    m_profile.values.insert(QStringLiteral("Kelvara Defaults/Terminal Font Name"), QStringLiteral("DejaVu Sans Mono"));
     m_profile.values.insert(QStringLiteral("Kelvara Defaults/Terminal Font Size"), 14);
     EXPECT_EQ(view().font().family(), QStringLiteral("DejaVu Sans Mono"));
     EXPECT_EQ(view().font().pointSize(), 14);

@@ -50,8 +50,7 @@ TEST(TerminalLine, YellChannelIsTheTextBeforeTheFirstColon)
 
 TEST(TerminalLine, PlainTextKeepsLineFeedsAndTabsOnly)
 {
-    EXPECT_EQ(kel::plainTerminalText(u"one\r\ntwo\r\r\n\x07three\tfour\x1b"),
-              QStringLiteral("one\ntwo\nthree\tfour"));
+    EXPECT_EQ(kel::plainTerminalText(u"one\r\ntwo\r\r\n\x07three\tfour\x1b"), QStringLiteral("one\ntwo\nthree\tfour"));
     // C1 controls go too; letters of every script stay.
     EXPECT_EQ(kel::plainTerminalText(u"\u0085바둑 go"), QString::fromUtf8("바둑 go"));
 }
