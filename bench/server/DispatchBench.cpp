@@ -1,14 +1,14 @@
 // Dispatch throughput: 200,000 server lines (move lines, who rows,
 // information lines and prompts, as an IGS server in client mode sends them)
 // through line assembly and the dispatcher into consumers that do nothing.
-#include "app/Profile.h"
+#include "common/Profile.h"
+#include "common/Prompter.h"
+#include "common/SoundPlayer.h"
 #include "server/KelDoc.h"
 #include "server/LineConsumers.h"
-#include "server/Prompter.h"
 #include "server/SessionWindows.h"
 #include "server/TimerService.h"
 #include "server/ViewFanOut.h"
-#include "sound/SoundPlayer.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "app/FramePlacement.h"
 
-#include "app/Profile.h"
+#include "common/Profile.h"
 
 #include <QStringList>
 

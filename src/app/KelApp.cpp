@@ -1,14 +1,11 @@
 #include "app/KelApp.h"
 
 #include "app/AboutDlg.h"
-#include "app/CommandTable.h"
 #include "app/DocumentLinks.h"
 #include "app/FrameStyle.h"
 #include "app/InfoLineWindows.h"
 #include "app/MainFrame.h"
 #include "app/RegistryChatBoard.h"
-#include "app/ServerSettings.h"
-#include "board/BoardKind.h"
 #include "board/BoardRegistry.h"
 #include "board/BoardViewHost.h"
 #include "board/BordView.h"
@@ -16,12 +13,15 @@
 #include "board/FullScreenDlg.h" // CBordView keeps it in a QPointer
 #include "commands/CatalogueCommands.h"
 #include "commands/CatalogueDocumentHost.h"
+#include "commands/CommandTable.h"
 #include "commands/DocumentCommandHost.h"
+#include "common/BoardKind.h"
 #include "server/ChatLineHandler.h"
 #include "server/ChatWindows.h"
 #include "server/InfoLineInterpreter.h"
 #include "server/KelDoc.h"
 #include "server/LineConsumerSet.h"
+#include "server/ServerSettings.h"
 #include "server/terminal/KelView.h"
 
 #include <QAbstractEventDispatcher>

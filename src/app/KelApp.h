@@ -4,9 +4,9 @@
 #include "app/LoginDlg.h"
 #include "app/MessageBoxPrompter.h"
 #include "app/PasswordStore.h"
-#include "app/Profile.h"
 #include "app/SessionWindowSet.h"
 #include "board/ArgumentDialog.h"
+#include "common/Profile.h"
 #include "server/QtTimerService.h"
 #include "sound/LazySoundPlayer.h"
 

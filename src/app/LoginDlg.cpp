@@ -1,7 +1,7 @@
 #include "app/LoginDlg.h"
 
 #include "app/PasswordStore.h"
-#include "app/Profile.h"
+#include "common/Profile.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,12 +1,10 @@
 #include "app/MainFrame.h"
 
-#include "app/CommandTable.h"
 #include "app/FixedPaneSplitter.h"
 #include "app/FramePlacement.h"
 #include "app/FrameStatusBar.h"
 #include "app/MainMenu.h"
 #include "app/PanePlaceholder.h"
-#include "app/Profile.h"
 #include "app/ToolBars.h"
 #include "app/ToolIcons.h"
 #include "board/BoardCommandRules.h"
@@ -16,9 +14,11 @@
 #include "board/FullScreenDlg.h" // CBordView keeps it in a QPointer
 #include "board/MatchInfoBar.h"
 #include "commands/CmdView.h"
-#include "commands/WindowRequests.h"
+#include "commands/CommandTable.h"
+#include "common/Profile.h"
+#include "common/Prompter.h"
+#include "common/WindowRequests.h"
 #include "server/KelDoc.h"
-#include "server/Prompter.h"
 #include "server/terminal/KelView.h"
 
 #include <QAction>

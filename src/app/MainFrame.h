@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Command.h"
 #include "app/ZuvFrameWnd.h"
+#include "common/Command.h"
 
 #include <QList>
 #include <QPointer>

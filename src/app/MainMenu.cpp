@@ -1,6 +1,6 @@
 #include "app/MainMenu.h"
 
-#include "app/CommandTable.h"
+#include "commands/CommandTable.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/Prompter.h"
+#include "common/Prompter.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "app/ToolBars.h"
 
-#include "app/CommandTable.h"
 #include "app/ToolIcons.h"
+#include "commands/CommandTable.h"
 
 #include <QAction>
 #include <QApplication>

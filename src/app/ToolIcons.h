@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Command.h"
+#include "common/Command.h"
 
 #include <QIcon>
 

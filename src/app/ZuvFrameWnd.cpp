@@ -1,7 +1,7 @@
 #include "app/ZuvFrameWnd.h"
 
 #include "app/FramePlacement.h"
-#include "app/Profile.h"
+#include "common/Profile.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

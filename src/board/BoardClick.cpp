@@ -1,9 +1,9 @@
 #include "board/BoardClick.h"
 
 #include "board/BoardHost.h"
-#include "board/BoardKind.h"
 #include "board/BoardModel.h"
-#include "server/Prompter.h"
+#include "common/BoardKind.h"
+#include "common/Prompter.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "board/BoardCommandRules.h"
 
-#include "app/Command.h"
-#include "board/BoardKind.h"
+#include "common/BoardKind.h"
+#include "common/Command.h"
 
 namespace kel {
 

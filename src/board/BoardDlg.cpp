@@ -6,8 +6,8 @@
 #include "board/BoardCommands.h"
 #include "board/BoardHost.h"
 #include "board/BoardModel.h"
-#include "server/Prompter.h"
-#include "sound/SoundPlayer.h"
+#include "common/Prompter.h"
+#include "common/SoundPlayer.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>

@@ -1,19 +1,12 @@
 #pragma once
 
+#include "common/AlarmSettings.h"
+
 #include <QString>
 
 namespace kel {
 
 class BoardModel;
-
-// The alarm settings of the user's own game (kept by the document).
-struct AlarmSettings
-{
-    bool autoAlert = false;
-    int autoAlertTime = 0; // seconds, 0 to 3600
-    bool alertSound = false;
-    int alertSoundTime = 0; // seconds, 0 to 60
-};
 
 // What the boards ask of the document.
 class BoardDocument

@@ -1,8 +1,8 @@
 #include "board/BoardMenus.h"
 
 #include "board/BoardBitmaps.h"
-#include "board/BoardKind.h"
 #include "board/BoardModel.h"
+#include "common/BoardKind.h"
 
 #include <QMenu>
 

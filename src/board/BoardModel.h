@@ -1,10 +1,10 @@
 #pragma once
 
-#include "board/BoardKind.h"
 #include "board/GameLine.h"
 #include "board/MoveRecord.h"
 #include "board/MoveRecordListener.h"
-#include "sound/SoundPlayer.h"
+#include "common/BoardKind.h"
+#include "common/SoundPlayer.h"
 
 #include <QObject>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "board/BoardPainter.h"
 
 #include "board/BoardBitmaps.h"
-#include "board/BoardKind.h"
 #include "board/BoardLayout.h"
 #include "board/BoardModel.h"
 #include "board/FullScreenLayout.h"
+#include "common/BoardKind.h"
 
 #include <QPainter>
 

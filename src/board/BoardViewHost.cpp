@@ -1,6 +1,6 @@
 #include "board/BoardViewHost.h"
 
-#include "server/ConnectionRecord.h"
+#include "common/ConnectionRecord.h"
 
 namespace kel {
 

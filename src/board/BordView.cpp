@@ -1,6 +1,5 @@
 #include "board/BordView.h"
 
-#include "app/Profile.h"
 #include "board/BoardCommands.h"
 #include "board/BoardKeys.h"
 #include "board/BoardModel.h"
@@ -8,7 +7,8 @@
 #include "board/BoardViewDialogs.h"
 #include "board/BoardViewHost.h"
 #include "board/FullScreenDlg.h"
-#include "server/Prompter.h"
+#include "common/Profile.h"
+#include "common/Prompter.h"
 
 #include <QAction>
 #include <QApplication>

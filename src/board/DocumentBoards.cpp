@@ -1,7 +1,7 @@
 #include "board/DocumentBoards.h"
 
+#include "common/Prompter.h"
 #include "server/KelDoc.h"
-#include "server/Prompter.h"
 
 namespace kel {
 

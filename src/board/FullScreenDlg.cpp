@@ -3,15 +3,15 @@
 #include "board/BoardClick.h"
 #include "board/BoardDlg.h"
 #include "board/BoardKeys.h"
-#include "board/BoardKind.h"
 #include "board/BoardLayout.h"
 #include "board/BoardMenus.h"
 #include "board/BoardModel.h"
 #include "board/BoardPainter.h"
 #include "board/BoardRegistry.h"
 #include "board/BoardViewHost.h"
-#include "server/Prompter.h"
-#include "sound/SoundPlayer.h"
+#include "common/BoardKind.h"
+#include "common/Prompter.h"
+#include "common/SoundPlayer.h"
 
 #include <QAbstractSpinBox>
 #include <QContextMenuEvent>

@@ -1,6 +1,6 @@
 #include "board/MatchInfoBar.h"
 
-#include "app/Profile.h"
+#include "common/Profile.h"
 
 #include <QEvent>
 #include <QLabel>

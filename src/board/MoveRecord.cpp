@@ -1,7 +1,7 @@
 #include "board/MoveRecord.h"
 
 #include "board/MoveRecordListener.h"
-#include "sound/SoundPlayer.h"
+#include "common/SoundPlayer.h"
 
 #include <algorithm>
 

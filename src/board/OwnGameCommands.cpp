@@ -1,9 +1,9 @@
 #include "board/OwnGameCommands.h"
 
-#include "board/BoardKind.h"
 #include "board/BoardModel.h"
-#include "server/Prompter.h"
-#include "sound/SoundPlayer.h"
+#include "common/BoardKind.h"
+#include "common/Prompter.h"
+#include "common/SoundPlayer.h"
 
 namespace kel {
 

@@ -1,6 +1,6 @@
 #include "commands/CatalogueBinding.h"
 
-#include "app/CommandTable.h"
+#include "commands/CommandTable.h"
 
 #include <QAction>
 

@@ -2,10 +2,10 @@
 
 #include "commands/CatalogueHost.h"
 #include "commands/CatalogueWindows.h"
+#include "common/ConnectionRecord.h"
+#include "common/Prompter.h"
 #include "server/AutoReply.h"
 #include "server/ChannelCommands.h"
-#include "server/ConnectionRecord.h"
-#include "server/Prompter.h"
 #include "server/TimerService.h"
 #include "server/ViewFanOut.h"
 

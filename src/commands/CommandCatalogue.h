@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Command.h"
 #include "commands/CatalogueDialogs.h"
+#include "common/Command.h"
 
 #include <QList>
 #include <QString>

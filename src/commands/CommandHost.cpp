@@ -1,7 +1,7 @@
 #include "commands/CommandHost.h"
 
 #include "commands/CommandRewriter.h"
-#include "commands/WindowRequests.h"
+#include "common/WindowRequests.h"
 
 namespace kel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/ConnectionRecord.h"
+#include "common/ConnectionRecord.h"
 
 #include <QString>
 #include <QStringView>

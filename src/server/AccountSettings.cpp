@@ -1,7 +1,7 @@
 #include "server/AccountSettings.h"
 
-#include "app/Profile.h"
-#include "server/ConnectionRecord.h"
+#include "common/ConnectionRecord.h"
+#include "common/Profile.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>

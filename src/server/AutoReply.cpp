@@ -1,9 +1,9 @@
 #include "server/AutoReply.h"
 
+#include "common/ConnectionRecord.h"
+#include "common/Prompter.h"
 #include "server/ChatHost.h"
 #include "server/ChatText.h"
-#include "server/ConnectionRecord.h"
-#include "server/Prompter.h"
 #include "server/ViewFanOut.h"
 
 #include <QCoreApplication>

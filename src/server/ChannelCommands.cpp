@@ -1,7 +1,7 @@
 #include "server/ChannelCommands.h"
 
+#include "common/ConnectionRecord.h"
 #include "server/ChatHost.h"
-#include "server/ConnectionRecord.h"
 #include "server/ViewFanOut.h"
 
 #include <QCoreApplication>

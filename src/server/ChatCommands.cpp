@@ -1,9 +1,9 @@
 #include "server/ChatCommands.h"
 
-#include "board/BoardKind.h"
+#include "common/BoardKind.h"
+#include "common/ConnectionRecord.h"
 #include "server/ChatHost.h"
 #include "server/ChatText.h"
-#include "server/ConnectionRecord.h"
 #include "server/ViewFanOut.h"
 
 #include <QCoreApplication>

@@ -1,14 +1,14 @@
 #include "server/ChatLineHandler.h"
 
-#include "board/BoardKind.h"
+#include "common/BoardKind.h"
+#include "common/ConnectionRecord.h"
+#include "common/SoundPlayer.h"
 #include "server/AutoReply.h"
 #include "server/ChatHost.h"
 #include "server/ChatMatchHandOver.h"
 #include "server/ChatText.h"
 #include "server/ChatWindow.h"
-#include "server/ConnectionRecord.h"
 #include "server/ViewFanOut.h"
-#include "sound/SoundPlayer.h"
 
 #include <QStringList>
 

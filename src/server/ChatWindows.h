@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/WindowRequests.h"
+#include "common/WindowRequests.h"
 #include "server/ChannelCommands.h"
 #include "server/ChatCommands.h"
 #include "server/MessagesCommands.h"

@@ -1,13 +1,13 @@
 #include "server/InfoLineInterpreter.h"
 
-#include "server/ConnectionRecord.h"
+#include "common/ConnectionRecord.h"
+#include "common/Prompter.h"
+#include "common/SoundPlayer.h"
 #include "server/InfoLineTargets.h"
 #include "server/InfoLineText.h"
-#include "server/Prompter.h"
 #include "server/RankRange.h"
 #include "server/SessionWindows.h"
 #include "server/ViewFanOut.h"
-#include "sound/SoundPlayer.h"
 
 #include <QCoreApplication>
 

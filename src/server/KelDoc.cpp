@@ -1,9 +1,10 @@
 #include "server/KelDoc.h"
 
-#include "app/Profile.h"
+#include "common/Profile.h"
+#include "common/Prompter.h"
+#include "common/SoundPlayer.h"
 #include "server/AccountSettings.h"
 #include "server/LineAssembler.h"
-#include "server/Prompter.h"
 #include "server/SendQueue.h"
 #include "server/ServerDispatcher.h"
 #include "server/SessionWindows.h"
@@ -11,7 +12,6 @@
 #include "server/TerminalLineConsumers.h"
 #include "server/TimerService.h"
 #include "server/ViewFanOut.h"
-#include "sound/SoundPlayer.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -1,9 +1,9 @@
 #include "server/MessagesDlg.h"
 
+#include "common/Prompter.h"
 #include "server/ChatCommands.h"
 #include "server/ChatEnterKeys.h"
 #include "server/MessagesCommands.h"
-#include "server/Prompter.h"
 #include "server/terminal/TerminalLine.h"
 
 #include <QFormLayout>

@@ -1,12 +1,12 @@
 #include "server/ServerDispatcher.h"
 
-#include "server/ConnectionRecord.h"
+#include "common/ConnectionRecord.h"
+#include "common/SoundPlayer.h"
 #include "server/DispatchHost.h"
 #include "server/LineConsumers.h"
 #include "server/ServerLineCode.h"
 #include "server/SessionWindows.h"
 #include "server/ViewFanOut.h"
-#include "sound/SoundPlayer.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/SoundPlayer.h"
+#include "common/SoundPlayer.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "app/Accounts.h"
 #include "app/PasswordVault.h"
-#include "app/Profile.h"
+#include "common/Profile.h"
 
 #include <QFile>
 #include <QMap>

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "app/CommandTable.h"
 #include "app/DocumentViews.h"
 #include "app/MainFrame.h"
 #include "app/NoSessionWindows.h"
-#include "app/Profile.h"
+#include "commands/CommandTable.h"
 #include "commands/DocumentCommandHost.h"
+#include "common/Profile.h"
+#include "common/Prompter.h"
+#include "common/SoundPlayer.h"
 #include "server/KelDoc.h"
-#include "server/Prompter.h"
 #include "server/QtTimerService.h"
-#include "sound/SoundPlayer.h"
 
 #include <QAction>
 #include <QSettings>

@@ -1,5 +1,5 @@
 #include "app/FramePlacement.h"
-#include "app/Profile.h"
+#include "common/Profile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "app/KelApp.h"
 
 #include "FrameFixture.h"
-#include "app/CommandTable.h"
 #include "app/FrameStatusBar.h"
 #include "app/LoginDlg.h"
 #include "app/MainFrame.h"
+#include "commands/CommandTable.h"
 #include "server/KelDoc.h"
 #include "server/terminal/KelView.h"
 #include "support/ScriptedPeer.h"

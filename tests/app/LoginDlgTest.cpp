@@ -1,6 +1,6 @@
 #include "LoginTestSupport.h"
 
-#include "app/Profile.h"
+#include "common/Profile.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // reached: the whole process talks to a D-Bus address that does not exist.
 #include "LoginTestSupport.h"
 
-#include "app/Profile.h"
+#include "common/Profile.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "app/Accounts.h"
 #include "app/PasswordVault.h"
-#include "app/Profile.h"
-#include "app/ServerSettings.h"
+#include "common/Profile.h"
+#include "server/ServerSettings.h"
 
 #include <QSettings>
 

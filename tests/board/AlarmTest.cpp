@@ -2,8 +2,8 @@
 // and going with the byo-yomi time, its sounds, and the setup dialog.
 #include "board/AlarmDlg.h"
 #include "board/AlarmSetupDlg.h"
-#include "board/BoardKind.h"
 #include "board/ClockFace.h"
+#include "common/BoardKind.h"
 
 #include "BoardWindowFixture.h"
 

@@ -1,7 +1,7 @@
 // What a click on a board does, by the board's kind.
 #include "board/BoardClick.h"
-#include "board/BoardKind.h"
 #include "board/BoardModel.h"
+#include "common/BoardKind.h"
 
 #include "FakeBoardHost.h"
 #include "WindowFakes.h"

@@ -1,9 +1,9 @@
 // The board window: layout, clicks by kind, painting layers, the main
 // window's panes and caption, clocks, kibitz area, menus and printing.
 #include "board/ArgumentDialog.h"
-#include "board/BoardKind.h"
 #include "board/BoardLayout.h"
 #include "board/BoardPainter.h"
+#include "common/BoardKind.h"
 
 #include "BoardWindowFixture.h"
 

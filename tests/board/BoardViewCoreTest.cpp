@@ -2,15 +2,15 @@
 // and ticked, which main-window commands act on the board in front, the
 // full-screen board's and the information bar's layouts, what a click on
 // the full-screen board does, and recycling and removing boards.
-#include "app/Command.h"
 #include "board/BoardClick.h"
 #include "board/BoardCommandRules.h"
-#include "board/BoardKind.h"
 #include "board/BoardLayout.h"
 #include "board/BoardModel.h"
 #include "board/BoardRegistry.h"
 #include "board/FullScreenLayout.h"
 #include "board/MatchInfoLayout.h"
+#include "common/BoardKind.h"
+#include "common/Command.h"
 
 #include "FakeBoardHost.h"
 #include "WindowFakes.h"

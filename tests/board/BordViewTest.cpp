@@ -3,9 +3,9 @@
 // continuous play, the board commands with their rules, and the shared
 // drawing settings in the profile.
 #include "board/BoardCommands.h"
-#include "board/BoardKind.h"
 #include "board/BoardLayout.h"
 #include "board/MatchInfoBar.h"
+#include "common/BoardKind.h"
 
 #include "ViewFixture.h"
 #include "support/TestData.h"

@@ -1,9 +1,9 @@
 // The full-screen board: what it copies and follows of the board in front,
 // its input line, clicks, keys and spin, the document's full-screen flag,
 // and the main window as it was after leaving it.
-#include "board/BoardKind.h"
 #include "board/BoardLayout.h"
 #include "board/FullScreenDlg.h"
+#include "common/BoardKind.h"
 
 #include "ViewFixture.h"
 

@@ -1,8 +1,8 @@
 // The commands of the user's own game: what is sent, with which pauses,
 // after which answer.
-#include "board/BoardKind.h"
 #include "board/BoardModel.h"
 #include "board/OwnGameCommands.h"
+#include "common/BoardKind.h"
 
 #include "FakeBoardHost.h"
 #include "RecordFakes.h"

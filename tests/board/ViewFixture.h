@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/Profile.h"
 #include "board/BoardModel.h"
 #include "board/BoardRegistry.h"
 #include "board/BoardViewDialogs.h"
 #include "board/BoardViewHost.h"
 #include "board/BordView.h"
+#include "common/Profile.h"
 
 #include "FakeBoardHost.h"
 #include "RecordFakes.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/OwnGameCommands.h"
-#include "server/Prompter.h"
+#include "common/Prompter.h"
 
 #include <QList>
 #include <QPair>

@@ -7,7 +7,7 @@
 #include "commands/CatalogueHost.h"
 #include "commands/CatalogueWindows.h"
 #include "commands/CommandCatalogue.h"
-#include "server/ConnectionRecord.h"
+#include "common/ConnectionRecord.h"
 #include "server/ServerFakes.h"
 
 #include <QList>

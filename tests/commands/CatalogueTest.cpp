@@ -1,9 +1,9 @@
 #include "CatalogueFakes.h"
 
-#include "board/BoardKind.h"
 #include "board/BoardModel.h"
 #include "board/BoardRegistry.h"
 #include "board/FakeBoardHost.h"
+#include "common/BoardKind.h"
 #include "server/TimerService.h"
 
 #include <gtest/gtest.h>

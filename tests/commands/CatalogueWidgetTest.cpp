@@ -1,11 +1,11 @@
 #include "CatalogueFakes.h"
 
-#include "app/CommandTable.h"
 #include "app/MainMenu.h"
 #include "commands/AutoUpdateDlg.h"
 #include "commands/CatalogueBinding.h"
 #include "commands/CatalogueCommands.h"
 #include "commands/CommandDlg.h"
+#include "commands/CommandTable.h"
 #include "commands/DefaultsDlg.h"
 #include "server/KelDoc.h"
 

@@ -1,6 +1,6 @@
 #include "commands/CommandRewriter.h"
 
-#include "server/ConnectionRecord.h"
+#include "common/ConnectionRecord.h"
 
 #include <QStringList>
 

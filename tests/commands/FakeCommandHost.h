@@ -1,8 +1,8 @@
 #pragma once
 
 #include "commands/CommandHost.h"
-#include "commands/WindowRequests.h"
-#include "server/ConnectionRecord.h"
+#include "common/ConnectionRecord.h"
+#include "common/WindowRequests.h"
 
 #include <QString>
 #include <QStringList>

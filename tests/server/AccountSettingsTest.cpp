@@ -1,5 +1,5 @@
+#include "common/ConnectionRecord.h"
 #include "server/AccountSettings.h"
-#include "server/ConnectionRecord.h"
 #include "server/KnownServers.h"
 
 #include "QtPrinters.h"

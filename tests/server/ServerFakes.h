@@ -4,15 +4,15 @@
 // consumers and the dispatcher's host write one shared event log, so a test
 // sees every hand-over and every command in the order it happened.
 
-#include "app/Profile.h"
-#include "server/ConnectionRecord.h"
+#include "common/ConnectionRecord.h"
+#include "common/Profile.h"
+#include "common/Prompter.h"
+#include "common/SoundPlayer.h"
 #include "server/DispatchHost.h"
 #include "server/LineConsumers.h"
-#include "server/Prompter.h"
 #include "server/SessionWindows.h"
 #include "server/TimerService.h"
 #include "server/ViewFanOut.h"
-#include "sound/SoundPlayer.h"
 
 #include <QMap>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #include "server/terminal/KelView.h"
 
-#include "app/Profile.h"
-#include "app/ServerSettings.h"
 #include "commands/CommandHost.h"
-#include "commands/WindowRequests.h"
+#include "common/Profile.h"
+#include "common/WindowRequests.h"
 #include "server/KnownServers.h"
+#include "server/ServerSettings.h"
 #include "server/terminal/SpeakerActions.h"
 #include "server/terminal/WelcomeText.h"
 

@@ -1,6 +1,6 @@
 #include "server/terminal/SpeakerActions.h"
 
-#include "server/ConnectionRecord.h"
+#include "common/ConnectionRecord.h"
 
 namespace kel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/WindowRequests.h"
+#include "common/WindowRequests.h"
 #include "server/terminal/TerminalLine.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Profile.h"
+#include "common/Profile.h"
 
 #include <QHash>
 #include <QVariant>

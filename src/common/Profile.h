@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ProfileKeys.h"
+#include "common/ProfileKeys.h"
 
 #include <QString>
 

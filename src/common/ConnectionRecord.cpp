@@ -1,4 +1,4 @@
-#include "server/ConnectionRecord.h"
+#include "common/ConnectionRecord.h"
 
 namespace kel {
 

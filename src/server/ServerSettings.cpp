@@ -1,6 +1,6 @@
-#include "app/ServerSettings.h"
+#include "server/ServerSettings.h"
 
-#include "app/Profile.h"
+#include "common/Profile.h"
 
 namespace kel {
 
