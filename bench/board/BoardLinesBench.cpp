@@ -3,7 +3,7 @@
 #include "board/BoardModel.h"
 #include "board/BoardRegistry.h"
 
-#include "QuietDocument.h"
+#include "QuietBoards.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,9 +24,9 @@ void fiftyObservedGames(benchmark::State& state)
     }
     const QString header = QStringLiteral("I: white (0 600 -1) vs black (0 600 -1)");
     for (auto _ : state) {
-        QuietDocument document;
-        document.kind = QStringLiteral("NNGS");
-        kel::BoardRegistry registry(document);
+        QuietBoards boards;
+        boards.link.record().m_strServerKind = QStringLiteral("NNGS");
+        kel::BoardRegistry& registry = boards.registry;
         for (int n = 0; n < kMoves; ++n) {
             for (int game = 1; game <= kGames; ++game) {
                 registry.ToBoardGame(game, header);
@@ -52,8 +52,8 @@ void movesReply(benchmark::State& state)
     // would list them, captures worked out once by the rules.
     QList<QString> lines;
     {
-        QuietDocument document;
-        kel::BoardRegistry registry(document);
+        QuietBoards boards;
+        kel::BoardRegistry& registry = boards.registry;
         kel::BoardModel& scratch = registry.addBoard();
         kel::MoveRecord& record = scratch.record();
         int p = 0;
@@ -75,8 +75,8 @@ void movesReply(benchmark::State& state)
         }
     }
     for (auto _ : state) {
-        QuietDocument document;
-        kel::BoardRegistry registry(document);
+        QuietBoards boards;
+        kel::BoardRegistry& registry = boards.registry;
         for (const QString& line : lines)
             registry.ToBoardGame(68, line);
         benchmark::DoNotOptimize(registry.board(0).record().moveCount());

@@ -10,7 +10,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "QuietDocument.h"
+#include "QuietBoards.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,8 +18,8 @@ namespace {
 
 void fullRepaint(benchmark::State& state)
 {
-    QuietDocument document;
-    kel::BoardRegistry registry(document);
+    QuietBoards boards;
+    kel::BoardRegistry& registry = boards.registry;
     kel::BoardModel& board = registry.addBoard();
     // 250 stones without captures: every other point, row by row.
     for (int n = 0; n < 250; ++n) {

@@ -1,14 +1,14 @@
 // Dispatch throughput: 200,000 server lines (move lines, who rows,
 // information lines and prompts, as an IGS server in client mode sends them)
 // through line assembly and the dispatcher into consumers that do nothing.
+#include "common/DocumentView.h"
 #include "common/Profile.h"
 #include "common/Prompter.h"
 #include "common/SoundPlayer.h"
+#include "common/ViewFanOut.h"
 #include "server/KelDoc.h"
 #include "server/LineConsumers.h"
-#include "server/SessionWindows.h"
 #include "server/TimerService.h"
-#include "server/ViewFanOut.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -17,34 +17,16 @@
 
 namespace {
 
-struct NullViews : kel::ViewFanOut
+// A view that takes the terminal text, the list rows and the move lines and
+// does nothing with them.
+struct NullView : kel::DocumentView
 {
     void AppendToTerminal(QStringView text) override { benchmark::DoNotOptimize(text.size()); }
-    void clearTerminals() override {}
-    void ToListViews(int, QStringView line) override { benchmark::DoNotOptimize(line.size()); }
-    void ClearResultsList() override {}
-    void showListTab(int) override {}
-    void setUserListTitles(const QString&, const QString&, const QString&) override {}
-    void ToBoardGame(int game, QStringView) override { benchmark::DoNotOptimize(game); }
-    void ToBoardChat(int, QStringView) override {}
-    void CloseBoardGame(int, bool) override {}
-    bool FindBoardPlayers(int, QString&, QString&) override { return false; }
-    void toBoardStatusPlayers(QStringView, QStringView, QStringView, QStringView,
-                              QStringView) override
+    void ToListViews(kel::ListKind, QStringView line) override
     {
+        benchmark::DoNotOptimize(line.size());
     }
-    void toBoardStatusRow(QStringView, QStringView, QStringView) override {}
-    void releaseServerGames() override {}
-    void showFirstBoard() override {}
-    void stopAutoForward() override {}
-};
-
-struct NullWindows : kel::SessionWindows
-{
-    void createSessionWindows(bool) override {}
-    void destroySessionWindows() override {}
-    void toMessages(QStringView) override {}
-    void notifySelectedOnLine() override {}
+    void ToBoardGame(int game, QStringView) override { benchmark::DoNotOptimize(game); }
 };
 
 struct NullConsumers : kel::LineConsumers
@@ -129,14 +111,14 @@ void dispatchMixedLines(benchmark::State& state)
 {
     int argc = 0;
     QCoreApplication app(argc, nullptr);
-    NullViews views;
-    NullWindows windows;
     NullConsumers consumers;
     NullPrompter prompter;
     NullSound sound;
     StoppedClock clock;
     kel::Profile profile;
-    CKelDoc doc(CKelDoc::Services{views, windows, prompter, sound, clock, profile});
+    CKelDoc doc(CKelDoc::Services{prompter, sound, clock, profile});
+    NullView view;
+    doc.views().addView(view);
     doc.setLineConsumers(&consumers);
     doc.record().m_strServerKind = QStringLiteral("IGS");
     doc.record().m_bClientMode = true;

@@ -1,20 +1,13 @@
 #include "app/KelApp.h"
 
 #include "app/AboutDlg.h"
-#include "app/DocumentLinks.h"
 #include "app/FrameStyle.h"
-#include "app/InfoLineWindows.h"
 #include "app/MainFrame.h"
-#include "app/RegistryChatBoard.h"
 #include "board/BoardRegistry.h"
-#include "board/BoardViewHost.h"
 #include "board/BordView.h"
-#include "board/DocumentBoards.h"
 #include "board/FullScreenDlg.h" // CBordView keeps it in a QPointer
 #include "commands/CatalogueCommands.h"
-#include "commands/CatalogueDocumentHost.h"
 #include "commands/CommandTable.h"
-#include "commands/DocumentCommandHost.h"
 #include "common/BoardKind.h"
 #include "server/ChatLineHandler.h"
 #include "server/ChatWindows.h"
@@ -39,12 +32,10 @@ CKelApp::CKelApp() = default;
 
 CKelApp::~CKelApp()
 {
-    // The windows go before what they show; the document, which may still
-    // report to its views as it closes, no longer reaches the boards.
+    // The windows go before what they show, each leaving the document's
+    // views; the interpreters go before the document that hands them lines.
     m_pChatWindows.reset();
-    m_windows.setChatWindows(nullptr);
     m_pFrame.reset();
-    m_views.setBoards(nullptr);
     if (m_pDoc)
         m_pDoc->setLineConsumers(nullptr);
 }
@@ -57,8 +48,7 @@ bool CKelApp::InitInstance(const QStringList& arguments)
     kel::FrameStyle::install();
 
     // The document, then the frame with its views.
-    m_pDoc = std::make_unique<CKelDoc>(
-        CKelDoc::Services{m_views, m_windows, m_prompter, m_sound, m_timers, m_profile});
+    m_pDoc = std::make_unique<CKelDoc>(CKelDoc::Services{m_prompter, m_sound, m_timers, m_profile});
     m_pDoc->setKnownServers(kel::knownServers(m_profile));
     // The first sounds come with a server's games: the sound module is
     // loaded while the connection is being made, not at start-up.
@@ -95,43 +85,23 @@ bool CKelApp::InitInstance(const QStringList& arguments)
 
 void CKelApp::createLineConsumers()
 {
-    m_pBoardDocument = std::make_unique<kel::DocumentBoards>(*m_pDoc, m_prompter);
-    m_pBoards = std::make_unique<kel::BoardRegistry>(*m_pBoardDocument);
-    // The menu commands' view of the document serves the chat code as well.
-    m_pChatHost = std::make_unique<kel::CatalogueDocumentHost>(*m_pDoc);
-    m_pGameCommands = std::make_unique<kel::DocumentGameCommands>(*m_pDoc);
-    m_pInfoWindows =
-        std::make_unique<kel::InfoLineWindows>(*m_pBoards, m_windows, *m_pChatHost, m_views);
-    m_pChatLines =
-        std::make_unique<kel::ChatLineHandler>(*m_pChatHost, m_views, m_sound, *m_pInfoWindows);
-    CKelDoc* doc = m_pDoc.get();
-    m_pInfoLines = std::make_unique<kel::InfoLineInterpreter>(kel::InfoLineInterpreter::Services{
-        m_pDoc->record(), m_views, m_windows, m_prompter, m_sound, *m_pInfoWindows,
-        [doc](const QString& command) { doc->SendCommand(command, false); },
-        [doc](int ms) { doc->PauseSending(ms); }});
+    m_pBoards = std::make_unique<kel::BoardRegistry>(*m_pDoc, m_prompter);
+    m_pChatLines = std::make_unique<kel::ChatLineHandler>(*m_pDoc, m_sound);
+    m_pInfoLines = std::make_unique<kel::InfoLineInterpreter>(*m_pDoc, m_prompter, m_sound);
     m_pLineConsumers = std::make_unique<kel::LineConsumerSet>(*m_pInfoLines, *m_pChatLines);
     m_pDoc->setLineConsumers(m_pLineConsumers.get());
 }
 
 void CKelApp::createWindows()
 {
-    m_pCommandHost = std::make_unique<kel::DocumentCommandHost>(*m_pDoc, m_views);
-    m_pFrame =
-        std::make_unique<CMainFrame>(*m_pDoc, *m_pCommandHost, &m_windows, m_profile, m_prompter);
-    m_views.addTerminal(m_pFrame->terminalView());
+    m_pFrame = std::make_unique<CMainFrame>(*m_pDoc, m_profile, m_prompter);
     m_prompter.setParentWindow(m_pFrame.get());
     m_argumentDialog.setParentWindow(m_pFrame.get());
 
-    m_pBoardViewHost = std::make_unique<kel::ConnectionViewHost>(m_pDoc->record());
-    m_pFrame->showBoards(kel::BoardViewServices{*m_pBoards, *m_pBoardViewHost, m_profile,
-                                                m_prompter, m_argumentDialog, *m_pGameCommands,
-                                                m_sound});
-    m_views.setBoards(m_pBoards.get(), [this] { m_pFrame->showFirstBoard(); });
-
-    m_pChatBoard = std::make_unique<kel::RegistryChatBoard>(*m_pBoards);
-    m_pChatWindows = std::make_unique<kel::ChatWindows>(
-        *m_pChatHost, m_views, m_prompter, *m_pChatLines, m_pChatBoard.get(), m_pFrame.get());
-    m_windows.setChatWindows(m_pChatWindows.get());
+    m_pFrame->showBoards(
+        kel::BoardViewServices{*m_pBoards, m_profile, m_prompter, m_argumentDialog, m_sound});
+    m_pChatWindows = std::make_unique<kel::ChatWindows>(*m_pDoc, m_prompter, *m_pChatLines,
+                                                        m_pBoards.get(), m_pFrame.get());
 }
 
 void CKelApp::bindAppCommands()
@@ -143,8 +113,8 @@ void CKelApp::bindAppCommands()
 
     // The server commands of the menus and toolbars, and the close check:
     // "Disconnect?", then the boards modified since they were saved.
-    m_pCatalogue = std::make_unique<kel::CatalogueCommands>(
-        commands, *m_pDoc, m_views, m_prompter, &m_windows, m_pChatWindows.get(), m_pFrame.get());
+    m_pCatalogue =
+        std::make_unique<kel::CatalogueCommands>(commands, *m_pDoc, m_prompter, m_pFrame.get());
     m_pCatalogue->setPlayingQuery([this] {
         QString white, black;
         return m_pBoards->FindBoardPlayers(kel::GameNumber::OwnGame, white, black);

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "app/DocumentViews.h"
 #include "app/LoginDlg.h"
 #include "app/MessageBoxPrompter.h"
 #include "app/PasswordStore.h"
-#include "app/SessionWindowSet.h"
 #include "board/ArgumentDialog.h"
 #include "common/Profile.h"
 #include "server/QtTimerService.h"
@@ -24,15 +22,8 @@ class BoardRegistry;
 class CatalogueCommands;
 class ChatLineHandler;
 class ChatWindows;
-class ConnectionViewHost;
-class DocumentBoards;
-class CatalogueDocumentHost;
-class DocumentCommandHost;
-class DocumentGameCommands;
 class InfoLineInterpreter;
-class InfoLineWindows;
 class LineConsumerSet;
-class RegistryChatBoard;
 } // namespace kel
 
 // The application: starts the program in its order (profile, document, the
@@ -85,25 +76,16 @@ private:
     kel::MessageBoxPrompter m_prompter;
     kel::LazySoundPlayer m_sound;
     kel::QtTimerService m_timers;
-    kel::DocumentViews m_views;
-    kel::SessionWindowSet m_windows{m_views};
     kel::PasswordStore m_passwords{QStringLiteral("Kelvara")};
     kel::LoginSession m_loginSession{m_passwords};
     kel::ArgumentDialog m_argumentDialog;
 
     // In the order they are made; each may use those above it.
     std::unique_ptr<CKelDoc> m_pDoc;
-    std::unique_ptr<kel::DocumentBoards> m_pBoardDocument;
     std::unique_ptr<kel::BoardRegistry> m_pBoards;
-    std::unique_ptr<kel::CatalogueDocumentHost> m_pChatHost;
-    std::unique_ptr<kel::DocumentGameCommands> m_pGameCommands;
-    std::unique_ptr<kel::InfoLineWindows> m_pInfoWindows;
     std::unique_ptr<kel::ChatLineHandler> m_pChatLines;
     std::unique_ptr<kel::InfoLineInterpreter> m_pInfoLines;
     std::unique_ptr<kel::LineConsumerSet> m_pLineConsumers;
-    std::unique_ptr<kel::RegistryChatBoard> m_pChatBoard;
-    std::unique_ptr<kel::ConnectionViewHost> m_pBoardViewHost;
-    std::unique_ptr<kel::DocumentCommandHost> m_pCommandHost;
     std::unique_ptr<CMainFrame> m_pFrame;
     std::unique_ptr<kel::ChatWindows> m_pChatWindows;
     std::unique_ptr<kel::CatalogueCommands> m_pCatalogue;

@@ -17,7 +17,7 @@
 #include "commands/CommandTable.h"
 #include "common/Profile.h"
 #include "common/Prompter.h"
-#include "common/WindowRequests.h"
+#include "common/ChatOpening.h"
 #include "server/KelDoc.h"
 #include "server/terminal/KelView.h"
 
@@ -55,9 +55,9 @@ QStringList localFiles(const QMimeData* mime)
 
 } // namespace
 
-CMainFrame::CMainFrame(CKelDoc& doc, kel::CommandHost& host, kel::WindowRequests* windows,
+CMainFrame::CMainFrame(CKelDoc& doc,
                        kel::Profile& profile, kel::Prompter& prompter, QWidget* parent)
-    : CZuvFrameWnd(profile, parent), m_doc(doc), m_prompter(prompter), m_pWindows(windows)
+    : CZuvFrameWnd(profile, parent), m_doc(doc), m_prompter(prompter)
 {
     setWindowTitle(QStringLiteral("Kelvara"));
     setWindowIcon(kel::programIcon());
@@ -75,7 +75,7 @@ CMainFrame::CMainFrame(CKelDoc& doc, kel::CommandHost& host, kel::WindowRequests
     m_pStatus = new kel::FrameStatusBar(this);
     setStatusBar(m_pStatus);
 
-    buildClientArea(host, windows);
+    buildClientArea();
     bindFrameCommands();
     bindDocument();
     m_pCommands->updateStates();
@@ -87,15 +87,15 @@ CMainFrame::~CMainFrame()
     disconnect(m_focusTracking);
 }
 
-void CMainFrame::buildClientArea(kel::CommandHost& host, kel::WindowRequests* windows)
+void CMainFrame::buildClientArea()
 {
     m_pOuterSplitter = new QSplitter(Qt::Horizontal, this);
     m_pLeftSplitter = new QSplitter(Qt::Vertical, m_pOuterSplitter);
     m_pTerminalSplitter = new kel::FixedPaneSplitter(CommandLineHeight, m_pLeftSplitter);
 
     // The command line keeps its height; the terminal takes the rest.
-    m_pTerminal = new CKelView(host, windows, profile());
-    m_pCommandLine = new CCmdView(host, windows);
+    m_pTerminal = new CKelView(m_doc, profile());
+    m_pCommandLine = new CCmdView(m_doc);
     m_pTerminalSplitter->setPanes(m_pTerminal, m_pCommandLine);
     m_pListTabs = new kel::PanePlaceholder(tr("Lists"), m_pLeftSplitter);
     m_pBoardTabs = new kel::PanePlaceholder(tr("Boards"), m_pOuterSplitter);
@@ -128,18 +128,13 @@ void CMainFrame::showBoards(const kel::BoardViewServices& services)
     delete placeholder;
     m_pBoardTabs = view;
     m_pOuterSplitter->setStretchFactor(1, 1);
-    m_showFirstBoard = [view] {
-        if (view->count() > 0)
-            view->setCurrentIndex(0);
-    };
 
     connect(view, &BoardTabView::statusPaneChanged, m_pStatus, &kel::FrameStatusBar::setPaneText);
     connect(view, &BoardTabView::captionChanged, this, &QWidget::setWindowTitle);
     connect(view, &BoardTabView::matchInfoChanged, m_pInfobar, &CMatchInfoBar::setField);
     connect(view, &BoardTabView::chatRequested, this,
             [this](const QString& verb, const QString& target, const QString& message) {
-                if (m_pWindows)
-                    m_pWindows->openChat(kel::ChatOpening{verb, target, true, message});
+                m_doc.views().openChat(kel::ChatOpening{verb, target, true, message});
             });
 
     // New Board brings a free board to the front; it is offered while the
@@ -169,12 +164,6 @@ void CMainFrame::showBoards(const kel::BoardViewServices& services)
             [view, b = *boardCommand](QAction& action) { view->updateAction(b, action); });
     }
     m_pCommands->updateStates();
-}
-
-void CMainFrame::showFirstBoard()
-{
-    if (m_showFirstBoard)
-        m_showFirstBoard();
 }
 
 void CMainFrame::bindBarToggle(Command command, QWidget* bar)

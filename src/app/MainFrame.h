@@ -18,13 +18,11 @@ class QSplitter;
 class QToolBar;
 
 namespace kel {
-class CommandHost;
 class CommandTable;
 class FixedPaneSplitter;
 class FrameStatusBar;
 class Profile;
 class Prompter;
-class WindowRequests;
 struct BoardViewServices;
 } // namespace kel
 
@@ -41,9 +39,8 @@ class CMainFrame : public CZuvFrameWnd
 public:
     static constexpr int CommandLineHeight = 50;
 
-    // `windows` may be null until the session windows exist.
-    CMainFrame(CKelDoc& doc, kel::CommandHost& host, kel::WindowRequests* windows,
-               kel::Profile& profile, kel::Prompter& prompter, QWidget* parent = nullptr);
+    CMainFrame(CKelDoc& doc, kel::Profile& profile, kel::Prompter& prompter,
+               QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     kel::CommandTable& commands() const { return *m_pCommands; }
@@ -73,8 +70,6 @@ public:
     // window, and the main window's board commands act on it. Until then the
     // pane holds a placeholder.
     void showBoards(const kel::BoardViewServices& services);
-    // Selects the first board's tab.
-    void showFirstBoard();
 
 signals:
     // Files were dropped on the window, in the order given.
@@ -90,7 +85,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void buildClientArea(kel::CommandHost& host, kel::WindowRequests* windows);
+    void buildClientArea();
     void bindFrameCommands();
     void bindDocument();
     void bindBarToggle(kel::Command command, QWidget* bar);
@@ -105,8 +100,6 @@ private:
     kel::FrameStatusBar* m_pStatus = nullptr;
     QList<QToolBar*> m_toolBars;
     CMatchInfoBar* m_pInfobar = nullptr;
-    kel::WindowRequests* m_pWindows = nullptr;
-    std::function<void()> m_showFirstBoard;
     std::function<bool()> m_closeCheck;
 
     QSplitter* m_pOuterSplitter = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/BoardHost.h"
+#include "common/AlarmSettings.h"
 
 #include <QDialog>
 

@@ -1,6 +1,7 @@
 #include "board/BoardClick.h"
 
-#include "board/BoardHost.h"
+#include "common/ConnectionRecord.h"
+#include "common/ServerLink.h"
 #include "board/BoardModel.h"
 #include "common/BoardKind.h"
 #include "common/Prompter.h"
@@ -33,11 +34,11 @@ void placeStone(BoardModel& board, BoardPoint point)
     board.placeStone(point.x, point.y, true);
 }
 
-void clickOwnGame(BoardModel& board, BoardPoint point, BoardHost& host, Prompter& prompter,
+void clickOwnGame(BoardModel& board, BoardPoint point, ServerLink& link, Prompter& prompter,
                   ClickMode mode, ClickOutcome& outcome)
 {
     if (board.m_nGameMode == 2) {
-        host.sendCommand(QStringLiteral(">"), 0);
+        link.SendCommand(QStringLiteral(">"), false);
         return;
     }
     const bool fullScreen = mode == ClickMode::FullScreen;
@@ -50,17 +51,17 @@ void clickOwnGame(BoardModel& board, BoardPoint point, BoardHost& host, Prompter
         return;
     }
     const QString text = pointText(point, board.record().boardSize());
-    if (host.serverKind() == QLatin1String("IGS") && !fullScreen) {
+    if (link.record().isIgs() && !fullScreen) {
         // IGS wants the seconds the player to move has spent since the last
         // header, a little less than measured.
         const bool blackToMove = board.sideToMove() == kBlack;
         const int used = blackToMove ? board.m_nBlackTimeAtHeader - board.m_nBlackTime
                                      : board.m_nWhiteTimeAtHeader - board.m_nWhiteTime;
         const int reported = std::max(0, static_cast<int>(used * 0.99));
-        host.sendCommand(
-            QStringLiteral("%1 %2 %3").arg(text).arg(board.m_nGameNumber).arg(reported), 0);
+        link.SendCommand(
+            QStringLiteral("%1 %2 %3").arg(text).arg(board.m_nGameNumber).arg(reported), false);
     } else {
-        host.sendCommand(text, 0);
+        link.SendCommand(text, false);
     }
     if (board.m_nPendingX >= 0)
         outcome.repaint.append({board.m_nPendingX, board.m_nPendingY});
@@ -147,7 +148,7 @@ void clickOther(BoardModel& board, BoardPoint point, Prompter& prompter, ClickMo
 
 } // namespace
 
-ClickOutcome clickBoard(BoardModel& board, BoardPoint point, BoardHost& host, Prompter& prompter,
+ClickOutcome clickBoard(BoardModel& board, BoardPoint point, ServerLink& link, Prompter& prompter,
                         ClickMode mode)
 {
     ClickOutcome outcome;
@@ -155,7 +156,7 @@ ClickOutcome clickBoard(BoardModel& board, BoardPoint point, BoardHost& host, Pr
         return outcome;
 
     switch (board.m_nKind) {
-    case BoardKind::OwnGame: clickOwnGame(board, point, host, prompter, mode, outcome); break;
+    case BoardKind::OwnGame: clickOwnGame(board, point, link, prompter, mode, outcome); break;
     case BoardKind::Observed: {
         const QChar side = board.sideToMove() == kBlack ? QLatin1Char('b') : QLatin1Char('w');
         outcome.kibitzText = side + QLatin1Char(' ') + pointText(point, board.record().boardSize());

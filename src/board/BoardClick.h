@@ -9,7 +9,7 @@
 
 namespace kel {
 
-class BoardHost;
+class ServerLink;
 class BoardModel;
 class Prompter;
 
@@ -38,7 +38,7 @@ enum class ClickMode { Window, FullScreen };
 // a stone placed on a scratch board (turning a free or finished board into
 // one, after asking where it holds a game). Questions and refusals go to the
 // prompter; the client applies no rule to a move it sends.
-ClickOutcome clickBoard(BoardModel& board, BoardPoint point, BoardHost& host, Prompter& prompter,
+ClickOutcome clickBoard(BoardModel& board, BoardPoint point, ServerLink& link, Prompter& prompter,
                         ClickMode mode = ClickMode::Window);
 
 } // namespace kel

@@ -4,9 +4,10 @@
 #include "board/BoardBitmaps.h"
 #include "board/BoardClick.h"
 #include "board/BoardCommands.h"
-#include "board/BoardHost.h"
 #include "board/BoardModel.h"
+#include "common/ConnectionRecord.h"
 #include "common/Prompter.h"
+#include "common/ServerLink.h"
 #include "common/SoundPlayer.h"
 
 #include <QContextMenuEvent>
@@ -58,7 +59,7 @@ std::optional<OwnGameCommand> ownGameCommandOf(BoardMenuCommand command)
 
 CBoardDlg::CBoardDlg(BoardModel& board, const BoardServices& services, QWidget* parent)
     : QWidget(parent), m_board(board), m_services(services),
-      m_commands(services.commands, services.prompter, services.argument, services.sound)
+      m_commands(services.link, services.prompter, services.argument, services.sound)
 {
     m_font = QFont(QStringLiteral("Courier New"), 10);
     m_font.setStyleHint(QFont::TypeWriter);
@@ -132,7 +133,7 @@ void CBoardDlg::connectBoard()
 
 bool CBoardDlg::isIgs() const
 {
-    return m_services.host.serverKind() == QLatin1String("IGS");
+    return m_services.link.record().isIgs();
 }
 
 BoardGeometry CBoardDlg::boardGeometry() const
@@ -322,7 +323,7 @@ void CBoardDlg::mousePressEvent(QMouseEvent* event)
     const std::optional<BoardPoint> point = boardGeometry().pointAt(event->position().toPoint());
     if (!point)
         return;
-    const ClickOutcome outcome = clickBoard(m_board, *point, m_services.host, m_services.prompter);
+    const ClickOutcome outcome = clickBoard(m_board, *point, m_services.link, m_services.prompter);
     if (!outcome.titleToolTip.isEmpty())
         m_strTitleToolTip = outcome.titleToolTip;
     refreshTitle();
@@ -399,7 +400,7 @@ void CBoardDlg::runCommand(BoardMenuCommand command)
 {
     using C = BoardMenuCommand;
     const int game = m_board.m_nGameNumber;
-    const QString server = m_services.host.serverKind();
+    const QString server = m_services.link.record().m_strServerKind;
     const QString opponent = OwnGameCommands::opponentOf(m_board);
     if (const std::optional<OwnGameCommand> own = ownGameCommandOf(command)) {
         runOwnGameCommand(*own);
@@ -448,12 +449,8 @@ void CBoardDlg::runCommand(BoardMenuCommand command)
 
 void CBoardDlg::send(const QList<BoardCommand>& commands)
 {
-    for (const BoardCommand& command : commands) {
-        if (command.echo)
-            m_services.commands.sendEchoed(command.text, command.pauseMs);
-        else
-            m_services.host.sendCommand(command.text, command.pauseMs);
-    }
+    for (const BoardCommand& command : commands)
+        m_services.link.SendCommand(command.text, command.echo, command.pauseMs);
 }
 
 void CBoardDlg::askAndSend(const QString& word)

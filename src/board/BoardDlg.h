@@ -22,18 +22,17 @@ namespace kel {
 class AlarmDlg;
 class BoardBitmaps;
 struct BoardCommand;
-class BoardHost;
 class BoardModel;
 class Prompter;
+class ServerLink;
 class SoundPlayer;
 
 // What every board window works with, shared by all boards.
 struct BoardServices
 {
-    BoardHost& host;            // the document's side of a board (server kind, sending)
+    ServerLink& link;           // the server's kind, sending
     Prompter& prompter;         // questions and messages
     ArgumentPrompter& argument; // the one-line argument dialog
-    GameCommandSink& commands;  // the echoed commands of the user's own game
     SoundPlayer& sound;
     BoardBitmaps& bitmaps;
 };

@@ -2,6 +2,8 @@
 
 #include "board/BoardHost.h"
 #include "board/ResultDetection.h"
+#include "common/ConnectionRecord.h"
+#include "common/ServerLink.h"
 
 namespace kel {
 
@@ -131,29 +133,30 @@ void BoardModel::applyHeader(const GameLine& line)
         emit titleChanged();
         setTabText(QString::asprintf("#%4d", m_nGameNumber));
         emit boardChanged();
-        m_host.sendCommand(QStringLiteral("status %1").arg(m_nGameNumber), kStatusPauseMs);
+        m_host.link().SendCommand(QStringLiteral("status %1").arg(m_nGameNumber), false,
+                                  kStatusPauseMs);
         m_record.setShownPrisoners(m_record.blackPrisoners(), m_record.whitePrisoners());
 
-        const QString me = m_host.userId();
+        const QString me = m_host.link().record().m_strUserId;
         if (m_strWhite == me && m_strBlack == me) {
             m_nKind = BoardKind::OwnGame;
             m_nMyColour = 3;
-            m_nGameMode = m_host.gameMode();
+            m_nGameMode = m_host.link().record().m_nGameMode;
         } else if (m_strWhite == me) {
             m_nKind = BoardKind::OwnGame;
             m_nMyColour = kWhite;
-            m_host.setOpponent(m_strBlack);
+            m_host.link().record().m_strOpponent = m_strBlack;
         } else if (m_strBlack == me) {
             m_nKind = BoardKind::OwnGame;
             m_nMyColour = kBlack;
-            m_host.setOpponent(m_strWhite);
+            m_host.link().record().m_strOpponent = m_strWhite;
         } else {
             m_nKind = BoardKind::Observed;
         }
     }
 
     // The server sends a header before every move: this is the incoming-move sound.
-    if (m_host.stoneSound() && m_host.isCurrentBoard(*this))
+    if (m_host.link().record().m_bStoneSound && m_host.isCurrentBoard(*this))
         emit soundRequested(Sound::IncomingMove);
 }
 
@@ -181,8 +184,8 @@ bool BoardModel::requestWholeRecordIfJoined(int moveNumber)
     const bool joinedLate = (moveNumber != 0 && h == 0 && m_record.entry(0)->colour == kNoMove) ||
                             (h > 0 && m_record.entry(h + 1)->colour == kNoMove);
     if (joinedLate)
-        m_host.sendCommand(QStringLiteral("moves %1").arg(m_nGameNumber),
-                           m_host.nextMovesRequestPause());
+        m_host.link().SendCommand(QStringLiteral("moves %1").arg(m_nGameNumber), false,
+                                  m_host.nextMovesRequestPause());
     return joinedLate;
 }
 
@@ -232,7 +235,7 @@ void BoardModel::applyMove(const GameLine& line)
         }
     }
 
-    if (m_host.serverKind() != QLatin1String("IGS")) {
+    if (!m_host.link().record().isIgs()) {
         // These servers do not list the captured stones: work them out here.
         const int shown = m_record.shownMove();
         m_record.setShownMove(i);
@@ -278,7 +281,7 @@ void BoardModel::applyPass(const GameLine& line)
                        (whitePassed ? QStringLiteral("W PASS") : QStringLiteral("B PASS")) +
                        QStringLiteral("]\r\n"));
 
-    if (m_host.serverKind() != QLatin1String("IGS"))
+    if (!m_host.link().record().isIgs())
         emit boardChanged();
     if (wasLatest) {
         QList<BoardPoint> changed;
@@ -563,7 +566,7 @@ void BoardModel::setAutoForward(bool on)
 
 int BoardModel::placeStone(int x, int y, bool warnings)
 {
-    m_record.setStoneSound(m_host.stoneSound());
+    m_record.setStoneSound(m_host.link().record().m_bStoneSound);
     return m_record.placeStone(x, y, warnings);
 }
 
@@ -648,7 +651,7 @@ void BoardModel::tickClock(int colour)
 
     if (m_nMyColour != colour)
         return;
-    const AlarmSettings alarm = m_host.alarmSettings();
+    const AlarmSettings alarm = m_host.link().record().alarmSettings();
     if (alarm.autoAlert && stones > 0 && time >= 0 && time <= alarm.autoAlertTime) {
         if (!m_bAlarmShown) {
             m_bAlarmShown = true;
@@ -669,7 +672,7 @@ void BoardModel::checkAlarmAtHeader()
 {
     if (!m_bAlarmShown)
         return;
-    const int limit = m_host.alarmSettings().autoAlertTime;
+    const int limit = m_host.link().record().m_nAutoAlertTime;
     const bool whiteOver = m_nMyColour == kWhite && (m_nWhiteStones < 0 || m_nWhiteTime > limit);
     const bool blackOver = m_nMyColour == kBlack && (m_nBlackStones < 0 || m_nBlackTime > limit);
     if (whiteOver || blackOver) {

@@ -1,6 +1,10 @@
 #include "board/BoardRegistry.h"
 
 #include "board/BoardModel.h"
+#include "common/ConnectionRecord.h"
+#include "common/Prompter.h"
+#include "common/ServerLink.h"
+#include "common/ViewFanOut.h"
 
 namespace kel {
 
@@ -15,9 +19,10 @@ bool isLookedAtNumber(int game)
 
 } // namespace
 
-BoardRegistry::BoardRegistry(BoardDocument& document, QObject* parent)
-    : QObject(parent), m_document(document)
+BoardRegistry::BoardRegistry(ServerLink& link, Prompter& prompter, QObject* parent)
+    : QObject(parent), m_link(link), m_prompter(prompter)
 {
+    link.views().addView(*this);
 }
 
 BoardRegistry::~BoardRegistry() = default;
@@ -101,7 +106,7 @@ void BoardRegistry::ToBoardGame(int game, QStringView text)
     const GameLine line = parseGameLine(text.toString());
     board->applyGameLine(line);
     followOnSlave(*board, line);
-    m_document.setCurrentGame(board->m_nGameNumber);
+    m_link.record().m_nCurrentGame = board->m_nGameNumber;
 }
 
 void BoardRegistry::followOnSlave(BoardModel& master, const GameLine& line)
@@ -212,7 +217,7 @@ void BoardRegistry::CloseBoardGame(int game, bool clear)
 void BoardRegistry::releaseBoard(BoardModel& board, bool clear)
 {
     if (board.m_nKind == BoardKind::OwnGame)
-        m_document.setOpponent(QString());
+        m_link.record().m_strOpponent.clear();
     board.m_nKind = BoardKind::Released;
     board.m_nPendingX = board.m_nPendingY = -1;
     board.m_nGameMode = 0;
@@ -237,7 +242,7 @@ void BoardRegistry::releaseBoard(BoardModel& board, bool clear)
     if (!clear)
         return;
     if (!board.m_strFileName.isEmpty() && board.record().isModified() &&
-        !m_document.askYesNo(QStringLiteral("Modified since saved. Proceed?"))) {
+        !m_prompter.askYesNo(QStringLiteral("Modified since saved. Proceed?"))) {
         board.m_nKind = BoardKind::Scratch;
         board.m_strCaption = BoardModel::productName() + QStringLiteral(" (") +
                              board.m_strFileName + QStringLiteral(")");
@@ -260,7 +265,7 @@ bool BoardRegistry::clearFinishedBoards()
             continue;
         if (!board->m_strFileName.isEmpty() && board->record().isModified()) {
             select(*board);
-            if (!m_document.askYesNo(QStringLiteral("Modified since saved. Proceed?")))
+            if (!m_prompter.askYesNo(QStringLiteral("Modified since saved. Proceed?")))
                 return false;
         }
         clearBoard(*board);
@@ -275,7 +280,7 @@ void BoardRegistry::releaseServerGames()
             releaseBoard(*board, false);
 }
 
-bool BoardRegistry::FindBoardPlayers(int game, QString& white, QString& black) const
+bool BoardRegistry::FindBoardPlayers(int game, QString& white, QString& black)
 {
     const BoardModel* board = game == GameNumber::OwnGame ? ownGameBoard() : boardWithNumber(game);
     if (board == nullptr)
@@ -322,7 +327,7 @@ void BoardRegistry::toBoardStatusRow(QStringView white, QStringView black, QStri
             return;
         }
     }
-    m_document.appendToTerminal(QStringLiteral("22 ") + row.toString() + QStringLiteral("\r\n"));
+    m_link.AppendToTerminal(QStringLiteral("22 ") + row.toString() + QStringLiteral("\r\n"));
 }
 
 void BoardRegistry::setGameCaption(int game, const QString& title)
@@ -342,47 +347,6 @@ void BoardRegistry::setOwnGameKomi(QStringView line)
         board->setKomi(words[4].toDouble());
 }
 
-QString BoardRegistry::userId() const
-{
-    return m_document.userId();
-}
-QString BoardRegistry::serverKind() const
-{
-    return m_document.serverKind();
-}
-int BoardRegistry::gameMode() const
-{
-    return m_document.gameMode();
-}
-bool BoardRegistry::stoneSound() const
-{
-    return m_document.stoneSound();
-}
-AlarmSettings BoardRegistry::alarmSettings() const
-{
-    return m_document.alarmSettings();
-}
-void BoardRegistry::setOpponent(const QString& name)
-{
-    m_document.setOpponent(name);
-}
-void BoardRegistry::sendCommand(const QString& text, int pauseMs)
-{
-    m_document.sendCommand(text, pauseMs);
-}
-void BoardRegistry::setCurrentGame(int gameNumber)
-{
-    m_document.setCurrentGame(gameNumber);
-}
-void BoardRegistry::appendToTerminal(const QString& text)
-{
-    m_document.appendToTerminal(text);
-}
-bool BoardRegistry::askYesNo(const QString& question)
-{
-    return m_document.askYesNo(question);
-}
-
 int BoardRegistry::nextMovesRequestPause()
 {
     const int pause = m_nMovesRequestPause;
@@ -393,6 +357,14 @@ int BoardRegistry::nextMovesRequestPause()
 bool BoardRegistry::isCurrentBoard(const BoardModel& board) const
 {
     return m_nCurrent >= 0 && m_boards[static_cast<size_t>(m_nCurrent)].get() == &board;
+}
+
+ChatBoard BoardRegistry::currentChatBoard() const
+{
+    if (m_nCurrent < 0)
+        return {};
+    const BoardModel& board = *m_boards[static_cast<size_t>(m_nCurrent)];
+    return {board.m_nKind, board.m_nGameNumber};
 }
 
 } // namespace kel

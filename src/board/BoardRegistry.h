@@ -2,6 +2,8 @@
 
 #include "board/BoardHost.h"
 #include "board/GameLine.h"
+#include "common/DocumentView.h"
+#include "server/ChatBoardSource.h"
 
 #include <QObject>
 #include <QStringView>
@@ -12,17 +14,22 @@
 namespace kel {
 
 class BoardModel;
+class Prompter;
 
 // The boards of the board-tab view, in tab order, and how server games find
 // theirs: a game takes the board that shows it, else the first free board,
 // else a new one. Boards are never destroyed while the registry lives; they
-// are released and reused.
-class BoardRegistry : public QObject, public BoardHost
+// are released and reused. The registry is the view of the document that
+// takes the server's lines for boards.
+class BoardRegistry : public QObject,
+                      public BoardHost,
+                      public DocumentView,
+                      public ChatBoardSource
 {
     Q_OBJECT
 
 public:
-    explicit BoardRegistry(BoardDocument& document, QObject* parent = nullptr);
+    BoardRegistry(ServerLink& link, Prompter& prompter, QObject* parent = nullptr);
     ~BoardRegistry() override;
 
     int count() const { return static_cast<int>(m_boards.size()); }
@@ -49,37 +56,31 @@ public:
     void recycle(int index);
 
     // --- the server's game lines and texts for boards
-    void ToBoardGame(int game, QStringView text);
-    void ToBoardChat(int game, QStringView text);
-    void CloseBoardGame(int game, bool clear);
-    bool FindBoardPlayers(int game, QString& white, QString& black) const;
+    void ToBoardGame(int game, QStringView text) override;
+    void ToBoardChat(int game, QStringView text) override;
+    void CloseBoardGame(int game, bool clear) override;
+    bool FindBoardPlayers(int game, QString& white, QString& black) override;
     // Board display: the two player lines ("name rank ..."), then its rows.
     void toBoardStatusPlayers(QStringView white, QStringView black, QStringView whiteRank,
-                              QStringView blackRank, QStringView blackLine);
-    void toBoardStatusRow(QStringView white, QStringView black, QStringView row);
+                              QStringView blackRank, QStringView blackLine) override;
+    void toBoardStatusRow(QStringView white, QStringView black, QStringView row) override;
     // The caption a game's board gives the main window: the product name and the game's title.
-    void setGameCaption(int game, const QString& title);
+    void setGameCaption(int game, const QString& title) override;
     // The komi line of the user's own game: the fifth word is the komi.
-    void setOwnGameKomi(QStringView line);
+    void setOwnGameKomi(QStringView line) override;
     // Releases every board with a server game, keeping its position.
-    void releaseServerGames();
+    void releaseServerGames() override;
     // Clears the boards whose game has ended; false when the user chose to
     // keep a modified file board (closing must not go on).
     bool clearFinishedBoards();
 
-    // --- BoardHost, for the boards
-    QString userId() const override;
-    QString serverKind() const override;
-    int gameMode() const override;
-    bool stoneSound() const override;
-    AlarmSettings alarmSettings() const override;
-    void setOpponent(const QString& name) override;
-    void sendCommand(const QString& text, int pauseMs) override;
-    void setCurrentGame(int gameNumber) override;
-    void appendToTerminal(const QString& text) override;
-    bool askYesNo(const QString& question) override;
+    // --- for the boards
+    ServerLink& link() const override { return m_link; }
     int nextMovesRequestPause() override;
     bool isCurrentBoard(const BoardModel& board) const override;
+
+    // --- for the chat window: the board of the current tab
+    ChatBoard currentChatBoard() const override;
 
 signals:
     // A board was added at this index; the view makes its window and tab.
@@ -100,7 +101,8 @@ private:
     void clearBoard(BoardModel& board);
     void select(BoardModel& board);
 
-    BoardDocument& m_document;
+    ServerLink& m_link;
+    Prompter& m_prompter;
     std::vector<std::unique_ptr<BoardModel>> m_boards;
     int m_nCurrent = -1;
     int m_nMovesRequestPause = 650;

@@ -5,10 +5,12 @@
 #include "board/BoardModel.h"
 #include "board/BoardRegistry.h"
 #include "board/BoardViewDialogs.h"
-#include "board/BoardViewHost.h"
 #include "board/FullScreenDlg.h"
+#include "common/ConnectionRecord.h"
 #include "common/Profile.h"
 #include "common/Prompter.h"
+#include "common/ServerLink.h"
+#include "common/ViewFanOut.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,8 +71,8 @@ bool isSwallowed(const QKeyEvent& event)
 
 CBordView::CBordView(const BoardViewServices& services, QWidget* parent)
     : QWidget(parent),
-      m_services(services), m_boardServices{services.registry, services.prompter, services.argument,
-                                            services.commands, services.sound,    m_bitmaps},
+      m_services(services), m_boardServices{services.registry.link(), services.prompter,
+                                            services.argument, services.sound, m_bitmaps},
       m_pModalDialogs(std::make_unique<ModalBoardViewDialogs>()), m_pDialogs(m_pModalDialogs.get())
 {
     setObjectName(QStringLiteral("boardTabs"));
@@ -83,7 +85,7 @@ CBordView::CBordView(const BoardViewServices& services, QWidget* parent)
 
     m_continuousPlay.setInterval(kDefaultContinuousPlayMs);
     connect(&m_continuousPlay, &QTimer::timeout, this,
-            [this] { m_services.registry.sendCommand(QStringLiteral(">"), 0); });
+            [this] { m_services.registry.link().SendCommand(QStringLiteral(">"), false); });
 
     readProfile();
 
@@ -105,6 +107,20 @@ CBordView::CBordView(const BoardViewServices& services, QWidget* parent)
     // Ctrl+Left and Ctrl+Right belong to the board in front wherever the
     // focus is inside the view, also over the main window's accelerators.
     qApp->installEventFilter(this);
+    registry.link().views().addView(*this);
+}
+
+void CBordView::showFirstBoard()
+{
+    if (count() > 0)
+        setCurrentIndex(0);
+}
+
+void CBordView::stopAutoForward()
+{
+    BoardRegistry& registry = m_services.registry;
+    for (int i = 0; i < registry.count(); ++i)
+        registry.board(i).setAutoForward(false);
 }
 
 CBordView::~CBordView()
@@ -296,7 +312,7 @@ bool CBordView::eventFilter(QObject* watched, QEvent* event)
 
 void CBordView::addViewState(BoardMenuState& state, const CBoardDlg& window) const
 {
-    state.connected = m_services.host.isConnected();
+    state.connected = m_services.registry.link().record().m_bConnected;
     state.kibitzEmpty = !window.hasKibitz();
     state.continuousPlay = isContinuousPlay();
     state.fullScreen = isFullScreenShown();
@@ -408,8 +424,8 @@ void CBordView::openFullScreen()
 {
     if (m_pFullScreen == nullptr) {
         m_pFullScreen =
-            new CFullScreenDlg(m_services.registry, m_services.host, m_services.prompter,
-                               m_services.sound, m_bitmaps, window());
+            new CFullScreenDlg(m_services.registry, m_services.prompter, m_services.sound,
+                               m_bitmaps, window());
         connect(m_pFullScreen, &CFullScreenDlg::localMoveRequested, this, [this](BoardPoint point) {
             emit localMoveRequested(m_pFullScreen->tabIndex(), point);
         });

@@ -3,6 +3,7 @@
 #include "board/BoardBitmaps.h"
 #include "board/BoardCommandRules.h"
 #include "board/BoardDlg.h"
+#include "common/DocumentView.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -17,18 +18,15 @@ class QTabWidget;
 namespace kel {
 class BoardRegistry;
 class BoardViewDialogs;
-class BoardViewHost;
 class Profile;
 
 // What the board-tab view works with. All must outlive the view.
 struct BoardViewServices
 {
-    BoardRegistry& registry; // the boards in tab order, and the document behind them
-    BoardViewHost& host;     // connection state and the document's full-screen flag
+    BoardRegistry& registry; // the boards in tab order, and the server link behind them
     Profile& profile;        // the shared drawing settings of "Kelvara Defaults"
     Prompter& prompter;
     ArgumentPrompter& argument; // the one-line argument dialog
-    GameCommandSink& commands;  // echoed commands of the user's own game
     SoundPlayer& sound;
 };
 
@@ -49,8 +47,9 @@ struct BoardCommandState
 // their enabled and ticked states: moving through the record, auto forward
 // and continuous play, slave boards, full screen, appearance, and the
 // server commands of a board. Enter and Esc go nowhere; Ctrl+Left and
-// Ctrl+Right step the board in front.
-class CBordView : public QWidget
+// Ctrl+Right step the board in front. As a view of the document it brings the
+// first board forward and stops auto forward when the server says so.
+class CBordView : public QWidget, public kel::DocumentView
 {
     Q_OBJECT
 
@@ -82,6 +81,12 @@ public:
     // Brings an action up to date: enabled, ticked, and for "Clear Window"
     // the text it reads while the board tabs are the active pane.
     void updateAction(kel::BoardMenuCommand command, QAction& action) const;
+
+    // --- the document's requests
+    // Selects the first tab.
+    void showFirstBoard() override;
+    // Auto forward stops on every board.
+    void stopAutoForward() override;
 
     // --- continuous play of a reviewed game: ">" every interval
     bool isContinuousPlay() const { return m_continuousPlay.isActive(); }

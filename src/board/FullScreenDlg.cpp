@@ -8,7 +8,8 @@
 #include "board/BoardModel.h"
 #include "board/BoardPainter.h"
 #include "board/BoardRegistry.h"
-#include "board/BoardViewHost.h"
+#include "common/ConnectionRecord.h"
+#include "common/ServerLink.h"
 #include "common/BoardKind.h"
 #include "common/Prompter.h"
 #include "common/SoundPlayer.h"
@@ -80,10 +81,11 @@ void setText(QLineEdit* field, const QString& text)
 
 } // namespace
 
-CFullScreenDlg::CFullScreenDlg(BoardRegistry& registry, BoardViewHost& host, Prompter& prompter,
-                               SoundPlayer& sound, BoardBitmaps& bitmaps, QWidget* parent)
+CFullScreenDlg::CFullScreenDlg(BoardRegistry& registry, Prompter& prompter, SoundPlayer& sound,
+                               BoardBitmaps& bitmaps, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_registry(registry), m_host(host), m_prompter(prompter), m_sound(sound), m_bitmaps(bitmaps)
+      m_registry(registry), m_record(registry.link().record()), m_prompter(prompter),
+      m_sound(sound), m_bitmaps(bitmaps)
 {
     setObjectName(QStringLiteral("fullScreen"));
     setWindowTitle(QStringLiteral("Kelvara"));
@@ -139,7 +141,7 @@ CFullScreenDlg::CFullScreenDlg(BoardRegistry& registry, BoardViewHost& host, Pro
 CFullScreenDlg::~CFullScreenDlg()
 {
     if (isVisible())
-        m_host.setFullScreen(false);
+        m_record.m_bFullScreen = false;
     if (m_pWindow != nullptr)
         m_pWindow->setFullScreen(false);
 }
@@ -170,7 +172,7 @@ bool CFullScreenDlg::open(int tabIndex, CBoardDlg& window)
     m_pKibitz->verticalScrollBar()->setValue(m_pKibitz->verticalScrollBar()->maximum());
     follow(shown);
 
-    m_host.setFullScreen(true);
+    m_record.m_bFullScreen = true;
     window.setFullScreen(true);
     layOut();
     if (screen != nullptr)
@@ -185,7 +187,7 @@ bool CFullScreenDlg::open(int tabIndex, CBoardDlg& window)
 
 void CFullScreenDlg::dismiss()
 {
-    m_host.setFullScreen(false);
+    m_record.m_bFullScreen = false;
     m_pInput->clear();
     if (m_pWindow != nullptr)
         m_pWindow->setFullScreen(false);
@@ -347,7 +349,7 @@ void CFullScreenDlg::mousePressEvent(QMouseEvent* event)
     if (!point)
         return;
     const ClickOutcome outcome =
-        clickBoard(shown, *point, m_registry, m_prompter, ClickMode::FullScreen);
+        clickBoard(shown, *point, m_registry.link(), m_prompter, ClickMode::FullScreen);
     if (outcome.refused)
         m_sound.play(Sound::Refused);
     if (!outcome.kibitzText.isEmpty()) {
@@ -388,7 +390,7 @@ void CFullScreenDlg::showMenu(QPoint globalPos)
 
 void CFullScreenDlg::sendInput()
 {
-    if (m_pWindow == nullptr || !m_host.isConnected())
+    if (m_pWindow == nullptr || !m_record.m_bConnected)
         return;
     const BoardModel& shown = board();
     const QString text = m_pInput->text().trimmed();
@@ -402,8 +404,8 @@ void CFullScreenDlg::sendInput()
         command = QStringLiteral("kibitz %1 ").arg(shown.m_nGameNumber) + text;
     else
         return;
-    m_registry.sendCommand(command, 0);
-    m_registry.ToBoardChat(shown.m_nGameNumber, QStringLiteral("**") + m_registry.userId() +
+    m_registry.link().SendCommand(command, false);
+    m_registry.ToBoardChat(shown.m_nGameNumber, QStringLiteral("**") + m_record.m_strUserId +
                                                     QStringLiteral("**: ") + text +
                                                     QStringLiteral("\r\n"));
 }

@@ -18,7 +18,7 @@ namespace kel {
 class BoardBitmaps;
 class BoardModel;
 class BoardRegistry;
-class BoardViewHost;
+struct ConnectionRecord;
 class Prompter;
 class SoundPlayer;
 class SpinArrows;
@@ -35,7 +35,7 @@ class CFullScreenDlg : public QWidget
     Q_OBJECT
 
 public:
-    CFullScreenDlg(kel::BoardRegistry& registry, kel::BoardViewHost& host, kel::Prompter& prompter,
+    CFullScreenDlg(kel::BoardRegistry& registry, kel::Prompter& prompter,
                    kel::SoundPlayer& sound, kel::BoardBitmaps& bitmaps, QWidget* parent = nullptr);
     ~CFullScreenDlg() override;
 
@@ -77,7 +77,7 @@ private:
     bool handleKey(QKeyEvent* event);
 
     kel::BoardRegistry& m_registry;
-    kel::BoardViewHost& m_host;
+    kel::ConnectionRecord& m_record; // the connection state and the full-screen flag
     kel::Prompter& m_prompter;
     kel::SoundPlayer& m_sound;
     kel::BoardBitmaps& m_bitmaps;

@@ -3,6 +3,7 @@
 #include "board/BoardModel.h"
 #include "common/BoardKind.h"
 #include "common/Prompter.h"
+#include "common/ServerLink.h"
 #include "common/SoundPlayer.h"
 
 namespace kel {
@@ -19,9 +20,9 @@ QString trimmedLeft(const QString& text)
 
 } // namespace
 
-OwnGameCommands::OwnGameCommands(GameCommandSink& sink, Prompter& prompter,
-                                 ArgumentPrompter& argument, SoundPlayer& sound)
-    : m_sink(sink), m_prompter(prompter), m_argument(argument), m_sound(sound)
+OwnGameCommands::OwnGameCommands(ServerLink& link, Prompter& prompter, ArgumentPrompter& argument,
+                                 SoundPlayer& sound)
+    : m_link(link), m_prompter(prompter), m_argument(argument), m_sound(sound)
 {
 }
 
@@ -49,9 +50,9 @@ bool OwnGameCommands::run(OwnGameCommand command, const BoardModel& board, bool 
         return false;
 
     switch (command) {
-    case OwnGameCommand::Undo: m_sink.sendEchoed(QStringLiteral("undo"), 0); return true;
-    case OwnGameCommand::Pass: m_sink.sendEchoed(QStringLiteral("pass"), 0); return true;
-    case OwnGameCommand::Sealed: m_sink.sendEchoed(QStringLiteral("sealed"), 0); return true;
+    case OwnGameCommand::Undo: m_link.SendCommand(QStringLiteral("undo"), true); return true;
+    case OwnGameCommand::Pass: m_link.SendCommand(QStringLiteral("pass"), true); return true;
+    case OwnGameCommand::Sealed: m_link.SendCommand(QStringLiteral("sealed"), true); return true;
     case OwnGameCommand::Done:
         if (!confirm(QStringLiteral("Are you really done?"), fullScreen))
             return false;
@@ -66,7 +67,7 @@ bool OwnGameCommands::run(OwnGameCommand command, const BoardModel& board, bool 
         const QString text = adjournCommand(fullScreen);
         if (text.isEmpty())
             return false;
-        m_sink.sendEchoed(text, 0);
+        m_link.SendCommand(text, true);
         return true;
     }
     case OwnGameCommand::Score: break;
@@ -94,10 +95,10 @@ void OwnGameCommands::thankAndSend(const BoardModel& board, const QString& comma
     // With nobody to thank (both sides played by the user) the tell is left out.
     const QString opponent = opponentOf(board);
     if (!opponent.isEmpty())
-        m_sink.sendEchoed(QStringLiteral("tell ") + opponent +
-                              QStringLiteral(" Thanks for the game."),
-                          kThanksPauseMs);
-    m_sink.sendEchoed(command, 0);
+        m_link.SendCommand(QStringLiteral("tell ") + opponent +
+                               QStringLiteral(" Thanks for the game."),
+                           true, kThanksPauseMs);
+    m_link.SendCommand(command, true);
 }
 
 QString OwnGameCommands::adjournCommand(bool fullScreen)

@@ -8,16 +8,8 @@ namespace kel {
 
 class BoardModel;
 class Prompter;
+class ServerLink;
 class SoundPlayer;
-
-// Where the commands of the user's own game go: the document's send, echoed
-// in the terminal. The next command leaves at least pauseAfterMs later.
-class GameCommandSink
-{
-public:
-    virtual ~GameCommandSink() = default;
-    virtual void sendEchoed(const QString& text, int pauseAfterMs) = 0;
-};
 
 // The program's one-line argument dialog: the text the user left in the
 // field (preset with `preset`), or nothing when cancelled.
@@ -39,7 +31,8 @@ class OwnGameCommands
 public:
     static constexpr int kThanksPauseMs = 800;
 
-    OwnGameCommands(GameCommandSink& sink, Prompter& prompter, ArgumentPrompter& argument,
+    // The commands go to the server echoed in the terminal.
+    OwnGameCommands(ServerLink& link, Prompter& prompter, ArgumentPrompter& argument,
                     SoundPlayer& sound);
 
     // The commands act only on the user's own game on the server.
@@ -59,7 +52,7 @@ private:
     void thankAndSend(const BoardModel& board, const QString& command);
     QString adjournCommand(bool fullScreen);
 
-    GameCommandSink& m_sink;
+    ServerLink& m_link;
     Prompter& m_prompter;
     ArgumentPrompter& m_argument;
     SoundPlayer& m_sound;

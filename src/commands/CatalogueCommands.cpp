@@ -4,13 +4,10 @@
 
 namespace kel {
 
-CatalogueCommands::CatalogueCommands(CommandTable& table, CKelDoc& doc, ViewFanOut& views,
-                                     Prompter& prompter, WindowRequests* requests,
-                                     ChatWindows* chat, QWidget* mainWindow)
-    : m_host(doc), m_dialogs(mainWindow), m_windows(requests, chat),
-      m_catalogue(m_host, views, prompter, m_dialogs)
+CatalogueCommands::CatalogueCommands(CommandTable& table, ServerLink& link, Prompter& prompter,
+                                     QWidget* mainWindow)
+    : m_dialogs(mainWindow), m_catalogue(link, prompter, m_dialogs)
 {
-    m_catalogue.setWindows(&m_windows);
     bindCatalogue(table, m_catalogue);
 }
 

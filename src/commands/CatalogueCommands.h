@@ -1,32 +1,26 @@
 #pragma once
 
 #include "commands/CatalogueDialogBoxes.h"
-#include "commands/CatalogueDocumentHost.h"
-#include "commands/CatalogueSessionWindows.h"
 #include "commands/CommandCatalogue.h"
 
 #include <functional>
 
-class CKelDoc;
 class QWidget;
 
 namespace kel {
 
-class ChatWindows;
 class CommandTable;
 class Prompter;
-class ViewFanOut;
-class WindowRequests;
+class ServerLink;
 
-// The command catalogue as the program runs it: over the document, its
-// views and session windows, with its dialogs over the main window, bound
-// to the main window's command table when made.
+// The command catalogue as the program runs it: over the server link and its
+// views, with its dialogs over the main window, bound to the main window's
+// command table when made.
 class CatalogueCommands
 {
 public:
-    // `requests` and `chat` may be null (their windows are not opened).
-    CatalogueCommands(CommandTable& table, CKelDoc& doc, ViewFanOut& views, Prompter& prompter,
-                      WindowRequests* requests, ChatWindows* chat, QWidget* mainWindow);
+    CatalogueCommands(CommandTable& table, ServerLink& link, Prompter& prompter,
+                      QWidget* mainWindow);
 
     CommandCatalogue& catalogue() { return m_catalogue; }
     // Whether the user plays a game on some board.
@@ -41,9 +35,7 @@ public:
     }
 
 private:
-    CatalogueDocumentHost m_host;
     CatalogueDialogBoxes m_dialogs;
-    CatalogueSessionWindows m_windows;
     CommandCatalogue m_catalogue;
 };
 

@@ -1,7 +1,10 @@
 #include "commands/CmdView.h"
 
 #include "commands/ChangeValueDlg.h"
-#include "commands/CommandHost.h"
+#include "commands/CommandRewriter.h"
+#include "common/ConnectionRecord.h"
+#include "common/ServerLink.h"
+#include "common/ViewFanOut.h"
 #include "commands/CommandRewriter.h"
 #include "commands/EnteredLine.h"
 
@@ -9,8 +12,8 @@
 #include <QMessageBox>
 #include <QTextBlock>
 
-CCmdView::CCmdView(kel::CommandHost& host, kel::WindowRequests* windows, QWidget* parent)
-    : QPlainTextEdit(parent), m_host(host), m_pWindows(windows)
+CCmdView::CCmdView(kel::ServerLink& link, QWidget* parent)
+    : QPlainTextEdit(parent), m_link(link)
 {
     setObjectName(QStringLiteral("commandLine"));
     setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -58,20 +61,20 @@ void CCmdView::OnEnter()
         setTextCursor(cursor);
         ensureCursorVisible();
     }
-    if (!m_host.record().m_bConnected)
+    if (!m_link.record().m_bConnected)
         return;
 
-    const kel::CommandRewriter rewriter(m_host.record());
+    const kel::CommandRewriter rewriter(m_link.record());
     std::optional<kel::CommandOutcome> outcome = rewriter.rewrite(entered.command);
     if (outcome->dialog != kel::CommandDialog::None)
         outcome = askFirst(*outcome);
     if (outcome)
-        kel::applyCommandOutcome(*outcome, m_host, m_pWindows);
+        kel::applyCommandOutcome(*outcome, m_link);
 }
 
 std::optional<kel::CommandOutcome> CCmdView::askFirst(const kel::CommandOutcome& outcome)
 {
-    const kel::CommandRewriter rewriter(m_host.record());
+    const kel::CommandRewriter rewriter(m_link.record());
     switch (outcome.dialog) {
     case kel::CommandDialog::Language:
         if (const auto language = kel::ChangeValueDlg::askLanguage(this, outcome.dialogCurrent,

@@ -5,8 +5,7 @@
 #include <optional>
 
 namespace kel {
-class CommandHost;
-class WindowRequests;
+class ServerLink;
 struct CommandOutcome;
 } // namespace kel
 
@@ -18,9 +17,7 @@ class CCmdView : public QPlainTextEdit
     Q_OBJECT
 
 public:
-    // `windows` may be null: the commands that feed the session windows then
-    // only send.
-    CCmdView(kel::CommandHost& host, kel::WindowRequests* windows, QWidget* parent = nullptr);
+    explicit CCmdView(kel::ServerLink& link, QWidget* parent = nullptr);
 
     // "Clear Window": empties the pane; available while it holds text.
     void OnClearWindow();
@@ -36,6 +33,5 @@ private:
     // nothing after Cancel.
     std::optional<kel::CommandOutcome> askFirst(const kel::CommandOutcome& outcome);
 
-    kel::CommandHost& m_host;
-    kel::WindowRequests* m_pWindows;
+    kel::ServerLink& m_link;
 };

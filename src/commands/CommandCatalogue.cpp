@@ -1,13 +1,12 @@
 #include "commands/CommandCatalogue.h"
 
-#include "commands/CatalogueHost.h"
-#include "commands/CatalogueWindows.h"
 #include "common/ConnectionRecord.h"
 #include "common/Prompter.h"
+#include "common/ServerLink.h"
 #include "server/AutoReply.h"
 #include "server/ChannelCommands.h"
 #include "server/TimerService.h"
-#include "server/ViewFanOut.h"
+#include "common/ViewFanOut.h"
 
 #include <QCoreApplication>
 
@@ -32,12 +31,6 @@ QString notImplemented()
     return tr("Not Implemented yet"); // 61455
 }
 
-// List tabs.
-constexpr int WhoTab = 0;
-constexpr int UserTab = 1;
-constexpr int GamesTab = 2;
-constexpr int ResultsTab = 3;
-constexpr int StoredTab = 4;
 
 // The server toggles: the command word and the flag that shows it.
 struct ServerToggle
@@ -77,9 +70,8 @@ bool isServerLanguage(const QString& language)
 
 } // namespace
 
-CommandCatalogue::CommandCatalogue(CatalogueHost& host, ViewFanOut& views, Prompter& prompter,
-                                   CatalogueDialogs& dialogs)
-    : m_host(host), m_views(views), m_prompter(prompter), m_dialogs(dialogs)
+CommandCatalogue::CommandCatalogue(ServerLink& link, Prompter& prompter, CatalogueDialogs& dialogs)
+    : m_link(link), m_views(link.views()), m_prompter(prompter), m_dialogs(dialogs)
 {
 }
 
@@ -154,7 +146,7 @@ bool CommandCatalogue::handles(Command command)
 
 ConnectionRecord& CommandCatalogue::record() const
 {
-    return m_host.record();
+    return m_link.record();
 }
 
 bool CommandCatalogue::connected() const
@@ -182,22 +174,21 @@ std::optional<QString> CommandCatalogue::ask(const QString& word)
 void CommandCatalogue::askAndSend(const QString& word, bool echo)
 {
     if (const std::optional<QString> argument = ask(word))
-        m_host.SendCommand(word + QLatin1Char(' ') + *argument, echo);
+        m_link.SendCommand(word + QLatin1Char(' ') + *argument, echo);
 }
 
 void CommandCatalogue::toggleTimer(bool& flag, int timer)
 {
     flag = !flag;
     if (flag)
-        m_host.ArmConnectionTimer(timer);
+        m_link.ArmConnectionTimer(timer);
     else
-        m_host.StopConnectionTimer(timer);
+        m_link.StopConnectionTimer(timer);
 }
 
 void CommandCatalogue::openChat(const ChatOpening& opening)
 {
-    if (m_pWindows)
-        m_pWindows->openChat(opening);
+    m_views.openChat(opening);
 }
 
 void CommandCatalogue::run(Command command)
@@ -208,89 +199,87 @@ void CommandCatalogue::run(Command command)
         if (command == Command::ToggleQuiet)
             OnToggleQuiet();
         else
-            m_host.SendCommand(QLatin1String("toggle ") + QLatin1String(toggle->word), true);
+            m_link.SendCommand(QLatin1String("toggle ") + QLatin1String(toggle->word), true);
         return;
     }
     switch (command) {
     // Lists and information.
     case Command::Who:
-        m_host.SendCommand(QStringLiteral("who all o"), false);
-        m_views.showListTab(WhoTab);
+        m_link.SendCommand(QStringLiteral("who all o"), false);
+        m_views.showListTab(ListKind::Who);
         break;
     case Command::User:
-        m_host.SendCommand(QStringLiteral("user"), false);
-        m_views.showListTab(UserTab);
+        m_link.SendCommand(QStringLiteral("user"), false);
+        m_views.showListTab(ListKind::User);
         break;
     case Command::Games:
-        m_host.SendCommand(QStringLiteral("games"), false);
-        m_views.showListTab(GamesTab);
+        m_link.SendCommand(QStringLiteral("games"), false);
+        m_views.showListTab(ListKind::Games);
         break;
     case Command::Result: {
         // The bare word is a request for the latest results.
         const QString word = igs ? QStringLiteral("result -") : QStringLiteral("result ");
         if (const std::optional<QString> argument = m_dialogs.askArgument(word, QString())) {
-            m_host.SendCommand(word + *argument, false);
-            m_views.showListTab(ResultsTab);
+            m_link.SendCommand(word + *argument, false);
+            m_views.showListTab(ListKind::Results);
         }
         break;
     }
     case Command::Stored: OnStored(); break;
     case Command::Stats: OnStats(); break;
     case Command::MyStats:
-        m_host.SendCommand(QLatin1String("stats ") + r.m_strUserId, false);
+        m_link.SendCommand(QLatin1String("stats ") + r.m_strUserId, false);
         break;
     case Command::MyResult:
-        m_host.SendCommand(
+        m_link.SendCommand(
             (igs ? QLatin1String("result -") : QLatin1String("result ")) + r.m_strUserId, false);
         break;
     case Command::MyStoredGames:
-        m_host.SendCommand(
+        m_link.SendCommand(
             (igs ? QLatin1String("stored -") : QLatin1String("stored ")) + r.m_strUserId, false);
         if (!igs)
-            m_views.showListTab(StoredTab);
+            m_views.showListTab(ListKind::Stored);
         break;
     case Command::MyMatchRecord:
-        if (m_pWindows)
-            m_pWindows->showMatchRecord();
+        m_views.showMatchRecord();
         break;
-    case Command::Uptime: m_host.SendCommand(QStringLiteral("uptime"), false); break;
+    case Command::Uptime: m_link.SendCommand(QStringLiteral("uptime"), false); break;
     case Command::Probability: askAndSend(QStringLiteral("probability"), true); break;
     case Command::NotifyList:
-        if (m_pWindows)
-            m_pWindows->showNotifyList();
+        m_views.showNotifyList();
         break;
     case Command::Observe: askAndSend(QStringLiteral("observe"), false); break;
     case Command::Trail: askAndSend(QStringLiteral("trail"), true); break;
     case Command::SelectedPlayers:
         m_views.AppendToTerminal(QStringLiteral(">> list selected players\r\n"));
-        m_host.SendCommand(QStringLiteral("help contents"), false);
+        m_link.SendCommand(QStringLiteral("help contents"), false);
         break;
     case Command::IndexedGames:
         if (igs)
             askAndSend(QStringLiteral("index"), true);
         else
-            m_host.SendCommand(QStringLiteral("help index"), true);
+            m_link.SendCommand(QStringLiteral("help index"), true);
         break;
     case Command::Request:
         if (!igs) {
-            m_host.SendCommand(QStringLiteral("help request"), true);
+            m_link.SendCommand(QStringLiteral("help request"), true);
         } else if (const std::optional<QString> argument =
                        m_dialogs.askArgument(QStringLiteral("request"), QString())) {
-            m_host.SendCommand(QLatin1String("request ") + *argument, true);
+            m_link.SendCommand(QLatin1String("request ") + *argument, true);
         }
         break;
     case Command::Look: askAndSend(QStringLiteral("look"), true); break;
     case Command::Load:
         if (const std::optional<QString> argument = ask(QStringLiteral("load"))) {
             r.m_nGameMode = 1;
-            m_host.SendCommand(QLatin1String("load ") + *argument, true);
+            m_link.SendCommand(QLatin1String("load ") + *argument, true);
         }
         break;
     case Command::Delete: askAndSend(QStringLiteral("delete"), true); break;
     case Command::SgfFile:
         if (const std::optional<QString> argument = ask(QStringLiteral("sgf"))) {
-            m_host.SendCommand(QLatin1String("sgf ") + *argument, true);
-            m_views.showListTab(StoredTab);
+            m_link.SendCommand(QLatin1String("sgf ") + *argument, true);
+            m_views.showListTab(ListKind::Stored);
         }
         break;
     case Command::Teach: OnTeach(); break;
@@ -303,15 +292,14 @@ void CommandCatalogue::run(Command command)
     case Command::Tell:
         openChat(ChatOpening{QStringLiteral("tell"), r.m_strDotTarget, true, QString(), false});
         break;
-    case Command::Yell: openChat(ChannelCommands(m_host, m_views).yellOpening()); break;
+    case Command::Yell: openChat(ChannelCommands(m_link).yellOpening()); break;
     case Command::Beep: askAndSend(QStringLiteral("beep"), false); break;
     case Command::Message: OnMessage(); break;
-    case Command::ListChannels: ChannelCommands(m_host, m_views).OnListChannels(); break;
+    case Command::ListChannels: ChannelCommands(m_link).OnListChannels(); break;
     case Command::ChangeChannel:
-        if (m_pWindows)
-            m_pWindows->changeChannel();
+        m_views.changeChannel();
         break;
-    case Command::LeaveChannel: ChannelCommands(m_host, m_views).OnLeaveChannel(); break;
+    case Command::LeaveChannel: ChannelCommands(m_link).OnLeaveChannel(); break;
 
     // Settings on the server.
     case Command::Info: OnInfo(); break;
@@ -341,17 +329,17 @@ void CommandCatalogue::OnStored()
 {
     const QString word = record().isIgs() ? QStringLiteral("stored -") : QStringLiteral("stored ");
     if (const std::optional<QString> argument = ask(word)) {
-        m_host.SendCommand(word + *argument, false);
-        m_views.showListTab(StoredTab);
+        m_link.SendCommand(word + *argument, false);
+        m_views.showListTab(ListKind::Stored);
     }
 }
 
 void CommandCatalogue::OnStats()
 {
-    if (m_pWindows && !m_pWindows->statisticsPlayerEmpty())
-        m_pWindows->showStatistics();
+    if (!m_views.statisticsPlayerEmpty())
+        m_views.showStatistics();
     else
-        m_host.SendCommand(QLatin1String("stats ") + record().m_strUserId, false);
+        m_link.SendCommand(QLatin1String("stats ") + record().m_strUserId, false);
 }
 
 void CommandCatalogue::OnTeach()
@@ -366,32 +354,29 @@ void CommandCatalogue::OnTeach()
     }
     // A stored game's name is longer than a board size.
     record().m_nGameMode = trimmed.size() > 2 ? 2 : 1;
-    m_host.SendCommand(QLatin1String("teach ") + trimmed, true);
+    m_link.SendCommand(QLatin1String("teach ") + trimmed, true);
 }
 
 void CommandCatalogue::OnMatch()
 {
-    if (m_pWindows)
-        m_pWindows->showMatchRequest(matchTerms(record()), matchKind(record()));
+    m_views.showMatchRequest(matchTerms(record()), matchKind(record()));
 }
 
 void CommandCatalogue::OnMessage()
 {
-    if (m_pWindows)
-        m_pWindows->clearReceivedMessages();
-    m_host.SendCommand(QStringLiteral("message"), false);
-    m_host.pauseSending(MessagePauseMs);
-    if (m_pWindows)
-        m_pWindows->showMessages();
+    m_views.clearReceivedMessages();
+    m_link.SendCommand(QStringLiteral("message"), false);
+    m_link.PauseSending(MessagePauseMs);
+    m_views.showMessages();
 }
 
 void CommandCatalogue::OnToggleQuiet()
 {
     const ConnectionRecord& r = record();
     if (r.isIgs())
-        m_host.SendCommand(QStringLiteral("toggle quiet"), true);
+        m_link.SendCommand(QStringLiteral("toggle quiet"), true);
     else
-        m_host.SendCommand(
+        m_link.SendCommand(
             r.m_bQuiet ? QStringLiteral("set quiet off") : QStringLiteral("set quiet on"), true);
 }
 
@@ -403,7 +388,7 @@ void CommandCatalogue::OnInfo()
     const QString trimmed = info->trimmed();
     if (trimmed.isEmpty())
         return;
-    m_host.SendCommand(QLatin1String("info ") + trimmed, true);
+    m_link.SendCommand(QLatin1String("info ") + trimmed, true);
     record().m_strInfo = trimmed;
 }
 
@@ -415,7 +400,7 @@ void CommandCatalogue::OnLanguage()
     if (!language)
         return;
     const QString trimmed = language->trimmed();
-    m_host.SendCommand(QLatin1String("language ") + trimmed, true);
+    m_link.SendCommand(QLatin1String("language ") + trimmed, true);
     if (isServerLanguage(trimmed))
         record().m_strLanguage = trimmed;
 }
@@ -425,7 +410,7 @@ void CommandCatalogue::OnAlias()
     if (m_prompter.askOkCancel(
             tr("In this pre-release version of Kelvara, aliases are always disabled")) // 61559
         && record().isIgs())
-        m_host.SendCommand(QStringLiteral("unalias"), false);
+        m_link.SendCommand(QStringLiteral("unalias"), false);
 }
 
 void CommandCatalogue::OnDefaults()
@@ -442,8 +427,8 @@ void CommandCatalogue::OnDefaults()
     r.m_nDefByoTime = after->byoTime;
     r.m_nDefByoStones = after->byoStones;
     for (const QString& command : defaultsCommands(before, *after, r.isIgs())) {
-        m_host.SendCommand(command, true);
-        m_host.pauseSending(DefaultsPauseMs);
+        m_link.SendCommand(command, true);
+        m_link.PauseSending(DefaultsPauseMs);
     }
 }
 
@@ -498,20 +483,20 @@ void CommandCatalogue::OnAutoCommand()
         return;
     r.m_bAutoCommand = form->send;
     if (!r.m_bAutoCommand) {
-        m_host.StopConnectionTimer(timer::AutoCommand);
+        m_link.StopConnectionTimer(timer::AutoCommand);
         return;
     }
     r.m_nAutoCommandInterval = autoCommandInterval(form->minutes);
     r.m_strAutoCommand = form->command.trimmed();
-    m_host.StopConnectionTimer(timer::AutoCommand);
+    m_link.StopConnectionTimer(timer::AutoCommand);
     if (r.m_nAutoCommandInterval < 1 || r.m_strAutoCommand.isEmpty()) {
         r.m_bAutoCommand = false;
         return;
     }
     m_views.AppendToTerminal(autoCommandMark() + QLatin1Char(' ') + r.m_strAutoCommand +
                              QLatin1String("\r\n"));
-    m_host.SendCommand(r.m_strAutoCommand, false);
-    m_host.ArmConnectionTimer(timer::AutoCommand);
+    m_link.SendCommand(r.m_strAutoCommand, false);
+    m_link.ArmConnectionTimer(timer::AutoCommand);
 }
 
 AlarmSettings CommandCatalogue::autoAlertAfter(const AlarmSettings& form)
@@ -530,7 +515,7 @@ void CommandCatalogue::OnAutoAlert()
 {
     ConnectionRecord& r = record();
     const std::optional<AlarmSettings> form = m_dialogs.askAutoAlert(
-        AlarmSettings{r.m_bAutoAlert, r.m_nAutoAlertTime, r.m_bAlertSound, r.m_nAlertSoundTime});
+        r.alarmSettings());
     if (!form)
         return;
     const AlarmSettings kept = autoAlertAfter(*form);
@@ -550,18 +535,18 @@ QString CommandCatalogue::matchTerms(const ConnectionRecord& record)
         .arg(record.m_nDefByoStones);
 }
 
-int CommandCatalogue::matchKind(const ConnectionRecord& record)
+MatchRequestKind CommandCatalogue::matchKind(const ConnectionRecord& record)
 {
     const bool automatic =
         record.m_strDefColor.compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0;
-    return automatic || record.m_nDefByoStones != 25 ? matchkind::OwnAutomatch
-                                                     : matchkind::OwnMatch;
+    return automatic || record.m_nDefByoStones != 25 ? MatchRequestKind::OwnAutomatch
+                                                     : MatchRequestKind::OwnMatch;
 }
 
 bool CommandCatalogue::canCloseMainWindow(const std::function<bool()>& boardsMayBeDiscarded)
 {
     if (connected()) {
-        m_host.OnDisconnect();
+        m_link.OnDisconnect();
         if (connected())
             return false;
     }

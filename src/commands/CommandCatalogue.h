@@ -2,6 +2,7 @@
 
 #include "commands/CatalogueDialogs.h"
 #include "common/Command.h"
+#include "common/MatchRequestKind.h"
 
 #include <QList>
 #include <QString>
@@ -10,9 +11,8 @@
 
 namespace kel {
 
-class CatalogueHost;
-class CatalogueWindows;
 class Prompter;
+class ServerLink;
 class ViewFanOut;
 struct ChatOpening;
 struct ConnectionRecord;
@@ -30,7 +30,8 @@ struct CommandState
 // sends (echoed or not, with which pauses), which dialog it asks first,
 // which setting or client option it toggles, which session window it opens,
 // and its state by server kind and connection. Nothing here shows a window:
-// dialogs, message boxes and windows are reached through their interfaces.
+// dialogs and message boxes are reached through their interfaces, the
+// session's windows through the link's views.
 class CommandCatalogue
 {
 public:
@@ -43,11 +44,8 @@ public:
     static constexpr int AutoCommandOffsetMs = 2121;
     static constexpr int MaxAutoCommandMinutes = 600;
 
-    CommandCatalogue(CatalogueHost& host, ViewFanOut& views, Prompter& prompter,
-                     CatalogueDialogs& dialogs);
+    CommandCatalogue(ServerLink& link, Prompter& prompter, CatalogueDialogs& dialogs);
 
-    // The session windows; null (the default) while there are none.
-    void setWindows(CatalogueWindows* windows) { m_pWindows = windows; }
     // Whether the user plays a game on some board (no board: never).
     void setPlayingQuery(std::function<bool()> playing) { m_playing = std::move(playing); }
 
@@ -64,10 +62,10 @@ public:
     bool canCloseMainWindow(const std::function<bool()>& boardsMayBeDiscarded);
 
     // --- the arithmetic of the dialogs, for the dialogs and the tests
-    // "? COLOR SIZE TIME BYOTIME STONES" and its request kind (1, or 3 for an
-    // automatic colour or other than 25 byo-yomi stones).
+    // "? COLOR SIZE TIME BYOTIME STONES" and its request kind (an automatch
+    // for an automatic colour or other than 25 byo-yomi stones).
     static QString matchTerms(const ConnectionRecord& record);
-    static int matchKind(const ConnectionRecord& record);
+    static MatchRequestKind matchKind(const ConnectionRecord& record);
     // The commands that change the server's defaults from `before` to
     // `after`, in order (the colour is the client's own).
     static QStringList defaultsCommands(const MatchDefaults& before, const MatchDefaults& after,
@@ -104,11 +102,10 @@ private:
     QString ratedText(const char* plain, const char* before, const char* after) const;
     bool ratedIgs() const;
 
-    CatalogueHost& m_host;
+    ServerLink& m_link;
     ViewFanOut& m_views;
     Prompter& m_prompter;
     CatalogueDialogs& m_dialogs;
-    CatalogueWindows* m_pWindows = nullptr;
     std::function<bool()> m_playing;
 };
 

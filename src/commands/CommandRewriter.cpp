@@ -1,6 +1,8 @@
 #include "commands/CommandRewriter.h"
 
 #include "common/ConnectionRecord.h"
+#include "common/ServerLink.h"
+#include "common/ViewFanOut.h"
 
 #include <limits>
 
@@ -45,7 +47,7 @@ CommandOutcome sending(const QString& text, bool echo)
     return outcome;
 }
 
-CommandOutcome sendingToListTab(const QString& text, int listTab)
+CommandOutcome sendingToListTab(const QString& text, ListKind listTab)
 {
     CommandOutcome outcome = sending(text, false);
     outcome.listTab = listTab;
@@ -158,15 +160,15 @@ CommandOutcome CommandRewriter::rewrite(const QString& command) const
 
     // The answers fill the list tabs and the statistics window.
     if (begins("wh"))
-        return sendingToListTab(command, 0);
+        return sendingToListTab(command, ListKind::Who);
     if (begins("us"))
-        return sendingToListTab(command, 1);
+        return sendingToListTab(command, ListKind::User);
     if (begins("ga"))
-        return sendingToListTab(command, 2);
+        return sendingToListTab(command, ListKind::Games);
     if (begins("resu"))
-        return sendingToListTab(command, 3);
+        return sendingToListTab(command, ListKind::Results);
     if (begins("sto") || begins("sgf "))
-        return sendingToListTab(command, 4);
+        return sendingToListTab(command, ListKind::Stored);
     if (begins("stats") || begins("ob") || begins("uno"))
         return sending(command, false);
 
@@ -250,6 +252,32 @@ CommandOutcome CommandRewriter::infoChosen(const QString& newInfo) const
 CommandOutcome CommandRewriter::aliasConfirmed() const
 {
     return sending(QStringLiteral("unalias"), false);
+}
+
+void applyCommandOutcome(const CommandOutcome& outcome, ServerLink& link)
+{
+    ConnectionRecord& record = link.record();
+    ViewFanOut& views = link.views();
+    if (outcome.channel)
+        record.m_nChannel = *outcome.channel;
+    if (outcome.gameMode)
+        record.m_nGameMode = *outcome.gameMode;
+    if (outcome.language)
+        record.m_strLanguage = *outcome.language;
+    if (outcome.info)
+        record.m_strInfo = *outcome.info;
+    if (outcome.clearMessages)
+        views.clearReceivedMessages();
+    if (outcome.send)
+        link.SendCommand(outcome.send->text, outcome.send->echo);
+    if (!outcome.terminal.isEmpty())
+        link.AppendToTerminal(outcome.terminal);
+    if (outcome.boardChat)
+        views.ToBoardChat(outcome.boardChat->game, outcome.boardChat->text);
+    if (outcome.listTab)
+        views.showListTab(*outcome.listTab);
+    if (outcome.notifyName)
+        views.showNotify(*outcome.notifyName);
 }
 
 } // namespace kel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ListKind.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringView>
@@ -9,6 +11,7 @@
 namespace kel {
 
 struct ConnectionRecord;
+class ServerLink;
 
 struct SentCommand
 {
@@ -48,7 +51,7 @@ struct CommandOutcome
     std::optional<SentCommand> send;
     QString terminal; // appended to the terminal as it is
     std::optional<BoardChatText> boardChat;
-    int listTab = -1;                  // list tab brought forward in every list tab view
+    std::optional<ListKind> listTab;   // list tab brought forward in every list tab view
     std::optional<QString> notifyName; // the notify window is shown with this name
 
     // When set, nothing above is filled: the caller asks first and hands the
@@ -88,5 +91,8 @@ private:
 // The decimal value at the start of a text, as the C library reads it:
 // leading white space, a sign, digits; 0 when there are none. Clamped to int.
 int leadingDecimal(QStringView text);
+
+// Carries an outcome out, in its order, on the link and its views.
+void applyCommandOutcome(const CommandOutcome& outcome, ServerLink& link);
 
 } // namespace kel

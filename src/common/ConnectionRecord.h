@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/AlarmSettings.h"
+
 #include <QString>
 
 namespace kel {
@@ -76,6 +78,10 @@ struct ConnectionRecord
     bool isWing() const { return m_strServerKind == QLatin1String("WING"); }
     // IGS and WING share the user-list layout and statistics window.
     bool isIgsFamily() const { return isIgs() || isWing(); }
+    AlarmSettings alarmSettings() const
+    {
+        return {m_bAutoAlert, m_nAutoAlertTime, m_bAlertSound, m_nAlertSoundTime};
+    }
 };
 
 } // namespace kel

@@ -2,9 +2,9 @@
 
 #include "common/ConnectionRecord.h"
 #include "common/Prompter.h"
-#include "server/ChatHost.h"
+#include "common/ServerLink.h"
 #include "server/ChatText.h"
-#include "server/ViewFanOut.h"
+#include "common/ViewFanOut.h"
 
 #include <QCoreApplication>
 
@@ -69,15 +69,15 @@ std::optional<AutoReplyPlan> autoReplyFor(QStringView text)
     return plan;
 }
 
-void AutoReply(QStringView text, ChatHost& host, ViewFanOut& views)
+void AutoReply(QStringView text, ServerLink& link)
 {
     const std::optional<AutoReplyPlan> plan = autoReplyFor(text);
     if (!plan)
         return;
     if (!plan->decline.isEmpty())
-        host.SendCommand(plan->decline, true);
-    host.SendCommand(plan->tell, false);
-    views.AppendToTerminal(plan->shown + QLatin1String("\r\n"));
+        link.SendCommand(plan->decline, true);
+    link.SendCommand(plan->tell, false);
+    link.views().AppendToTerminal(plan->shown + QLatin1String("\r\n"));
 }
 
 void OnToggleAutoReply(ConnectionRecord& record, Prompter& prompter)

@@ -7,7 +7,7 @@
 
 namespace kel {
 
-class ChatHost;
+class ServerLink;
 class Prompter;
 class ViewFanOut;
 struct ConnectionRecord;
@@ -33,7 +33,7 @@ std::optional<AutoReplyPlan> autoReplyFor(QStringView text);
 
 // Carries the plan out: the decline with echo, the tell silently, the reply
 // shown in the terminal.
-void AutoReply(QStringView text, ChatHost& host, ViewFanOut& views);
+void AutoReply(QStringView text, ServerLink& link);
 
 // The menu command: switches the reply on or off and says so in a message box.
 void OnToggleAutoReply(ConnectionRecord& record, Prompter& prompter);

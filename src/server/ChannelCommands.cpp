@@ -1,8 +1,8 @@
 #include "server/ChannelCommands.h"
 
 #include "common/ConnectionRecord.h"
-#include "server/ChatHost.h"
-#include "server/ViewFanOut.h"
+#include "common/ServerLink.h"
+#include "common/ViewFanOut.h"
 
 #include <QCoreApplication>
 
@@ -19,17 +19,17 @@ QString joinCommand(int channel)
 
 int ChannelCommands::channelDialogValue() const
 {
-    const ConnectionRecord& record = m_host.record();
+    const ConnectionRecord& record = m_link.record();
     return record.m_nChannel >= 1 && record.m_nChannel <= HighestChannel ? record.m_nChannel
                                                                          : record.m_nDefaultChannel;
 }
 
 void ChannelCommands::changeChannel(int channel, bool asDefault)
 {
-    ConnectionRecord& record = m_host.record();
+    ConnectionRecord& record = m_link.record();
     if (channel == 0)
         channel = -1;
-    m_host.SendCommand(joinCommand(channel), false);
+    m_link.SendCommand(joinCommand(channel), false);
     record.m_nChannel = channel;
     if (asDefault)
         record.m_nDefaultChannel = record.m_nChannel;
@@ -37,21 +37,21 @@ void ChannelCommands::changeChannel(int channel, bool asDefault)
 
 void ChannelCommands::OnLeaveChannel()
 {
-    m_host.SendCommand(joinCommand(-1), false);
+    m_link.SendCommand(joinCommand(-1), false);
     m_views.AppendToTerminal(
         QCoreApplication::translate("kel::ChannelCommands", ">> Leave channel") +
         QLatin1String("\r\n"));
-    m_host.record().m_nChannel = -1;
+    m_link.record().m_nChannel = -1;
 }
 
 void ChannelCommands::OnListChannels()
 {
-    m_host.SendCommand(QStringLiteral("channel"), true);
+    m_link.SendCommand(QStringLiteral("channel"), true);
 }
 
 ChatOpening ChannelCommands::yellOpening() const
 {
-    const int channel = m_host.record().m_nChannel;
+    const int channel = m_link.record().m_nChannel;
     return ChatOpening{QStringLiteral("yell"), channel >= 1 ? QString::number(channel) : QString(),
                        true, QString(), false};
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "common/WindowRequests.h"
+#include "common/ServerLink.h"
+
+#include "common/ChatOpening.h"
 
 namespace kel {
 
-class ChatHost;
 class ViewFanOut;
 struct ConnectionRecord;
 
@@ -16,7 +17,7 @@ public:
     static constexpr int LowestChannel = -1; // the channel dialog's range
     static constexpr int HighestChannel = 98;
 
-    ChannelCommands(ChatHost& host, ViewFanOut& views) : m_host(host), m_views(views) {}
+    explicit ChannelCommands(ServerLink& link) : m_link(link), m_views(link.views()) {}
 
     // What the channel dialog starts with: the joined channel when there is
     // one, else the default channel.
@@ -30,7 +31,7 @@ public:
     ChatOpening yellOpening() const;
 
 private:
-    ChatHost& m_host;
+    ServerLink& m_link;
     ViewFanOut& m_views;
 };
 

@@ -2,9 +2,9 @@
 
 #include "common/BoardKind.h"
 #include "common/ConnectionRecord.h"
-#include "server/ChatHost.h"
+#include "common/ServerLink.h"
 #include "server/ChatText.h"
-#include "server/ViewFanOut.h"
+#include "common/ViewFanOut.h"
 
 #include <QCoreApplication>
 
@@ -76,27 +76,27 @@ void ChatCommands::ChatSend(const QString& verb, const QString& target, const QS
         if (!line.isEmpty())
             sendLine(verb, target, line);
         else if (verb == u"yell")
-            m_host.SendCommand(QLatin1String("yell \\") + target, false);
-        m_host.pauseSending(LinePauseMs);
+            m_link.SendCommand(QLatin1String("yell \\") + target, false);
+        m_link.PauseSending(LinePauseMs);
     }
 }
 
 void ChatCommands::sendLine(const QString& verb, const QString& target, const QString& line)
 {
     const QString command = verb + u' ' + target + u' ' + line;
-    const QString& opponent = m_host.record().m_strOpponent;
+    const QString& opponent = m_link.record().m_strOpponent;
     if (verb == u"kibitz" || verb == u"chatter") {
-        m_host.SendCommand(command, false);
+        m_link.SendCommand(command, false);
         toBoardChat(chattext::leadingNumber(target), line);
     } else if (verb == u"say" || (verb == u"tell" && !opponent.isEmpty() && target == opponent)) {
-        m_host.SendCommand(command, false);
+        m_link.SendCommand(command, false);
         toBoardChat(GameNumber::OwnGame, line);
     } else if (verb == u"yell") {
-        m_host.SendCommand(target.isEmpty() ? QLatin1String("yell ") + line
+        m_link.SendCommand(target.isEmpty() ? QLatin1String("yell ") + line
                                             : QLatin1String("yell \\") + target + u' ' + line,
                            true);
     } else {
-        m_host.SendCommand(command, true);
+        m_link.SendCommand(command, true);
     }
 }
 
@@ -105,7 +105,7 @@ void ChatCommands::toBoardChat(int game, const QString& line)
     // Game 0 would be a released board that keeps its number 0.
     if (game == 0)
         return;
-    m_views.ToBoardChat(game, QLatin1String("**") + m_host.record().m_strUserId +
+    m_views.ToBoardChat(game, QLatin1String("**") + m_link.record().m_strUserId +
                                   QLatin1String("**: ") + line + QLatin1String("\r\n"));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "server/ChatBoard.h"
+#include "common/ServerLink.h"
+
+#include "server/ChatBoardSource.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,7 +10,6 @@
 
 namespace kel {
 
-class ChatHost;
 class ViewFanOut;
 
 // The verbs of the chat window, in the order of its verb list.
@@ -42,7 +43,7 @@ public:
     static constexpr int LinePauseMs = 500;
     static constexpr int MaxLineLength = 2000;
 
-    ChatCommands(ChatHost& host, ViewFanOut& views) : m_host(host), m_views(views) {}
+    explicit ChatCommands(ServerLink& link) : m_link(link), m_views(link.views()) {}
 
     void ChatSend(const QString& verb, const QString& target, const QStringList& lines);
 
@@ -50,7 +51,7 @@ private:
     void sendLine(const QString& verb, const QString& target, const QString& line);
     void toBoardChat(int game, const QString& line);
 
-    ChatHost& m_host;
+    ServerLink& m_link;
     ViewFanOut& m_views;
 };
 

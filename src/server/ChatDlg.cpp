@@ -1,6 +1,6 @@
 #include "server/ChatDlg.h"
 
-#include "server/ChatBoard.h"
+#include "server/ChatBoardSource.h"
 #include "server/ChatCommands.h"
 #include "server/ChatEnterKeys.h"
 

@@ -2,13 +2,12 @@
 
 #include "common/BoardKind.h"
 #include "common/ConnectionRecord.h"
+#include "common/ServerLink.h"
 #include "common/SoundPlayer.h"
+#include "common/ViewFanOut.h"
 #include "server/AutoReply.h"
-#include "server/ChatHost.h"
-#include "server/ChatMatchHandOver.h"
 #include "server/ChatText.h"
 #include "server/ChatWindow.h"
-#include "server/ViewFanOut.h"
 
 #include <QStringList>
 
@@ -149,9 +148,8 @@ std::optional<AutomatchTerms> automatchTerms(QStringView text)
 
 } // namespace
 
-ChatLineHandler::ChatLineHandler(ChatHost& host, ViewFanOut& views, SoundPlayer& sound,
-                                 ChatMatchHandOver& matches)
-    : m_host(host), m_views(views), m_sound(sound), m_matches(matches)
+ChatLineHandler::ChatLineHandler(ServerLink& link, SoundPlayer& sound)
+    : m_link(link), m_views(link.views()), m_sound(sound)
 {
 }
 
@@ -206,8 +204,8 @@ void ChatLineHandler::HandleSay(QStringView text)
         return;
     }
     toBoardChat(GameNumber::OwnGame, text);
-    if (m_host.record().m_bAutoResponse)
-        AutoReply(text, m_host, m_views);
+    if (m_link.record().m_bAutoResponse)
+        AutoReply(text, m_link);
     else
         callAttention(QStringLiteral("say"), QString(), false);
 }
@@ -218,24 +216,24 @@ void ChatLineHandler::HandleTell(QStringView text)
         show(u"TELL: ", text);
         return;
     }
-    const ConnectionRecord& record = m_host.record();
+    const ConnectionRecord& record = m_link.record();
     const QString sender = between(text, u'*', u'*').toString();
     if (!record.m_strOpponent.isEmpty() && sender == record.m_strOpponent) {
         toBoardChat(GameNumber::OwnGame, text);
         if (record.m_bAutoResponse)
-            AutoReply(text, m_host, m_views);
+            AutoReply(text, m_link);
         return;
     }
     show(text);
     if (record.m_bAutoResponse)
-        AutoReply(text, m_host, m_views);
+        AutoReply(text, m_link);
     else
         callAttention(QStringLiteral("tell"), sender, true);
 }
 
 void ChatLineHandler::callAttention(const QString& verb, const QString& sender, bool showTarget)
 {
-    const ConnectionRecord& record = m_host.record();
+    const ConnectionRecord& record = m_link.record();
     if (record.m_bFullScreen)
         return;
     if (record.m_bBell)
@@ -250,7 +248,7 @@ void ChatLineHandler::HandleScore(QStringView text)
     const QString result = QLatin1String("RESULT:  ") + text.toString();
     show(result);
     toBoardChat(GameNumber::OwnGame, result);
-    if (m_host.record().isIgs())
+    if (m_link.record().isIgs())
         recordScore(text);
 }
 
@@ -266,16 +264,16 @@ void ChatLineHandler::recordScore(QStringView text)
     const ScoreHalf second = scoreHalf(text.sliced(to + 4));
     if (first.score == second.score)
         return;
-    const QString& user = m_host.record().m_strUserId;
+    const QString& user = m_link.record().m_strUserId;
     if (user.isEmpty())
         return;
     const bool firstWon = first.score > second.score;
     if (user == first.name)
-        m_matches.recordMatchResult(second.name,
-                                    firstWon ? matchresult::WonOnScore : matchresult::LostOnScore);
+        m_views.recordMatchResult(second.name,
+                                  firstWon ? MatchResult::WonOnScore : MatchResult::LostOnScore);
     else if (user == second.name)
-        m_matches.recordMatchResult(first.name,
-                                    firstWon ? matchresult::LostOnScore : matchresult::WonOnScore);
+        m_views.recordMatchResult(first.name,
+                                  firstWon ? MatchResult::LostOnScore : MatchResult::WonOnScore);
 }
 
 void ChatLineHandler::HandleShout(QStringView text)
@@ -332,16 +330,16 @@ void ChatLineHandler::HandleAutomatchRequest(QStringView text)
         show(text);
         return;
     }
-    const ConnectionRecord& record = m_host.record();
+    const ConnectionRecord& record = m_link.record();
     if (request->name == record.m_strUserId)
         return;
     if (record.m_bAutoResponse) {
         const QString tag = QLatin1String("<match ") + request->terms + u'>';
         show(tag);
-        AutoReply(tag, m_host, m_views);
+        AutoReply(tag, m_link);
         return;
     }
-    m_matches.showMatchRequest(request->terms, matchkind::ServerAutomatch);
+    m_views.showMatchRequest(request->terms, MatchRequestKind::ServerAutomatch);
 }
 
 } // namespace kel

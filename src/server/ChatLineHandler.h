@@ -5,8 +5,7 @@
 
 namespace kel {
 
-class ChatHost;
-class ChatMatchHandOver;
+class ServerLink;
 class ChatWindow;
 class SoundPlayer;
 class ViewFanOut;
@@ -20,8 +19,7 @@ class ViewFanOut;
 class ChatLineHandler
 {
 public:
-    ChatLineHandler(ChatHost& host, ViewFanOut& views, SoundPlayer& sound,
-                    ChatMatchHandOver& matches);
+    ChatLineHandler(ServerLink& link, SoundPlayer& sound);
 
     // The chat window of the session, or none between sessions.
     void setChatWindow(ChatWindow* window) { m_pChatWindow = window; }
@@ -50,10 +48,9 @@ private:
     void callAttention(const QString& verb, const QString& sender, bool showTarget);
     void recordScore(QStringView text);
 
-    ChatHost& m_host;
+    ServerLink& m_link;
     ViewFanOut& m_views;
     SoundPlayer& m_sound;
-    ChatMatchHandOver& m_matches;
     ChatWindow* m_pChatWindow = nullptr;
     QString m_strKibitzHeader;
     int m_nKibitzGame = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/WindowRequests.h"
+#include "common/ChatOpening.h"
 
 namespace kel {
 

@@ -1,21 +1,20 @@
 #include "server/ChatWindows.h"
 
+#include "common/ViewFanOut.h"
 #include "server/AutoReply.h"
 #include "server/ChannelDlg.h"
 #include "server/ChatDlg.h"
-#include "server/ChatHost.h"
 #include "server/ChatLineHandler.h"
 #include "server/MessagesDlg.h"
-#include "server/ViewFanOut.h"
 
 namespace kel {
 
-ChatWindows::ChatWindows(ChatHost& host, ViewFanOut& views, Prompter& prompter,
-                         ChatLineHandler& lines, const ChatBoardSource* boards, QWidget* mainWindow)
-    : m_host(host), m_views(views), m_prompter(prompter), m_lines(lines), m_pBoards(boards),
-      m_pMainWindow(mainWindow), m_chatCommands(host, views), m_messagesCommands(host),
-      m_channels(host, views)
+ChatWindows::ChatWindows(ServerLink& link, Prompter& prompter, ChatLineHandler& lines,
+                         const ChatBoardSource* boards, QWidget* mainWindow)
+    : m_link(link), m_prompter(prompter), m_lines(lines), m_pBoards(boards),
+      m_pMainWindow(mainWindow), m_chatCommands(link), m_messagesCommands(link), m_channels(link)
 {
+    link.views().addView(*this);
 }
 
 ChatWindows::~ChatWindows()
@@ -23,7 +22,7 @@ ChatWindows::~ChatWindows()
     m_lines.setChatWindow(nullptr);
 }
 
-void ChatWindows::createSessionWindows()
+void ChatWindows::createSessionWindows(bool)
 {
     destroySessionWindows();
     m_pChatDlg = std::make_unique<CChatDlg>(m_chatCommands, m_pBoards, m_pMainWindow);
@@ -51,12 +50,12 @@ void ChatWindows::openChat(const ChatOpening& opening)
         m_pChatDlg->openChat(opening);
 }
 
-void ChatWindows::toMessages(QStringView text)
+bool ChatWindows::toMessages(QStringView text)
 {
-    if (m_pMessageDlg)
-        m_pMessageDlg->appendReceived(text);
-    else
-        m_views.AppendToTerminal(text);
+    if (!m_pMessageDlg)
+        return false;
+    m_pMessageDlg->appendReceived(text);
+    return true;
 }
 
 void ChatWindows::clearReceivedMessages()
@@ -98,7 +97,7 @@ void ChatWindows::OnListChannels()
 
 void ChatWindows::OnToggleAutoReply()
 {
-    kel::OnToggleAutoReply(m_host.record(), m_prompter);
+    kel::OnToggleAutoReply(m_link.record(), m_prompter);
 }
 
 } // namespace kel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/WindowRequests.h"
+#include "common/DocumentView.h"
 #include "server/ChannelCommands.h"
 #include "server/ChatCommands.h"
 #include "server/MessagesCommands.h"
@@ -16,35 +16,36 @@ class QWidget;
 namespace kel {
 
 class ChatBoardSource;
-class ChatHost;
 class ChatLineHandler;
 class Prompter;
-class ViewFanOut;
+class ServerLink;
 
 // The chat and messages windows of a session and the menu commands that use
-// them. The windows are made at each log-in and destroyed when the
-// connection closes; between sessions requests for them are dropped, and
-// texts meant for the messages window go to the terminal.
-class ChatWindows
+// them, a view of the document from the moment it is made. The windows are
+// made at each log-in and destroyed when the connection closes; between
+// sessions requests for them are dropped, and texts meant for the messages
+// window go to the terminal.
+class ChatWindows : public DocumentView
 {
 public:
     // `mainWindow` gets the focus back when a window closes and owns the
     // channel dialog; `boards` tells the selected board (may be null).
-    ChatWindows(ChatHost& host, ViewFanOut& views, Prompter& prompter, ChatLineHandler& lines,
+    ChatWindows(ServerLink& link, Prompter& prompter, ChatLineHandler& lines,
                 const ChatBoardSource* boards, QWidget* mainWindow);
-    ~ChatWindows();
+    ~ChatWindows() override;
 
-    void createSessionWindows();
-    void destroySessionWindows();
+    void createSessionWindows(bool igsStatistics = false) override;
+    void destroySessionWindows() override;
     CChatDlg* chatDlg() const { return m_pChatDlg.get(); }
     CMessagesDlg* messagesDlg() const { return m_pMessageDlg.get(); }
 
     // The terminal's speaker buttons and menu, the menus and the boards.
-    void openChat(const ChatOpening& opening);
+    void openChat(const ChatOpening& opening) override;
     // Code-14 lines and the messages notices: appended, window shown.
-    void toMessages(QStringView text);
-    void clearReceivedMessages();
-    void showMessages();
+    bool toMessages(QStringView text) override;
+    void clearReceivedMessages() override;
+    void showMessages() override;
+    void changeChannel() override { OnChangeChannel(); }
 
     // Menu commands.
     void OnYell();
@@ -54,8 +55,7 @@ public:
     void OnToggleAutoReply();
 
 private:
-    ChatHost& m_host;
-    ViewFanOut& m_views;
+    ServerLink& m_link;
     Prompter& m_prompter;
     ChatLineHandler& m_lines;
     const ChatBoardSource* m_pBoards;

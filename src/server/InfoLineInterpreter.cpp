@@ -1,13 +1,14 @@
 #include "server/InfoLineInterpreter.h"
 
+#include "common/BoardKind.h"
 #include "common/ConnectionRecord.h"
 #include "common/Prompter.h"
 #include "common/SoundPlayer.h"
-#include "server/InfoLineTargets.h"
 #include "server/InfoLineText.h"
 #include "server/RankRange.h"
-#include "server/SessionWindows.h"
-#include "server/ViewFanOut.h"
+#include "common/ServerLink.h"
+#include "common/ViewFanOut.h"
+#include "server/AutoReply.h"
 
 #include <QCoreApplication>
 
@@ -21,7 +22,7 @@ using namespace infotext;
 
 namespace {
 
-constexpr int OwnBoard = -10; // the board on which the user plays
+constexpr int OwnBoard = GameNumber::OwnGame; // the board on which the user plays
 
 QString tr(const char* text)
 {
@@ -77,8 +78,9 @@ constexpr bool ConnectionRecord::*TableToggles[] = {
 
 } // namespace
 
-InfoLineInterpreter::InfoLineInterpreter(Services services)
-    : m_services(std::move(services)), m_record(m_services.record)
+InfoLineInterpreter::InfoLineInterpreter(ServerLink& link, Prompter& prompter, SoundPlayer& sound)
+    : m_link(link), m_record(link.record()), m_views(link.views()), m_prompter(prompter),
+      m_sound(sound)
 {
 }
 
@@ -97,7 +99,7 @@ void InfoLineInterpreter::HandleInfoLineOther(QStringView text)
 void InfoLineInterpreter::interpret(QStringView text, Server server)
 {
     const bool igs = server == Server::Igs;
-    ViewFanOut& views = m_services.views;
+    ViewFanOut& views = m_views;
 
     if (text.startsWith(u"yes")) // the answer to the keep-alive "ayt"
         return;
@@ -139,8 +141,10 @@ void InfoLineInterpreter::interpret(QStringView text, Server server)
         return infoLine(text);
     if (text.startsWith(u"Rating: "))
         return ratingLine(text, server);
-    if (isStatsLine(text, server))
-        return m_services.targets.addStatsLine(text);
+    if (isStatsLine(text, server)) {
+        m_views.addStatsLine(text);
+        return;
+    }
     if (text.startsWith(u"Defaults (help defs): "))
         return;
     if (text.startsWith(u"Verbose") && text.contains(u"Bell")) // heading of the toggle table
@@ -152,7 +156,7 @@ void InfoLineInterpreter::interpret(QStringView text, Server server)
         return show(text);
     }
     if (igs && text.contains(u" is now on.")) {
-        m_services.targets.notifyPlayerOnLine(firstWord(text).toString());
+        m_views.notifyPlayerOnLine(firstWord(text).toString());
         bell(m_record.m_bBell);
         return show(text);
     }
@@ -165,7 +169,7 @@ void InfoLineInterpreter::interpret(QStringView text, Server server)
     }
     if (text.contains(u"is looking for")) {
         const QStringView name = after(text, u"is looking for ");
-        return m_services.targets.notifyPlayerNotOn((igs ? name.trimmed() : name).toString());
+        return m_views.notifyPlayerNotOn((igs ? name.trimmed() : name).toString());
     }
     if (text.contains(u"*******") && text.contains(u"Players"))
         return userCounts(text);
@@ -181,8 +185,10 @@ void InfoLineInterpreter::interpret(QStringView text, Server server)
     }
     if (text.contains(u"Setting your '.' to") || text.contains(u"Setting your . to"))
         return dotTarget(text);
-    if (!igs && text.startsWith(u"You have no messages."))
-        return m_services.windows.toMessages(withLineEnd(u"", text));
+    if (!igs && text.startsWith(u"You have no messages.")) {
+        m_views.toMessages(withLineEnd(u"", text));
+        return;
+    }
     show(text);
 }
 
@@ -192,7 +198,7 @@ bool InfoLineInterpreter::completedGamesListing(QStringView text)
 {
     if (m_bCompletedGames) {
         if (text.contains(u'-')) {
-            m_services.views.ToListViews(4, text.toString() + QLatin1String(" (sgf)"));
+            m_views.ToListViews(ListKind::Stored, text.toString() + QLatin1String(" (sgf)"));
         } else {
             m_bCompletedGames = false;
             show(text);
@@ -206,9 +212,9 @@ bool InfoLineInterpreter::completedGamesListing(QStringView text)
     }
     if (text.startsWith(u"Found ")) {
         if (text.contains(u"completed games."))
-            m_services.views.ToListViews(4, text.toString() + QLatin1String(" (sgf)"));
+            m_views.ToListViews(ListKind::Stored, text.toString() + QLatin1String(" (sgf)"));
         else if (text.contains(u"stored games."))
-            m_services.views.ToListViews(4, text);
+            m_views.ToListViews(ListKind::Stored, text);
         return true;
     }
     return false;
@@ -217,10 +223,9 @@ bool InfoLineInterpreter::completedGamesListing(QStringView text)
 void InfoLineInterpreter::messagesWaiting(QStringView text)
 {
     show(text);
-    m_services.targets.clearReceivedMessages();
+    m_views.clearReceivedMessages();
     send(QStringLiteral("message"));
-    if (m_services.pauseSending)
-        m_services.pauseSending(100);
+    m_link.PauseSending(100);
 }
 
 // "Set the komi to 6.5" and the answers to the toggle commands.
@@ -228,7 +233,7 @@ void InfoLineInterpreter::setLine(QStringView text)
 {
     if (text.contains(u"the komi to")) {
         show(text);
-        return m_services.targets.setOwnGameKomi(text);
+        return m_views.setOwnGameKomi(text);
     }
     for (const NamedToggle& toggle : SetToggles) {
         if (!text.contains(toggle.word))
@@ -249,7 +254,7 @@ void InfoLineInterpreter::gameTitle(QStringView text, Server server)
     if (game == 0 || !m_titles.take(text.toString()))
         return;
     const QString title = after(text, u"Game is titled:").trimmed().toString();
-    m_services.targets.setGameCaption(game, title);
+    m_views.setGameCaption(game, title);
 }
 
 // "NAME wants the komi to be  6.5": the user answers whether to agree.
@@ -263,7 +268,7 @@ void InfoLineInterpreter::komiRequest(QStringView text)
     // Only a komi value is ever sent back; anything else is just shown.
     if (m_record.m_bFullScreen || !isNumber)
         return show(text);
-    if (m_services.prompter.askYesNo(text.toString()))
+    if (m_prompter.askYesNo(text.toString()))
         send(QLatin1String("komi ") + value.toString());
 }
 
@@ -296,16 +301,16 @@ void InfoLineInterpreter::matchOffer(QStringView offer)
     if (close < 0)
         return;
     if (m_record.m_bAutoResponse)
-        return m_services.targets.AutoReply(tag.first(close + 1));
+        return AutoReply(tag.first(close + 1), m_link);
     if (m_record.m_bFullScreen)
         return;
     const QStringView terms = upTo(after(from(offer, 5), u" "), u">");
-    m_services.targets.showMatchRequest(terms.toString(), InfoLineTargets::ServerMatchRequest);
+    m_views.showMatchRequest(terms.toString(), MatchRequestKind::ServerProposal);
 }
 
 void InfoLineInterpreter::askAdjourn()
 {
-    if (!m_record.m_bFullScreen && m_services.prompter.askYesNo(tr("Adjourn this game?")))
+    if (!m_record.m_bFullScreen && m_prompter.askYesNo(tr("Adjourn this game?")))
         send(QStringLiteral("adjourn"));
 }
 
@@ -315,8 +320,8 @@ void InfoLineInterpreter::removingGame(QStringView text)
     text = skipSpaces(text);
     const int game = leadingNumber(firstWord(after(text, u"Removing game")));
     if (game > 0) {
-        m_services.views.ToBoardChat(game, withLineEnd(u" ", text));
-        m_services.views.CloseBoardGame(game, true);
+        m_views.ToBoardChat(game, withLineEnd(u" ", text));
+        m_views.CloseBoardGame(game, true);
     }
     show(text);
 }
@@ -340,14 +345,14 @@ void InfoLineInterpreter::playerEvent(QStringView text, Server server)
     const bool opponents = !own && player == opponent;
     if (!opponent.isEmpty() && (own || opponents)) {
         if (text.contains(u"has resigned"))
-            m_services.targets.recordMatchResult(opponent, own ? InfoLineTargets::LostByResignation
-                                                               : InfoLineTargets::WonByResignation);
+            m_views.recordMatchResult(opponent, own ? MatchResult::LostByResignation
+                                                               : MatchResult::WonByResignation);
         else if (server == Server::Igs && text.contains(u"has run out of time"))
-            m_services.targets.recordMatchResult(opponent, own ? InfoLineTargets::LostOnTime
-                                                               : InfoLineTargets::WonOnTime);
+            m_views.recordMatchResult(opponent, own ? MatchResult::LostOnTime
+                                                               : MatchResult::WonOnTime);
     }
-    m_services.views.ToBoardChat(OwnBoard, withLineEnd(u" ", text));
-    m_services.views.CloseBoardGame(OwnBoard, false);
+    m_views.ToBoardChat(OwnBoard, withLineEnd(u" ", text));
+    m_views.CloseBoardGame(OwnBoard, false);
     show(u":", text);
 }
 
@@ -355,7 +360,7 @@ void InfoLineInterpreter::playerEvent(QStringView text, Server server)
 // the user's own when the name is the user's.
 void InfoLineInterpreter::playerLine(QStringView text)
 {
-    m_services.targets.addStatsLine(text);
+    m_views.addStatsLine(text);
     const QStringView name = valueAfterColon(text).trimmed();
     const bool own = !name.isEmpty() && name == m_record.m_strUserId;
     m_record.m_bOwnRatingPending = own;
@@ -364,7 +369,7 @@ void InfoLineInterpreter::playerLine(QStringView text)
 
 void InfoLineInterpreter::infoLine(QStringView text)
 {
-    m_services.targets.addStatsLine(text);
+    m_views.addStatsLine(text);
     if (!m_record.m_bOwnInfoPending)
         return;
     m_record.m_strInfo = valueAfterColon(text).toString();
@@ -375,7 +380,7 @@ void InfoLineInterpreter::infoLine(QStringView text)
 // IGS the rating becomes the range of ranks the automatic lists ask for.
 void InfoLineInterpreter::ratingLine(QStringView text, Server server)
 {
-    m_services.targets.addStatsLine(text);
+    m_views.addStatsLine(text);
     if (!m_record.m_bOwnRatingPending)
         return;
     const QStringView rank = firstWord(valueAfterColon(text));
@@ -447,7 +452,7 @@ void InfoLineInterpreter::recordTimeLoss(int game, QStringView body)
         return;
     QString white;
     QString black;
-    if (!m_services.views.FindBoardPlayers(game, white, black))
+    if (!m_views.FindBoardPlayers(game, white, black))
         return;
     const QString& user = m_record.m_strUserId;
     const bool userWhite = white == user;
@@ -455,15 +460,14 @@ void InfoLineInterpreter::recordTimeLoss(int game, QStringView body)
     const QStringView event = from(body, body.lastIndexOf(u':') + 1);
     const bool whiteLost = event.contains(u"White");
     const bool blackLost = event.contains(u"Black");
-    InfoLineTargets& targets = m_services.targets;
     if (whiteLost && userWhite)
-        targets.recordMatchResult(black, InfoLineTargets::LostOnTime);
+        m_views.recordMatchResult(black, MatchResult::LostOnTime);
     else if (blackLost && userBlack)
-        targets.recordMatchResult(white, InfoLineTargets::LostOnTime);
+        m_views.recordMatchResult(white, MatchResult::LostOnTime);
     else if (whiteLost && userBlack)
-        targets.recordMatchResult(white, InfoLineTargets::WonOnTime);
+        m_views.recordMatchResult(white, MatchResult::WonOnTime);
     else if (blackLost && userWhite)
-        targets.recordMatchResult(black, InfoLineTargets::WonOnTime);
+        m_views.recordMatchResult(black, MatchResult::WonOnTime);
 }
 
 // "Setting your '.' to Soothie" (IGS) or "Setting your . to bobby" (NNGS):
@@ -483,31 +487,30 @@ void InfoLineInterpreter::gameEnded(int game, QStringView text, bool release)
 {
     if (game <= 0)
         return;
-    m_services.views.ToBoardChat(game, withLineEnd(u" ", text));
+    m_views.ToBoardChat(game, withLineEnd(u" ", text));
     if (release)
-        m_services.views.CloseBoardGame(game, false);
+        m_views.CloseBoardGame(game, false);
 }
 
 void InfoLineInterpreter::send(const QString& command)
 {
-    if (m_services.sendCommand)
-        m_services.sendCommand(command);
+    m_link.SendCommand(command, false);
 }
 
 void InfoLineInterpreter::bell(bool wanted)
 {
     if (wanted)
-        m_services.sound.play(Sound::Bell);
+        m_sound.play(Sound::Bell);
 }
 
 void InfoLineInterpreter::show(QStringView text)
 {
-    m_services.views.AppendToTerminal(withLineEnd(u"", text));
+    m_views.AppendToTerminal(withLineEnd(u"", text));
 }
 
 void InfoLineInterpreter::show(QStringView prefix, QStringView text)
 {
-    m_services.views.AppendToTerminal(withLineEnd(prefix, text));
+    m_views.AppendToTerminal(withLineEnd(prefix, text));
 }
 
 } // namespace kel

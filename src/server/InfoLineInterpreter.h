@@ -6,13 +6,10 @@
 #include <QString>
 #include <QStringView>
 
-#include <functional>
-
 namespace kel {
 
-class InfoLineTargets;
 class Prompter;
-class SessionWindows;
+class ServerLink;
 class SoundPlayer;
 class ViewFanOut;
 struct ConnectionRecord;
@@ -28,22 +25,7 @@ struct ConnectionRecord;
 class InfoLineInterpreter : public InfoLineHandler
 {
 public:
-    struct Services
-    {
-        ConnectionRecord& record;
-        ViewFanOut& views;
-        SessionWindows& windows;
-        Prompter& prompter;
-        SoundPlayer& sound;
-        InfoLineTargets& targets;
-        // Sends a command without echo (dropped while not connected).
-        std::function<void(const QString& command)> sendCommand;
-        // The next command leaves at least this many ms after the last one;
-        // may be empty.
-        std::function<void(int ms)> pauseSending;
-    };
-
-    explicit InfoLineInterpreter(Services services);
+    InfoLineInterpreter(ServerLink& link, Prompter& prompter, SoundPlayer& sound);
 
     // The text after the code (the whole line inside a "File" block).
     void HandleInfoLineIgs(QStringView text) override;
@@ -80,8 +62,11 @@ private:
     void show(QStringView text);
     void show(QStringView prefix, QStringView text);
 
-    Services m_services;
+    ServerLink& m_link;
     ConnectionRecord& m_record;
+    ViewFanOut& m_views;
+    Prompter& m_prompter;
+    SoundPlayer& m_sound;
     GameTitles m_titles;
     bool m_bCompletedGames = false; // a completed-games listing is arriving
 };

@@ -7,11 +7,9 @@
 #include "server/LineAssembler.h"
 #include "server/SendQueue.h"
 #include "server/ServerDispatcher.h"
-#include "server/SessionWindows.h"
 #include "server/TelnetFilter.h"
 #include "server/TerminalLineConsumers.h"
 #include "server/TimerService.h"
-#include "server/ViewFanOut.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -58,10 +56,9 @@ CKelDoc::CKelDoc(const Services& services, QObject* parent)
       m_pAssembler(std::make_unique<kel::LineAssembler>()),
       m_pSendQueue(std::make_unique<kel::SendQueue>(
           services.timers, [this](const QByteArray& bytes) { writeOut(bytes); })),
-      m_pTerminalConsumers(std::make_unique<kel::TerminalLineConsumers>(services.views)),
-      m_pDispatcher(std::make_unique<kel::ServerDispatcher>(static_cast<kel::DispatchHost&>(*this),
-                                                            services.views, services.windows,
-                                                            services.sound, *m_pTerminalConsumers))
+      m_pTerminalConsumers(std::make_unique<kel::TerminalLineConsumers>(m_views)),
+      m_pDispatcher(std::make_unique<kel::ServerDispatcher>(*this, services.sound,
+                                                            *m_pTerminalConsumers))
 {
     m_services.timers.setExpiryHandler([this](int id) { OnTimer(id); });
 }
@@ -230,12 +227,12 @@ void CKelDoc::CloseConnection()
     emit statusPaneText(1, QString());
     for (const int id : ConnectionTimers)
         StopConnectionTimer(id);
-    m_services.views.releaseServerGames();
+    m_views.releaseServerGames();
     if (!m_record.m_strPassword.isEmpty())
         kel::writeAccountSettings(m_record, m_services.profile, m_strAccountSection);
     m_record.resetAfterClose();
     if (std::exchange(m_bSessionWindows, false))
-        m_services.windows.destroySessionWindows();
+        m_views.destroySessionWindows();
     m_record.m_strPassword.clear();
     emit disconnected();
 }
@@ -292,42 +289,37 @@ void CKelDoc::writeOut(const QByteArray& bytes)
     m_pSocket->flush(); // a failure here arrives as errorOccurred
 }
 
-void CKelDoc::SendCommand(QString& text, bool echo)
+void CKelDoc::SendCommand(const QString& text, bool echo, int pauseAfterMs)
 {
-    text = text.trimmed();
+    sendLine(text.trimmed(), echo);
+    if (pauseAfterMs > 0)
+        PauseSending(pauseAfterMs);
+}
+
+void CKelDoc::sendLine(const QString& command, bool echo)
+{
     if (!m_record.m_bConnected)
         return;
-    if (text == u"quit" || text == u"exit") {
+    if (command == u"quit" || command == u"exit") {
         OnDisconnect();
         return;
     }
-    if (text.isEmpty())
+    if (command.isEmpty())
         return;
-    const QString line = text + QLatin1String("\r\n");
+    const QString line = command + QLatin1String("\r\n");
     SendRaw(line);
     if (echo)
         AppendToTerminal(QLatin1String(">> ") + line);
 }
 
-void CKelDoc::SendCommand(const QString& text, bool echo)
-{
-    QString command = text;
-    SendCommand(command, echo);
-}
-
-void CKelDoc::sendCommand(const QString& command)
-{
-    SendCommand(command, false);
-}
-
-void CKelDoc::pauseSending(int ms)
+void CKelDoc::PauseSending(int ms)
 {
     m_pSendQueue->pause(ms);
 }
 
 void CKelDoc::AppendToTerminal(const QString& text)
 {
-    m_services.views.AppendToTerminal(text);
+    m_views.AppendToTerminal(text);
 }
 
 // --- receiving and the log-in dialogue --------------------------------------
@@ -375,8 +367,8 @@ QString CKelDoc::decodeChunk(const QByteArray& bytes) const
 void CKelDoc::waitForLoginPrompt(const QByteArray& bytes)
 {
     if (!std::exchange(m_bTerminalsCleared, true)) {
-        m_services.views.clearTerminals();
-        m_services.views.showFirstBoard();
+        m_views.clearTerminal();
+        m_views.showFirstBoard();
     }
     const QString text = decodeChunk(bytes);
     AppendToTerminal(text);
@@ -438,12 +430,12 @@ void CKelDoc::completeLogin(const QByteArray& bytes)
     m_record.m_nLoginState = 3;
     m_record.m_bConnected = true;
     const bool igsFamily = m_record.isIgsFamily();
-    m_services.windows.createSessionWindows(igsFamily);
+    m_views.createSessionWindows(igsFamily);
     m_bSessionWindows = true;
     if (igsFamily)
-        m_services.views.setUserListTitles(tr("Won"), tr("Lost"), tr("Information"));
+        m_views.setUserListTitles(tr("Won"), tr("Lost"), tr("Information"));
     else
-        m_services.views.setUserListTitles(tr("19L"), tr("9L"), tr("Rank Info"));
+        m_views.setUserListTitles(tr("19L"), tr("9L"), tr("Rank Info"));
     m_strShownUserId = m_record.m_strUserId;
     emit statusPaneText(1, QLatin1String("ID: ") + m_strShownUserId);
     armLoginTimers();
@@ -548,30 +540,32 @@ void CKelDoc::OnTimer(int id)
     case kel::timer::KeepAlive:
         if (!r.m_bKeepAlive)
             return;
-        sendCommand(QStringLiteral("ayt"));
+        SendCommand(QStringLiteral("ayt"), false);
         break;
     case kel::timer::WhoRefresh:
         if (!r.m_bAutoWho)
             return;
-        sendCommand(byRating ? QLatin1String("who ") + r.m_strRating + QLatin1String(" o")
-                             : QStringLiteral("who all o"));
+        SendCommand(byRating ? QLatin1String("who ") + r.m_strRating + QLatin1String(" o")
+                             : QStringLiteral("who all o"),
+                    false);
         break;
     case kel::timer::UserRefresh:
         if (!r.m_bAutoUser)
             return;
-        sendCommand(byRating ? QLatin1String("user ") + r.m_strRating : QStringLiteral("user"));
+        SendCommand(byRating ? QLatin1String("user ") + r.m_strRating : QStringLiteral("user"),
+                    false);
         break;
     case kel::timer::GamesRefresh:
         if (!r.m_bAutoGames)
             return;
-        sendCommand(QStringLiteral("games"));
+        SendCommand(QStringLiteral("games"), false);
         break;
     case kel::timer::AutoCommand: {
         if (!r.m_bAutoCommand || r.m_nAutoCommandInterval <= 0)
             return;
         const QString command = r.m_strAutoCommand;
         AppendToTerminal(tr("[Kelvara auto-command]") + u' ' + command + QLatin1String("\r\n"));
-        sendCommand(command);
+        SendCommand(command, false);
         break;
     }
     default: return;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "common/ConnectionRecord.h"
-#include "server/DispatchHost.h"
+#include "common/ServerLink.h"
+#include "common/ViewFanOut.h"
 #include "server/KnownServers.h"
 #include "server/LoginRequest.h"
 
@@ -20,20 +21,19 @@ class Profile;
 class Prompter;
 class SendQueue;
 class ServerDispatcher;
-class SessionWindows;
 class SoundPlayer;
 class TelnetFilter;
 class TerminalLineConsumers;
 class TimerService;
-class ViewFanOut;
 struct DispatcherState;
 } // namespace kel
 
 // The document: the one server connection, its record, the log-in dialogue,
 // reading and line assembly, the two send operations, the line dispatcher and
-// the connection timers' handlers. It never touches a window: it reports
-// through the interfaces it is given and through its signals.
-class CKelDoc : public QObject, private kel::DispatchHost
+// the connection timers' handlers. It never touches a window: it reports to
+// the views registered with it, through the interfaces it is given and
+// through its signals.
+class CKelDoc : public QObject, public kel::ServerLink
 {
     Q_OBJECT
 
@@ -42,8 +42,6 @@ public:
     // outlive the document.
     struct Services
     {
-        kel::ViewFanOut& views;
-        kel::SessionWindows& windows;
         kel::Prompter& prompter;
         kel::SoundPlayer& sound;
         kel::TimerService& timers;
@@ -61,8 +59,9 @@ public:
     // The table that decides the server kind from the host (default: built in).
     void setKnownServers(const QList<kel::KnownServer>& servers);
 
-    const kel::ConnectionRecord& record() const { return m_record; }
+    const kel::ConnectionRecord& record() const override { return m_record; }
     kel::ConnectionRecord& record() override { return m_record; }
+    kel::ViewFanOut& views() override { return m_views; }
     const kel::DispatcherState& dispatcherState() const;
 
     // "Connect" is available only in log-in state 0 without a socket.
@@ -76,21 +75,15 @@ public:
     // TCP port ("Socket creation failed").
     bool ConnectToServer(const kel::LoginRequest& login);
     // Disconnect command: asks "Disconnect?", on Yes CloseConnection.
-    void OnDisconnect();
+    void OnDisconnect() override;
     // Tears the connection down; nothing is sent to the server.
     void CloseConnection();
 
     // Sends the text unchanged (no line end added).
     void SendRaw(const QString& text);
-    // Trims the text (the caller's text is changed), drops it while not
-    // connected, turns "quit" and "exit" into the disconnect question, adds
-    // "\r\n" and sends; with echo, ">> " and the command go to the terminal.
-    void SendCommand(QString& text, bool echo);
-    void SendCommand(const QString& text, bool echo);
-    void AppendToTerminal(const QString& text);
-    // The next command leaves at least ms after those already sent or waiting
-    // (the pauses between commands that belong together).
-    void PauseSending(int ms) { pauseSending(ms); }
+    void SendCommand(const QString& text, bool echo, int pauseAfterMs = 0) override;
+    void PauseSending(int ms) override;
+    void AppendToTerminal(const QString& text) override;
 
     // Receive handler: the log-in dialogue, then line assembly. Runs on the
     // socket's readyRead; never re-entered.
@@ -104,8 +97,8 @@ public:
     // queue's spacing.
     void OnTimer(int id);
     // Arms or stops a connection timer with its own interval (menu commands).
-    void ArmConnectionTimer(int id);
-    void StopConnectionTimer(int id);
+    void ArmConnectionTimer(int id) override;
+    void StopConnectionTimer(int id) override;
 
 signals:
     void connecting();   // a connection attempt has started
@@ -116,9 +109,6 @@ signals:
     void statusPaneText(int pane, const QString& text);
 
 private:
-    void sendCommand(const QString& command) override;
-    void pauseSending(int ms) override;
-
     void onSocketConnected();
     void onSocketError();
     void askRetry();
@@ -126,6 +116,8 @@ private:
     void connectionLost();
     void destroySocket();
     void writeOut(const QByteArray& bytes);
+    // Sends a trimmed command as SendCommand describes.
+    void sendLine(const QString& command, bool echo);
     // Appends what has arrived (at most one read's worth), without NUL bytes
     // and telnet negotiation.
     void ReadAvailable(QByteArray& text);
@@ -140,6 +132,7 @@ private:
     QString decodeChunk(const QByteArray& bytes) const;
 
     Services m_services;
+    kel::ViewFanOut m_views;
     kel::LoginRequester* m_pLoginRequester = nullptr;
     QList<kel::KnownServer> m_knownServers;
     kel::ConnectionRecord m_record;

@@ -1,20 +1,11 @@
 #pragma once
 
+#include "server/InfoLineHandler.h"
 #include "server/LineConsumers.h"
 
 namespace kel {
 
 class ChatLineHandler;
-
-// The interpreter of the code-9 information lines, as the consumer set sees it.
-class InfoLineHandler
-{
-public:
-    virtual ~InfoLineHandler() = default;
-
-    virtual void HandleInfoLineIgs(QStringView text) = 0;
-    virtual void HandleInfoLineOther(QStringView text) = 0;
-};
 
 // The line consumers of the program: information lines go to their
 // interpreter, chat lines and automatch requests to the chat line handler.

@@ -1,17 +1,17 @@
 #include "server/MessagesCommands.h"
 
-#include "server/ChatHost.h"
+#include "common/ServerLink.h"
 
 namespace kel {
 
 void MessagesCommands::read()
 {
-    m_host.SendCommand(QStringLiteral("message"), false);
+    m_link.SendCommand(QStringLiteral("message"), false);
 }
 
 void MessagesCommands::erase()
 {
-    m_host.SendCommand(QStringLiteral("erase"), false);
+    m_link.SendCommand(QStringLiteral("erase"), false);
 }
 
 bool MessagesCommands::send(const QString& recipient, const QStringList& lines)
@@ -22,8 +22,8 @@ bool MessagesCommands::send(const QString& recipient, const QStringList& lines)
     // One more pass than there are lines, as the chat window does.
     for (qsizetype pass = 0; pass <= lines.size(); ++pass) {
         if (pass < lines.size() && !lines[pass].isEmpty())
-            m_host.SendCommand(QLatin1String("message ") + to + u' ' + lines[pass], true);
-        m_host.pauseSending(LinePauseMs);
+            m_link.SendCommand(QLatin1String("message ") + to + u' ' + lines[pass], true);
+        m_link.PauseSending(LinePauseMs);
     }
     return true;
 }

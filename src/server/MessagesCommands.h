@@ -5,7 +5,7 @@
 
 namespace kel {
 
-class ChatHost;
+class ServerLink;
 
 // What the messages window sends: reading and erasing the stored messages,
 // and storing a message for a player, line by line, 200 ms apart.
@@ -14,7 +14,7 @@ class MessagesCommands
 public:
     static constexpr int LinePauseMs = 200;
 
-    explicit MessagesCommands(ChatHost& host) : m_host(host) {}
+    explicit MessagesCommands(ServerLink& link) : m_link(link) {}
 
     void read();
     void erase();
@@ -22,7 +22,7 @@ public:
     bool send(const QString& recipient, const QStringList& lines);
 
 private:
-    ChatHost& m_host;
+    ServerLink& m_link;
 };
 
 } // namespace kel

@@ -2,11 +2,10 @@
 
 #include "common/ConnectionRecord.h"
 #include "common/SoundPlayer.h"
-#include "server/DispatchHost.h"
+#include "common/ServerLink.h"
+#include "common/ViewFanOut.h"
 #include "server/LineConsumers.h"
 #include "server/ServerLineCode.h"
-#include "server/SessionWindows.h"
-#include "server/ViewFanOut.h"
 
 #include <QCoreApplication>
 
@@ -90,9 +89,8 @@ bool isBanner(QStringView line)
 
 } // namespace
 
-ServerDispatcher::ServerDispatcher(DispatchHost& host, ViewFanOut& views, SessionWindows& windows,
-                                   SoundPlayer& sound, LineConsumers& consumers)
-    : m_host(host), m_views(views), m_windows(windows), m_sound(sound), m_consumers(&consumers)
+ServerDispatcher::ServerDispatcher(ServerLink& link, SoundPlayer& sound, LineConsumers& consumers)
+    : m_link(link), m_views(link.views()), m_sound(sound), m_consumers(&consumers)
 {
 }
 
@@ -106,7 +104,7 @@ void ServerDispatcher::endBlocks()
 
 void ServerDispatcher::HandleServerLine(QStringView line)
 {
-    ConnectionRecord& record = m_host.record();
+    ConnectionRecord& record = m_link.record();
     handleBanner(line);
 
     if (isPromptLine(line)) {
@@ -139,15 +137,15 @@ void ServerDispatcher::handleBanner(QStringView line)
         return;
     const QStringView head = line.first(qMin<qsizetype>(3, line.size()));
     if (head == u"39 ") {
-        m_host.record().m_bClientMode = true;
-        m_host.sendCommand(ToggleQuietOn);
+        m_link.record().m_bClientMode = true;
+        m_link.SendCommand(ToggleQuietOn, false);
     } else if (isOneOf(head, {u"IGS", u"NNG", u"LGS", u"HGS", u"CWS", u"WIN"})) {
-        m_host.record().m_bClientMode = false;
-        m_host.sendCommand(ToggleClientOn);
-        m_host.pauseSending(200);
-        m_host.sendCommand(ToggleQuietOn);
+        m_link.record().m_bClientMode = false;
+        m_link.SendCommand(ToggleClientOn, false);
+        m_link.PauseSending(200);
+        m_link.SendCommand(ToggleQuietOn, false);
     } else {
-        m_host.sendCommand(ToggleQuietOn);
+        m_link.SendCommand(ToggleQuietOn, false);
     }
 }
 
@@ -160,10 +158,10 @@ void ServerDispatcher::handleNonClient(QStringView line)
         const QStringView after = line.size() > 21 ? line.sliced(21) : QStringView();
         const qsizetype stop = after.indexOf(u'.');
         if (stop > 0)
-            m_host.record().m_strUserId = after.first(stop).toString();
+            m_link.record().m_strUserId = after.first(stop).toString();
     }
     if (line.startsWith(u"#>"))
-        m_host.sendCommand(ToggleClientOn);
+        m_link.SendCommand(ToggleClientOn, false);
     updateClientMode(line);
     show(line);
 }
@@ -172,7 +170,7 @@ void ServerDispatcher::handleDefault(QStringView line)
 {
     updateClientMode(line);
     if (line.startsWith(u"#>"))
-        m_host.sendCommand(ToggleClientOn);
+        m_link.SendCommand(ToggleClientOn, false);
     if (line.size() < 3 || isPromptCode(line.last(3)))
         return;
     show(line);
@@ -181,14 +179,14 @@ void ServerDispatcher::handleDefault(QStringView line)
 void ServerDispatcher::updateClientMode(QStringView text)
 {
     if (text.contains(u"Set client to be True"))
-        m_host.record().m_bClientMode = true;
+        m_link.record().m_bClientMode = true;
     else if (text.contains(u"Set client to be False"))
-        m_host.record().m_bClientMode = false;
+        m_link.record().m_bClientMode = false;
 }
 
 void ServerDispatcher::dispatch(int code, int ownCode, QStringView line, QStringView rest)
 {
-    ConnectionRecord& record = m_host.record();
+    ConnectionRecord& record = m_link.record();
     // Inside a block the handlers of codes 8, 9, 14 and 25 take the whole line.
     const QStringView blockText = m_state.m_bInBlock ? line : rest;
 
@@ -200,7 +198,7 @@ void ServerDispatcher::dispatch(int code, int ownCode, QStringView line, QString
         show(u"WARNING: ", rest);
         return;
     case LineCode::Error: handleError(rest); return;
-    case LineCode::GamesList: m_views.ToListViews(2, rest); return;
+    case LineCode::GamesList: m_views.ToListViews(ListKind::Games, rest); return;
     case LineCode::Text:
         if (!handleFileMarker(code, ownCode, rest))
             show(blockText);
@@ -213,14 +211,14 @@ void ServerDispatcher::dispatch(int code, int ownCode, QStringView line, QString
     case LineCode::Look: m_consumers->HandleLook(rest); return;
     case LineCode::Message:
         if (!handleFileMarker(code, ownCode, rest))
-            m_windows.toMessages(blockText.toString() + QLatin1String("\r\n"));
+            m_views.toMessages(blockText.toString() + QLatin1String("\r\n"));
         return;
     case LineCode::Move: handleMove(rest); return;
     case LineCode::StoredFound:
     case LineCode::Stored:
         if (rest.startsWith(u"Found"))
-            m_views.showListTab(4);
-        m_views.ToListViews(4, rest);
+            m_views.showListTab(ListKind::Stored);
+        m_views.ToListViews(ListKind::Stored, rest);
         return;
     case LineCode::Say: m_consumers->HandleSay(rest); return;
     case LineCode::Score: m_consumers->HandleScore(rest); return;
@@ -229,10 +227,10 @@ void ServerDispatcher::dispatch(int code, int ownCode, QStringView line, QString
     case LineCode::Tell: m_consumers->HandleTell(rest); return;
     case LineCode::Results:
         if (!handleFileMarker(code, ownCode, rest))
-            m_views.ToListViews(3, blockText);
+            m_views.ToListViews(ListKind::Results, blockText);
         return;
     case LineCode::Time: show(u"TIME: ", rest); return;
-    case LineCode::Who: m_views.ToListViews(0, rest); return;
+    case LineCode::Who: m_views.ToListViews(ListKind::Who, rest); return;
     case LineCode::Undo: m_consumers->HandleUndo(rest); return;
     case LineCode::ShownText:
     case LineCode::ShownTextAlt: show(rest); return;
@@ -241,9 +239,9 @@ void ServerDispatcher::dispatch(int code, int ownCode, QStringView line, QString
     case LineCode::AutomatchRequest: m_consumers->HandleAutomatchRequest(rest); return;
     case LineCode::Version: handleVersion(rest); return;
     case LineCode::DotTarget: record.m_strDotTarget = rest.toString(); return;
-    case LineCode::UserList: m_views.ToListViews(record.isIgsFamily() ? 1 : 9, rest); return;
+    case LineCode::UserList: m_views.ToListViews(record.isIgsFamily() ? ListKind::User : ListKind::UserOtherLayout, rest); return;
     case LineCode::SgfFiles:
-        m_views.ToListViews(4, rest.toString() + QLatin1String(" (sgf)"));
+        m_views.ToListViews(ListKind::Stored, rest.toString() + QLatin1String(" (sgf)"));
         return;
     default:
         if (code >= int(LineCode::FirstIgnored) && code <= int(LineCode::LastIgnored))
@@ -257,7 +255,7 @@ bool ServerDispatcher::handleFileMarker(int code, int ownCode, QStringView rest)
 {
     if (rest != u"File")
         return false;
-    const bool igs = m_host.record().isIgs();
+    const bool igs = m_link.record().isIgs();
     if (m_state.m_bInBlock) {
         m_state.m_bInBlock = false;
         m_state.m_nBlockCode = 0;
@@ -271,25 +269,25 @@ bool ServerDispatcher::handleFileMarker(int code, int ownCode, QStringView rest)
                                : code;
     if (code == int(LineCode::Results)) {
         m_views.ClearResultsList();
-        m_views.showListTab(3);
+        m_views.showListTab(ListKind::Results);
     }
     return true;
 }
 
 void ServerDispatcher::handleError(QStringView text)
 {
-    if (m_host.record().m_bWarningSound)
+    if (m_link.record().m_bWarningSound)
         m_sound.play(Sound::Error);
     if (text.startsWith(u"There are no more moves")) {
         m_views.stopAutoForward();
         show(u"ERROR: ", text);
     } else if (text.contains(u"Setting you open for matches")) {
-        m_host.record().m_bOpen = true;
+        m_link.record().m_bOpen = true;
         show(text);
     } else if (text.startsWith(u"Player is on")) {
-        m_windows.notifySelectedOnLine();
+        m_views.notifySelectedOnLine();
     } else if (text.startsWith(u"You do not appear to have messages")) {
-        m_windows.toMessages(text.toString() + QLatin1String("\r\n"));
+        m_views.toMessages(text.toString() + QLatin1String("\r\n"));
     } else {
         show(u"ERROR: ", text);
     }
@@ -297,7 +295,7 @@ void ServerDispatcher::handleError(QStringView text)
 
 void ServerDispatcher::handleInfo(QStringView text)
 {
-    const QString& kind = m_host.record().m_strServerKind;
+    const QString& kind = m_link.record().m_strServerKind;
     if (kind == u"IGS") {
         m_consumers->HandleInfoLineIgs(text);
     } else if (kind == u"WING") {
@@ -361,7 +359,7 @@ void ServerDispatcher::handleStatus(QStringView text)
 
 void ServerDispatcher::handleVersion(QStringView text)
 {
-    ConnectionRecord& record = m_host.record();
+    ConnectionRecord& record = m_link.record();
     show(text);
     const QStringView word = firstWord(text);
     if (isServerKind(word)) {
@@ -376,14 +374,14 @@ void ServerDispatcher::handleVersion(QStringView text)
         return;
     if (record.m_strLanguage == u"default") {
         record.m_strLanguage = QStringLiteral("english");
-        m_host.sendCommand(QLatin1String("language ") + record.m_strLanguage);
-        m_host.pauseSending(500);
+        m_link.SendCommand(QLatin1String("language ") + record.m_strLanguage, false);
+        m_link.PauseSending(500);
     }
     if (record.m_nDefaultChannel >= 1 && record.m_nDefaultChannel <= 98) {
         const QString join = QLatin1String("yell \\") + QString::number(record.m_nDefaultChannel);
-        m_host.sendCommand(join);
-        m_host.pauseSending(300);
-        m_host.sendCommand(join);
+        m_link.SendCommand(join, false);
+        m_link.PauseSending(300);
+        m_link.SendCommand(join, false);
         record.m_nChannel = record.m_nDefaultChannel;
     } else {
         record.m_nDefaultChannel = -1;

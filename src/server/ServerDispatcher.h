@@ -5,9 +5,8 @@
 
 namespace kel {
 
-class DispatchHost;
 class LineConsumers;
-class SessionWindows;
+class ServerLink;
 class SoundPlayer;
 class ViewFanOut;
 
@@ -31,12 +30,11 @@ struct DispatcherState
 // Decides what each server line is and hands it to its consumer: prompts,
 // the entry banner, "File" blocks, the numbered client-mode lines by code,
 // and the text of a server that is not in client mode. Sends the few
-// commands the client answers with by itself through the host.
+// commands the client answers with by itself through the link.
 class ServerDispatcher
 {
 public:
-    ServerDispatcher(DispatchHost& host, ViewFanOut& views, SessionWindows& windows,
-                     SoundPlayer& sound, LineConsumers& consumers);
+    ServerDispatcher(ServerLink& link, SoundPlayer& sound, LineConsumers& consumers);
 
     void setConsumers(LineConsumers& consumers) { m_consumers = &consumers; }
     // One line, without its line end and trailing white space.
@@ -62,9 +60,8 @@ private:
     void show(QStringView text);
     void show(QStringView prefix, QStringView text);
 
-    DispatchHost& m_host;
+    ServerLink& m_link;
     ViewFanOut& m_views;
-    SessionWindows& m_windows;
     SoundPlayer& m_sound;
     LineConsumers* m_consumers;
     DispatcherState m_state;

@@ -1,6 +1,6 @@
 #include "server/TerminalLineConsumers.h"
 
-#include "server/ViewFanOut.h"
+#include "common/ViewFanOut.h"
 
 namespace kel {
 

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "app/DocumentViews.h"
 #include "app/MainFrame.h"
-#include "app/NoSessionWindows.h"
 #include "commands/CommandTable.h"
-#include "commands/DocumentCommandHost.h"
 #include "common/Profile.h"
 #include "common/Prompter.h"
 #include "common/SoundPlayer.h"
@@ -53,17 +50,16 @@ inline void clearProfile()
 }
 
 // The main frame over a real document, as the program builds it, with
-// message boxes that answer by themselves.
+// message boxes that answer by themselves. The frame's terminal registers
+// with the document's views; with no session windows, what the server says
+// for them goes to the terminal.
 struct FrameFixture
 {
     Profile profile;
     RecordingPrompter prompter;
     SilentSound sound;
     QtTimerService timers;
-    DocumentViews views;
-    NoSessionWindows windows{views};
-    CKelDoc doc{CKelDoc::Services{views, windows, prompter, sound, timers, profile}};
-    DocumentCommandHost host{doc, views};
+    CKelDoc doc{CKelDoc::Services{prompter, sound, timers, profile}};
     std::unique_ptr<CMainFrame> frame;
 
     // Starts from an empty profile, which `prepare` may fill first.
@@ -79,8 +75,7 @@ struct FrameFixture
     void open()
     {
         frame.reset();
-        frame = std::make_unique<CMainFrame>(doc, host, nullptr, profile, prompter);
-        views.addTerminal(frame->terminalView());
+        frame = std::make_unique<CMainFrame>(doc, profile, prompter);
     }
 
     QAction* action(Command command) const { return frame->commands().action(command); }

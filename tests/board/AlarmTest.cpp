@@ -44,7 +44,7 @@ namespace {
 // the sound at 10.
 void byoYomi(BoardWindow& t, int seconds)
 {
-    t.host.alarm = AlarmSettings{true, 30, true, 10};
+    t.host.setAlarm(AlarmSettings{true, 30, true, 10});
     t.model.m_nGameNumber = 7;
     t.lines({"I: alice (0 600 5) vs bob (0 600 -1)"});
     ASSERT_EQ(t.model.m_nMyColour, kWhite);
@@ -107,8 +107,8 @@ TEST(Alarm, WaitsWhileTheProgramIsNotInFront)
 TEST(Alarm, NeverOnAnObservedGame)
 {
     BoardWindow t;
-    t.host.alarm = AlarmSettings{true, 30, true, 10};
-    t.host.user = QStringLiteral("carol");
+    t.host.setAlarm(AlarmSettings{true, 30, true, 10});
+    t.host.record().m_strUserId = QStringLiteral("carol");
     t.model.m_nGameNumber = 7;
     t.lines({"I: alice (0 20 5) vs bob (0 20 5)"});
     for (int i = 0; i < 20; ++i) {

@@ -25,7 +25,7 @@ struct ClickedBoard
     test::FakePrompter prompter;
     BoardModel model{host};
 
-    ClickOutcome click(const char* point) { return clickBoard(model, at(point), host, prompter); }
+    ClickOutcome click(const char* point) { return clickBoard(model, at(point), host.serverLink, prompter); }
 
     // A game of a few moves (with a capture by Black at the end) on a board
     // of this kind.
@@ -73,7 +73,7 @@ TEST_P(OwnGameClick, SendsThePointWithTheTimeUsedOnIgs)
 {
     const MoveTimeCase& c = GetParam();
     ClickedBoard board;
-    board.host.kind = QLatin1String(c.server);
+    board.host.record().m_strServerKind = QLatin1String(c.server);
     board.makeOwnGame(7, kWhite);
     if (!c.blackToMove) {
         const BoardPoint first = at("D4");
@@ -94,8 +94,8 @@ TEST_P(OwnGameClick, SendsThePointWithTheTimeUsedOnIgs)
     otherNow = 17;
 
     board.click("J16");
-    ASSERT_EQ(board.host.sent.size(), 1);
-    EXPECT_EQ(board.host.sent[0].first, QLatin1String(c.sent));
+    ASSERT_EQ(board.host.silent().size(), 1);
+    EXPECT_EQ(board.host.silent()[0].first, QLatin1String(c.sent));
     EXPECT_TRUE(board.prompter.informed.isEmpty());
 }
 
@@ -129,7 +129,7 @@ TEST(OwnGameClick, AtAnEarlierPositionNothingIsSent)
     board.makeOwnGame(7, kBlack);
     board.model.stepBack();
     board.click("K10");
-    EXPECT_TRUE(board.host.sent.isEmpty());
+    EXPECT_TRUE(board.host.silent().isEmpty());
     EXPECT_EQ(board.prompter.informed,
               QStringList{QStringLiteral("Coordinate not sent:\nYou need to see the entire moves before you play")});
     EXPECT_EQ(board.model.m_nPendingX, -1);
@@ -143,8 +143,8 @@ TEST(OwnGameClick, AReviewedGameStepsForwardWhereverTheClickIs)
     board.model.m_nGameMode = 2;
     board.model.stepBack();
     board.click("A1");
-    ASSERT_EQ(board.host.sent.size(), 1);
-    EXPECT_EQ(board.host.sent[0].first, QStringLiteral(">"));
+    ASSERT_EQ(board.host.silent().size(), 1);
+    EXPECT_EQ(board.host.silent()[0].first, QStringLiteral(">"));
     EXPECT_TRUE(board.prompter.informed.isEmpty());
 }
 
@@ -156,7 +156,7 @@ TEST(ObservedClick, PreparesAKibitzForTheSideToMove)
     EXPECT_EQ(board.click("J16").kibitzText, QStringLiteral("b J16"));
     board.playGame(BoardKind::Observed, 12);
     EXPECT_EQ(board.click("T1").kibitzText, QStringLiteral("w T1"));
-    EXPECT_TRUE(board.host.sent.isEmpty());
+    EXPECT_TRUE(board.host.silent().isEmpty());
 }
 
 TEST(FreeBoardClick, BecomesAScratchBoardWithABlackStone)
@@ -310,6 +310,6 @@ TEST(LookedAtClick, DoesNothing)
     const ClickOutcome outcome = board.click("K10");
     EXPECT_EQ(board.model.record().moveCount(), 0);
     EXPECT_TRUE(outcome.kibitzText.isEmpty());
-    EXPECT_TRUE(board.host.sent.isEmpty());
+    EXPECT_TRUE(board.host.silent().isEmpty());
     EXPECT_TRUE(board.prompter.asked.isEmpty());
 }

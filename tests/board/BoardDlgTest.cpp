@@ -59,7 +59,7 @@ bool isRed(const QColor& c)
 // An observed game of the user "carol" between alice and bob, game 7.
 void observe(BoardWindow& t)
 {
-    t.host.user = QStringLiteral("carol");
+    t.host.record().m_strUserId = QStringLiteral("carol");
     t.model.m_nGameNumber = 7;
     t.lines({"I: alice (0 600 -1) vs bob (0 600 -1)", "0(B): Q16", "I: alice (0 590 -1) vs bob (0 598 -1)", "1(W): D4",
              "I: alice (0 580 -1) vs bob (0 590 -1)", "2(B): Q4"});
@@ -103,15 +103,15 @@ TEST(BoardWindow, AClickInAnOwnGameOnIgsSendsPointGameAndTime)
 {
     BoardWindow t;
     playOwnGame(t);
-    t.host.sent.clear();
+    t.host.serverLink.sent.clear();
     t.model.m_nBlackTime = 560; // Black to move, 40 seconds used since the header
     t.click("J16");             // column 8
-    ASSERT_EQ(t.host.sent.size(), 1);
-    EXPECT_EQ(t.host.sent[0].first, QStringLiteral("J16 7 39"));
+    ASSERT_EQ(t.host.silent().size(), 1);
+    EXPECT_EQ(t.host.silent()[0].first, QStringLiteral("J16 7 39"));
 
-    t.host.kind = QStringLiteral("NNGS");
+    t.host.record().m_strServerKind = QStringLiteral("NNGS");
     t.click("H3");
-    EXPECT_EQ(t.host.sent.last().first, QStringLiteral("H3"));
+    EXPECT_EQ(t.host.silent().last().first, QStringLiteral("H3"));
 }
 
 TEST(BoardWindow, TheSentMoveShowsAsAGreyStoneUntilTheServerAnswers)
@@ -136,9 +136,9 @@ TEST(BoardWindow, AClickAtAnEarlierPositionOfAnOwnGameIsNotSent)
     playOwnGame(t);
     t.lines({"0(B): Q16", "1(W): D4", "2(B): Q4"});
     t.model.stepBack();
-    t.host.sent.clear();
+    t.host.serverLink.sent.clear();
     t.click("K10");
-    EXPECT_TRUE(t.host.sent.isEmpty());
+    EXPECT_TRUE(t.host.silent().isEmpty());
     EXPECT_EQ(t.prompter.informed,
               QStringList{QStringLiteral("Coordinate not sent:\nYou need to see the entire moves before you play")});
 }
@@ -253,7 +253,7 @@ TEST(BoardWindow, ClocksShowTheHeaderTimes)
     EXPECT_EQ(field(t.window, "blackClock")->toolTip(), QStringLiteral("Black's remaining time"));
     EXPECT_EQ(field(t.window, "title")->toolTip(), QStringLiteral("Match title (White vs Black)"));
 
-    t.host.user = QStringLiteral("carol");
+    t.host.record().m_strUserId = QStringLiteral("carol");
     t.model.m_nGameNumber = 7;
     t.lines({"I: alice (0 600 -1) vs bob (2 65 3)"});
     EXPECT_EQ(field(t.window, "whiteClock")->text(), QStringLiteral("10:00"));
@@ -285,7 +285,7 @@ TEST(BoardWindow, KibitzesGoToTheEndOfTheKibitzArea)
 TEST(BoardWindow, ServerMessagesAndSoundsOfTheBoardReachTheUser)
 {
     BoardWindow t;
-    t.host.user = QStringLiteral("carol");
+    t.host.record().m_strUserId = QStringLiteral("carol");
     t.model.m_nGameNumber = 7;
     t.lines({"I: alice (0 600 -1) vs bob (0 600 -1)", "0(B): Handicap 12"});
     EXPECT_EQ(t.prompter.informed, QStringList{QStringLiteral("Cannot handle more than 9 handicap stones")});
@@ -398,7 +398,7 @@ TEST_P(ContextMenu, EntriesByKind)
 {
     const MenuCase& c = GetParam();
     BoardWindow t;
-    t.host.kind = QLatin1String(c.server);
+    t.host.record().m_strServerKind = QLatin1String(c.server);
     t.model.m_nKind = c.kind;
     t.model.m_nGameMode = c.gameMode;
     t.model.m_nGameNumber = 7;
@@ -515,8 +515,8 @@ TEST(BoardMenus, CommandsRunOrLeaveThroughTheirSignal)
 
     t.window.runCommand(BoardMenuCommand::Resign);
     EXPECT_EQ(t.prompter.asked, QStringList{QStringLiteral("Resign this game?")});
-    EXPECT_EQ(t.sink.sent, (QList<QPair<QString, int>>{{QStringLiteral("tell bob Thanks for the game."), 800},
-                                                       {QStringLiteral("resign"), 0}}));
+    EXPECT_EQ(t.host.echoed(), (QList<QPair<QString, int>>{{QStringLiteral("tell bob Thanks for the game."), 800},
+                                                           {QStringLiteral("resign"), 0}}));
 
     t.window.runCommand(BoardMenuCommand::Say);
     ASSERT_EQ(chat.size(), 1);
@@ -547,15 +547,15 @@ TEST(BoardMenus, ServerCommandsOfTheBoardAreSent)
     BoardWindow t;
     observe(t);
     t.model.m_strBlack = QStringLiteral("bob*");
-    t.host.sent.clear();
+    t.host.serverLink.sent.clear();
     for (BoardMenuCommand command : {BoardMenuCommand::StatsWhite, BoardMenuCommand::ResultBlack,
                                      BoardMenuCommand::Unobserve, BoardMenuCommand::RefreshBoard})
         t.window.runCommand(command);
-    EXPECT_EQ(t.host.sent, (QList<QPair<QString, int>>{{QStringLiteral("stats alice"), 0},
-                                                       {QStringLiteral("result -bob"), 0},
-                                                       {QStringLiteral("unobserve 7"), 0},
-                                                       {QStringLiteral("moves 7"), 300},
-                                                       {QStringLiteral("refresh 7"), 300}}));
+    EXPECT_EQ(t.host.silent(), (QList<QPair<QString, int>>{{QStringLiteral("stats alice"), 0},
+                                                           {QStringLiteral("result -bob"), 0},
+                                                           {QStringLiteral("unobserve 7"), 0},
+                                                           {QStringLiteral("moves 7"), 300},
+                                                           {QStringLiteral("refresh 7"), 300}}));
 
     // An own game being taught: the title from its prompt, echoed.
     BoardWindow own;
@@ -565,11 +565,11 @@ TEST(BoardMenus, ServerCommandsOfTheBoardAreSent)
     own.window.runCommand(BoardMenuCommand::Title);
     ASSERT_EQ(own.argument.asked.size(), 1);
     EXPECT_EQ(own.argument.asked[0].first, QStringLiteral("title"));
-    EXPECT_EQ(own.sink.sent, (QList<QPair<QString, int>>{{QStringLiteral("title Lesson one"), 0}}));
+    EXPECT_EQ(own.host.echoed(), (QList<QPair<QString, int>>{{QStringLiteral("title Lesson one"), 0}}));
     own.argument.reply = QString();
     own.window.runCommand(BoardMenuCommand::Title);
     EXPECT_EQ(own.prompter.informed, QStringList{QStringLiteral("Needs argument")});
-    EXPECT_EQ(own.sink.sent.size(), 1);
+    EXPECT_EQ(own.host.echoed().size(), 1);
 }
 
 TEST(BoardWindow, CtrlArrowsStepThroughTheRecord)
@@ -609,7 +609,7 @@ TEST(BoardPrint, OnePageIntoAPdf)
 TEST(BoardPrint, StonesFillTheirCellsWithTheirMoveNumbers)
 {
     BoardWindow t;
-    t.host.user = QStringLiteral("carol");
+    t.host.record().m_strUserId = QStringLiteral("carol");
     t.model.m_nGameNumber = 7;
     t.lines({"I: alice (0 600 -1) vs bob (0 600 -1)", "0(B): Handicap 2", "1(W): Q3"});
 

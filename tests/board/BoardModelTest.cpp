@@ -144,23 +144,23 @@ TEST(BoardModel, FirstHeaderNamesThePlayersAsksForTheStatusAndDecidesTheKind)
     };
     for (const Case& c : cases) {
         Board board;
-        board.host.user = QLatin1String(c.user);
+        board.host.record().m_strUserId = QLatin1String(c.user);
         QSignalSpy tab(&board.model, &BoardModel::tabTextChanged);
         board.lines({"I: bobby (0 600 -1) vs alice (0 599 -1)", "I: bobby (0 600 -1) vs alice (0 598 -1)"});
         EXPECT_EQ(board.model.m_nKind, c.kind) << c.user;
         EXPECT_EQ(board.model.m_nMyColour, c.myColour) << c.user;
-        EXPECT_EQ(board.host.opponent, QLatin1String(c.opponent));
+        EXPECT_EQ(board.host.record().m_strOpponent, QLatin1String(c.opponent));
         EXPECT_EQ(board.model.m_strTitle, QStringLiteral("bobby vs alice"));
         EXPECT_EQ(board.model.m_nBlackTime, 598);
-        ASSERT_EQ(board.host.sent.size(), 1) << "status is asked once";
-        EXPECT_EQ(board.host.sent[0], (QPair<QString, int>{QStringLiteral("status 7"), 350}));
+        ASSERT_EQ(board.host.silent().size(), 1) << "status is asked once";
+        EXPECT_EQ(board.host.silent()[0], (QPair<QString, int>{QStringLiteral("status 7"), 350}));
         ASSERT_EQ(tab.size(), 1);
         EXPECT_EQ(tab[0][0].toString(), QStringLiteral("#   7"));
     }
 
     Board both;
-    both.host.user = QStringLiteral("alice");
-    both.host.mode = 2;
+    both.host.record().m_strUserId = QStringLiteral("alice");
+    both.host.record().m_nGameMode = 2;
     both.lines({"I: alice (0 600 -1) vs alice (0 600 -1)"});
     EXPECT_EQ(both.model.m_nKind, BoardKind::OwnGame);
     EXPECT_EQ(both.model.m_nMyColour, 3);
@@ -178,29 +178,29 @@ TEST(BoardModel, HandicapLineAndWhitesFirstMove)
     EXPECT_EQ(board.at(3), point("Q3"));
     EXPECT_EQ(board.model.record().moveCount(), 4);
     EXPECT_EQ(board.model.runningClock(), kBlack);
-    EXPECT_EQ(board.host.sent.size(), 1) << "no whole-record request: the game was seen from its start";
+    EXPECT_EQ(board.host.silent().size(), 1) << "no whole-record request: the game was seen from its start";
 }
 
 TEST(BoardModel, JoiningAGameInProgressAsksForTheWholeRecord)
 {
     Board board;
-    board.host.user = QStringLiteral("watcher");
+    board.host.record().m_strUserId = QStringLiteral("watcher");
     board.lines({"I: w (0 600 -1) vs b (0 600 -1)", "57(W): Q16"});
-    ASSERT_EQ(board.host.sent.size(), 2);
-    EXPECT_EQ(board.host.sent[1], (QPair<QString, int>{QStringLiteral("moves 7"), 650}));
+    ASSERT_EQ(board.host.silent().size(), 2);
+    EXPECT_EQ(board.host.silent()[1], (QPair<QString, int>{QStringLiteral("moves 7"), 650}));
 
     // The server replays the record from move 0; the later request waits longer.
     for (int n = 0; n <= 57; ++n)
         board.model.applyGameLine(
             QStringLiteral("%1(%2): %3").arg(n).arg(n % 2 ? 'W' : 'B').arg(pointText({n % 19, n / 19}, 19)));
     EXPECT_EQ(board.model.record().moveCount(), 58);
-    EXPECT_EQ(board.host.sent.size(), 2);
+    EXPECT_EQ(board.host.silent().size(), 2);
     EXPECT_EQ(board.at(0), (BoardPoint{0, 0}));
 
     Board other;
     other.host.movesPause = board.host.movesPause;
     other.lines({"I: w (0 600 -1) vs b (0 600 -1)", "12(B): D4"});
-    EXPECT_EQ(other.host.sent.last().second, 800);
+    EXPECT_EQ(other.host.silent().last().second, 800);
 }
 
 TEST(BoardModel, CapturedPointsMarkTheLatestStoneThere)
@@ -232,8 +232,8 @@ TEST(BoardModel, PassLineGoesToTheKibitzAreaWithItsNumber)
 TEST(BoardModel, RealNngsGameWithUnlistedCapturesAndAnUndo)
 {
     Board board(1);
-    board.host.kind = QStringLiteral("NNGS");
-    board.host.user = QStringLiteral("watcher");
+    board.host.record().m_strServerKind = QStringLiteral("NNGS");
+    board.host.record().m_strUserId = QStringLiteral("watcher");
     const QByteArray log = test::readData(QStringLiteral("board/nngs-game-scored-watcher.log"));
     for (const QByteArray& raw : log.split('\n')) {
         if (!raw.startsWith("< 15 "))
@@ -255,13 +255,13 @@ TEST(BoardModel, RealNngsGameWithUnlistedCapturesAndAnUndo)
     EXPECT_EQ(board.entry(13).colour, kPass);
     EXPECT_EQ(record.blackPrisoners(), 1);
     EXPECT_EQ(record.shownPosition()[3][15], kNoMove);
-    EXPECT_EQ(board.host.sent.size(), 1) << "only the status request";
+    EXPECT_EQ(board.host.silent().size(), 1) << "only the status request";
 }
 
 TEST(BoardModel, DeadStoneRemovalAndRestore)
 {
     Board board;
-    board.host.user = QStringLiteral("b");
+    board.host.record().m_strUserId = QStringLiteral("b");
     // A White group of five around K10, then both pass.
     board.lines({"I: w (0 600 -1) vs b (0 600 -1)", "0(B): A1", "1(W): K10", "2(B): A3", "3(W): K11", "4(B): A5",
                  "5(W): K9", "6(B): A7", "7(W): J10", "8(B): A9", "9(W): L10", "10(B): Pass", "11(W): Pass"});
@@ -304,8 +304,8 @@ TEST(BoardModel, KibitzesCarryTheMoveNumberAndResultsAreKept)
 TEST(BoardModel, ByoYomiAlarmAndItsSounds)
 {
     Board board;
-    board.host.user = QStringLiteral("alice");
-    board.host.alarm = {true, 30, true, 10};
+    board.host.record().m_strUserId = QStringLiteral("alice");
+    board.host.setAlarm(AlarmSettings{true, 30, true, 10});
     QSignalSpy alarm(&board.model, &BoardModel::alarmChanged);
     QSignalSpy sounds(&board.model, &BoardModel::soundRequested);
     board.lines({"I: bobby (0 600 -1) vs alice (0 31 -1)"});
@@ -332,8 +332,8 @@ TEST(BoardModel, ByoYomiAlarmAndItsSounds)
     EXPECT_FALSE(board.model.isAlarmShown()) << "a header with time enough takes it away";
 
     Board observed;
-    observed.host.user = QStringLiteral("carol");
-    observed.host.alarm = {true, 30, true, 10};
+    observed.host.record().m_strUserId = QStringLiteral("carol");
+    observed.host.setAlarm(AlarmSettings{true, 30, true, 10});
     observed.lines({"I: bobby (0 600 -1) vs alice (0 20 5)"});
     observed.model.tickClock(kBlack);
     EXPECT_FALSE(observed.model.isAlarmShown());

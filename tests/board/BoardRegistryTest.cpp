@@ -14,7 +14,7 @@ namespace {
 struct Boards
 {
     test::FakeBoardHost document;
-    BoardRegistry registry{document};
+    BoardRegistry registry{document.serverLink, document};
 };
 
 } // namespace
@@ -27,7 +27,7 @@ TEST(BoardRegistry, EachGameFindsItsBoardOrTakesAFreeOne)
     boards.registry.ToBoardGame(12, u"I: w (0 600 -1) vs b (0 600 -1)");
     ASSERT_EQ(boards.registry.count(), 1);
     EXPECT_EQ(boards.registry.board(0).m_nGameNumber, 12);
-    EXPECT_EQ(boards.document.currentGame, 12);
+    EXPECT_EQ(boards.document.record().m_nCurrentGame, 12);
     EXPECT_EQ(boards.registry.currentIndex(), 0);
 
     boards.registry.ToBoardGame(40, u"I: x (0 600 -1) vs y (0 600 -1)");
@@ -52,11 +52,11 @@ TEST(BoardRegistry, EachGameFindsItsBoardOrTakesAFreeOne)
 TEST(BoardRegistry, ReleasingTheOwnGameForgetsTheOpponentAndClearingAsksForModifiedFiles)
 {
     Boards boards;
-    boards.document.user = QStringLiteral("alice");
+    boards.document.record().m_strUserId = QStringLiteral("alice");
     boards.registry.ToBoardGame(5, u"I: bobby (0 600 -1) vs alice (0 600 -1)");
-    EXPECT_EQ(boards.document.opponent, QStringLiteral("bobby"));
+    EXPECT_EQ(boards.document.record().m_strOpponent, QStringLiteral("bobby"));
     boards.registry.CloseBoardGame(GameNumber::OwnGame, false);
-    EXPECT_TRUE(boards.document.opponent.isEmpty());
+    EXPECT_TRUE(boards.document.record().m_strOpponent.isEmpty());
 
     BoardModel& file = boards.registry.board(0);
     file.m_strFileName = QStringLiteral("/tmp/game.sgf");

@@ -302,7 +302,7 @@ struct FullScreenClick
     static BoardPoint at(const char* text) { return pointFromText(QLatin1String(text), 19); }
     ClickOutcome click(const char* point)
     {
-        return clickBoard(model, at(point), host, prompter, ClickMode::FullScreen);
+        return clickBoard(model, at(point), host.serverLink, prompter, ClickMode::FullScreen);
     }
 
     // Three moves placed on a board of this kind, shown back at the second.
@@ -326,13 +326,13 @@ TEST(FullScreenClick, OwnGameSendsTheBarePointAndRefusesEarlierPositions)
     t.model.m_nGameNumber = 7;
     t.model.m_nMyColour = kBlack;
     const ClickOutcome sent = t.click("D4");
-    EXPECT_EQ(t.host.sent, (QList<QPair<QString, int>>{{QStringLiteral("D4"), 0}})) << "no time, also on IGS";
+    EXPECT_EQ(t.host.silent(), (QList<QPair<QString, int>>{{QStringLiteral("D4"), 0}})) << "no time, also on IGS";
     EXPECT_FALSE(sent.refused);
 
     FullScreenClick back;
     back.threeMovesBack(BoardKind::OwnGame, 7);
     EXPECT_TRUE(back.click("K10").refused);
-    EXPECT_TRUE(back.host.sent.isEmpty());
+    EXPECT_TRUE(back.host.silent().isEmpty());
     EXPECT_TRUE(back.prompter.informed.isEmpty()) << "a sound instead of the message";
 }
 
@@ -383,8 +383,8 @@ TEST(FullScreenClick, PlacesWithoutAskingWhereTheWindowWouldPlace)
 TEST(BoardRegistry, RecycleAndRemoveSlaveFreeTheBoard)
 {
     test::FakeBoardHost document;
-    document.user = QStringLiteral("carol");
-    BoardRegistry registry(document);
+    document.record().m_strUserId = QStringLiteral("carol");
+    BoardRegistry registry(document.serverLink, document);
     registry.ToBoardGame(123, u"I: w (0 600 -1) vs b (0 600 -1)");
     registry.ToBoardGame(123, u"0(B): D4");
     const int master = 0;

@@ -23,11 +23,10 @@ struct BoardWindow
     FakeBoardHost host;
     FakePrompter prompter;
     FakeArgumentPrompter argument;
-    RecordingSink sink;
     RecordingSound sound;
     BoardBitmaps bitmaps;
     BoardModel model{host};
-    BoardServices services{host, prompter, argument, sink, sound, bitmaps};
+    BoardServices services{host.serverLink, prompter, argument, sound, bitmaps};
     CBoardDlg window{model, services};
 
     // A window whose board area is `area` pixels square.

@@ -331,19 +331,41 @@ TEST(BordView, AutoForwardSetupAndItsInterval)
     EXPECT_FALSE(board.isAutoForward());
 }
 
+// The view answers the document: "There are no more moves" stops auto
+// forward, and a log-in brings the first board forward.
+TEST(BordView, TheDocumentStopsAutoForwardAndShowsTheFirstBoard)
+{
+    ViewFixture t;
+    CBordView& view = t.make();
+    t.game(4, {"I: w (0 600 -1) vs b (0 600 -1)", "0(B): D4", "1(W): Q16"});
+    t.game(9, {"I: x (0 600 -1) vs y (0 600 -1)", "0(B): C3", "1(W): R17"});
+    ASSERT_EQ(view.currentIndex(), 1);
+    for (int i = 0; i < 2; ++i) {
+        t.board(i).toBeginning();
+        t.board(i).setAutoForward(true);
+    }
+
+    ViewFanOut& views = t.document.serverLink.views();
+    views.stopAutoForward();
+    EXPECT_FALSE(t.board(0).isAutoForward());
+    EXPECT_FALSE(t.board(1).isAutoForward());
+    views.showFirstBoard();
+    EXPECT_EQ(view.currentIndex(), 0);
+}
+
 TEST(BordView, ContinuousPlaySendsForwardUntilABoardIsReleased)
 {
     ViewFixture t("carol");
-    t.document.mode = 2; // reviewing a stored game
+    t.document.record().m_nGameMode = 2; // reviewing a stored game
     CBordView& view = t.make();
     t.game(20, {"I: carol (0 600 -1) vs carol (0 600 -1)", "0(B): D4"});
     ASSERT_EQ(view.currentBoard()->m_nGameMode, 2);
     EXPECT_EQ(view.continuousPlayInterval(), CBordView::kDefaultContinuousPlayMs);
     EXPECT_TRUE(view.commandState(C::ContinuousPlay).enabled);
-    t.viewHost.connected = false;
+    t.document.record().m_bConnected = false;
     EXPECT_FALSE(view.commandState(C::ContinuousPlay).enabled);
     EXPECT_FALSE(view.commandState(C::MoveForward).enabled);
-    t.viewHost.connected = true;
+    t.document.record().m_bConnected = true;
 
     t.dialogs.interval = IntervalForm{true, 5};
     view.runCommand(C::ContinuousPlaySetup);
@@ -354,9 +376,9 @@ TEST(BordView, ContinuousPlaySendsForwardUntilABoardIsReleased)
 
     t.dialogs.interval = IntervalForm{true, 0};
     view.runCommand(C::ContinuousPlaySetup);
-    t.document.sent.clear();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return t.document.sent.size() >= 2; }, 10000));
-    EXPECT_EQ(t.document.sent.first(), qMakePair(QStringLiteral(">"), 0));
+    t.document.serverLink.sent.clear();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return t.document.silent().size() >= 2; }, 10000));
+    EXPECT_EQ(t.document.silent().first(), qMakePair(QStringLiteral(">"), 0));
 
     t.registry.CloseBoardGame(20, false);
     EXPECT_FALSE(view.isContinuousPlay());
@@ -381,12 +403,12 @@ class BordViewRefresh : public testing::TestWithParam<RefreshCase>
 TEST_P(BordViewRefresh, SendsByServerKindWithItsSpacing)
 {
     ViewFixture t;
-    t.document.kind = QLatin1String(GetParam().server);
+    t.document.record().m_strServerKind = QLatin1String(GetParam().server);
     CBordView& view = t.make();
     t.game(7, {"I: alice (0 600 -1) vs bob (0 600 -1)"});
-    t.document.sent.clear();
+    t.document.serverLink.sent.clear();
     view.runCommand(C::RefreshBoard);
-    EXPECT_EQ(t.document.sent,
+    EXPECT_EQ(t.document.silent(),
               (QList<QPair<QString, int>>{{QLatin1String(GetParam().first), 300}, {QStringLiteral("refresh 7"), 300}}));
 }
 
@@ -399,15 +421,15 @@ TEST(BordView, ServerCommandsCutNamesAtTheStar)
     ViewFixture t;
     CBordView& view = t.make();
     t.game(12, {"I: alice* (0 600 -1) vs bob*3d (0 600 -1)"});
-    t.document.sent.clear();
+    t.document.serverLink.sent.clear();
     for (C command : {C::ResultBlack, C::ResultWhite, C::StatsBlack, C::TrailWhite, C::Observers, C::Unobserve})
         view.runCommand(command);
-    EXPECT_EQ(t.document.sent, (QList<QPair<QString, int>>{{QStringLiteral("result -bob"), 0},
-                                                           {QStringLiteral("result -alice"), 0},
-                                                           {QStringLiteral("stats bob"), 0},
-                                                           {QStringLiteral("trail alice"), 0},
-                                                           {QStringLiteral("all 12"), 0},
-                                                           {QStringLiteral("unobserve 12"), 0}}));
+    EXPECT_EQ(t.document.silent(), (QList<QPair<QString, int>>{{QStringLiteral("result -bob"), 0},
+                                                               {QStringLiteral("result -alice"), 0},
+                                                               {QStringLiteral("stats bob"), 0},
+                                                               {QStringLiteral("trail alice"), 0},
+                                                               {QStringLiteral("all 12"), 0},
+                                                               {QStringLiteral("unobserve 12"), 0}}));
 
     // The chat window is asked for, never the document.
     QSignalSpy chat(&view, &CBordView::chatRequested);
@@ -432,7 +454,7 @@ TEST(BordView, OwnGameCommandsWithTheirArguments)
     view.runCommand(C::Handicap);
     view.runCommand(C::Title); // only while teaching
     view.runCommand(C::Sealed);
-    EXPECT_EQ(t.sink.sent,
+    EXPECT_EQ(t.document.echoed(),
               (QList<QPair<QString, int>>{
                   {QStringLiteral("komi 6.5"), 0}, {QStringLiteral("addtime 2"), 0}, {QStringLiteral("sealed"), 0}}));
     EXPECT_EQ(t.prompter.informed, QStringList{QStringLiteral("Needs argument")});
@@ -543,7 +565,7 @@ TEST(BordView, DisabledCommandsDoNothing)
     CBordView& view = t.make();
     for (C command : {C::Unobserve, C::Kibitz, C::RefreshBoard, C::SlaveBoard, C::Recycle, C::Previous, C::Resign})
         view.runCommand(command);
-    EXPECT_TRUE(t.document.sent.isEmpty());
-    EXPECT_TRUE(t.sink.sent.isEmpty());
+    EXPECT_TRUE(t.document.silent().isEmpty());
+    EXPECT_TRUE(t.document.echoed().isEmpty());
     EXPECT_EQ(view.count(), 1);
 }

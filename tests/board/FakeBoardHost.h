@@ -1,6 +1,10 @@
 #pragma once
 
 #include "board/BoardHost.h"
+#include "common/DocumentView.h"
+#include "common/Prompter.h"
+
+#include "support/FakeServerLink.h"
 
 #include <QList>
 #include <QPair>
@@ -9,37 +13,41 @@
 
 namespace kel::test {
 
-// A document and board-tab view that record what a board asks of them.
-struct FakeBoardHost : BoardHost
+// The server link and the boards around a board, recording what the board
+// asks of them: the commands it sends, the terminal text, the questions.
+// A registry under test takes `serverLink` and this as its prompter.
+struct FakeBoardHost : BoardHost, Prompter, DocumentView
 {
-    QString user = QStringLiteral("alice");
-    QString kind = QStringLiteral("IGS");
-    int mode = 0;
-    bool sound = true;
+    mutable FakeServerLink serverLink;
     bool current = true;
-    AlarmSettings alarm;
-    QString opponent;
-    QList<QPair<QString, int>> sent; // command, pause after it
     int movesPause = 650;
-    int currentGame = 0;
     QStringList terminal;
     QStringList questions;
     bool answer = true;
 
-    QString userId() const override { return user; }
-    QString serverKind() const override { return kind; }
-    int gameMode() const override { return mode; }
-    bool stoneSound() const override { return sound; }
-    AlarmSettings alarmSettings() const override { return alarm; }
-    void setOpponent(const QString& name) override { opponent = name; }
-    void sendCommand(const QString& text, int pauseMs) override { sent.append({text, pauseMs}); }
-    void setCurrentGame(int gameNumber) override { currentGame = gameNumber; }
-    void appendToTerminal(const QString& text) override { terminal.append(text); }
-    bool askYesNo(const QString& question) override
+    FakeBoardHost()
     {
-        questions.append(question);
-        return answer;
+        ConnectionRecord& r = serverLink.record();
+        r.m_strUserId = QStringLiteral("alice");
+        r.m_strServerKind = QStringLiteral("IGS");
+        serverLink.views().addView(*this);
     }
+
+    ConnectionRecord& record() { return serverLink.record(); }
+    void setAlarm(const AlarmSettings& alarm)
+    {
+        ConnectionRecord& r = serverLink.record();
+        r.m_bAutoAlert = alarm.autoAlert;
+        r.m_nAutoAlertTime = alarm.autoAlertTime;
+        r.m_bAlertSound = alarm.alertSound;
+        r.m_nAlertSoundTime = alarm.alertSoundTime;
+    }
+
+    // The commands sent without echo, and the echoed ones: command, pause after it.
+    QList<QPair<QString, int>> silent() const { return sentWithEcho(false); }
+    QList<QPair<QString, int>> echoed() const { return sentWithEcho(true); }
+
+    ServerLink& link() const override { return serverLink; }
     int nextMovesRequestPause() override
     {
         const int pause = movesPause;
@@ -47,6 +55,26 @@ struct FakeBoardHost : BoardHost
         return pause;
     }
     bool isCurrentBoard(const BoardModel&) const override { return current; }
+
+    void inform(const QString& text) override { questions.append(text); }
+    bool askYesNo(const QString& question) override
+    {
+        questions.append(question);
+        return answer;
+    }
+    bool askOkCancel(const QString& question) override { return askYesNo(question); }
+
+    void AppendToTerminal(QStringView text) override { terminal.append(text.toString()); }
+
+private:
+    QList<QPair<QString, int>> sentWithEcho(bool echo) const
+    {
+        QList<QPair<QString, int>> commands;
+        for (const FakeServerLink::Sent& sent : serverLink.sent)
+            if (sent.echo == echo)
+                commands.append({sent.text, sent.pauseAfterMs});
+        return commands;
+    }
 };
 
 } // namespace kel::test

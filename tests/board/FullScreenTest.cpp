@@ -77,14 +77,14 @@ TEST(FullScreen, EnteredAndLeftTheMainWindowIsAsItWas)
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(dialog.geometry(), t.frame.screen()->geometry());
     EXPECT_EQ(dialog.tabIndex(), 0);
-    EXPECT_TRUE(t.viewHost.fullScreen) << "the document keeps its pop-ups back";
+    EXPECT_TRUE(t.document.record().m_bFullScreen) << "the document keeps its pop-ups back";
     EXPECT_TRUE(window.isFullScreen()) << "the board window asks no questions";
     EXPECT_EQ(view.commandState(C::FullScreen).checked, true);
 
     // Ending it with Esc.
     QTest::keyClick(child<QLineEdit>(dialog, "input"), Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_FALSE(t.viewHost.fullScreen);
+    EXPECT_FALSE(t.document.record().m_bFullScreen);
     EXPECT_FALSE(window.isFullScreen());
     EXPECT_EQ(t.frame.geometry(), frameGeometry);
     EXPECT_EQ(window.geometry(), windowGeometry);
@@ -100,7 +100,7 @@ TEST(FullScreen, EnteredAndLeftTheMainWindowIsAsItWas)
     EXPECT_EQ(view.fullScreenDlg(), &dialog);
     child<QPushButton>(dialog, "dismiss")->click();
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_FALSE(t.viewHost.fullScreen);
+    EXPECT_FALSE(t.document.record().m_bFullScreen);
 }
 
 TEST(FullScreen, ShowsAndFollowsTheBoardInFront)
@@ -135,10 +135,10 @@ TEST(FullScreen, EnterSendsTheLineAndShowsItWithTheUsersName)
     ViewFixture t;
     CFullScreenDlg& dialog = observeInFullScreen(t);
     QLineEdit* input = child<QLineEdit>(dialog, "input");
-    t.document.sent.clear();
+    t.document.serverLink.sent.clear();
     input->setText(QStringLiteral("  hello "));
     QTest::keyClick(input, Qt::Key_Return);
-    EXPECT_EQ(t.document.sent, (QList<QPair<QString, int>>{{QStringLiteral("kibitz 12 hello"), 0}}));
+    EXPECT_EQ(t.document.silent(), (QList<QPair<QString, int>>{{QStringLiteral("kibitz 12 hello"), 0}}));
     EXPECT_TRUE(input->text().isEmpty());
     const QString shown = child<QPlainTextEdit>(dialog, "kibitz")->toPlainText();
     EXPECT_TRUE(shown.contains(QStringLiteral("**carol**: hello"))) << shown.toStdString();
@@ -147,10 +147,10 @@ TEST(FullScreen, EnterSendsTheLineAndShowsItWithTheUsersName)
     // An empty line sends nothing; off line nothing at all.
     input->setText(QStringLiteral("   "));
     QTest::keyClick(input, Qt::Key_Return);
-    t.viewHost.connected = false;
+    t.document.record().m_bConnected = false;
     input->setText(QStringLiteral("later"));
     QTest::keyClick(input, Qt::Key_Return);
-    EXPECT_EQ(t.document.sent.size(), 1);
+    EXPECT_EQ(t.document.silent().size(), 1);
 
     // In the user's own game it is a say.
     ViewFixture own("alice");
@@ -158,10 +158,10 @@ TEST(FullScreen, EnterSendsTheLineAndShowsItWithTheUsersName)
     own.game(7, {"I: alice (0 600 -1) vs bob (0 600 -1)"});
     view.runCommand(C::FullScreen);
     QLineEdit* ownInput = child<QLineEdit>(*view.fullScreenDlg(), "input");
-    own.document.sent.clear();
+    own.document.serverLink.sent.clear();
     ownInput->setText(QStringLiteral("good luck"));
     QTest::keyClick(ownInput, Qt::Key_Return);
-    EXPECT_EQ(own.document.sent, (QList<QPair<QString, int>>{{QStringLiteral("say good luck"), 0}}));
+    EXPECT_EQ(own.document.silent(), (QList<QPair<QString, int>>{{QStringLiteral("say good luck"), 0}}));
 }
 
 TEST(FullScreen, ClicksKeysAndTheSpin)
@@ -196,17 +196,17 @@ TEST(FullScreen, ClicksKeysAndTheSpin)
     own.game(7, {"I: alice (0 600 -1) vs bob (0 600 -1)", "0(B): Q16", "1(W): D4"});
     view.runCommand(C::FullScreen);
     CFullScreenDlg& ownDialog = *view.fullScreenDlg();
-    own.document.sent.clear();
+    own.document.serverLink.sent.clear();
     QTest::mouseClick(&ownDialog, Qt::LeftButton, Qt::NoModifier, cellCentre(ownDialog, "Q4"));
-    EXPECT_EQ(own.document.sent, (QList<QPair<QString, int>>{{QStringLiteral("Q4"), 0}}));
+    EXPECT_EQ(own.document.silent(), (QList<QPair<QString, int>>{{QStringLiteral("Q4"), 0}}));
     own.registry.board(0).stepBack();
     QTest::mouseClick(&ownDialog, Qt::LeftButton, Qt::NoModifier, cellCentre(ownDialog, "K10"));
-    EXPECT_EQ(own.document.sent.size(), 1);
+    EXPECT_EQ(own.document.silent().size(), 1);
     EXPECT_TRUE(own.sound.played.contains(Sound::Refused));
     EXPECT_TRUE(own.prompter.informed.isEmpty());
     // Clicks outside the board do nothing.
     QTest::mouseClick(&ownDialog, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-    EXPECT_EQ(own.document.sent.size(), 1);
+    EXPECT_EQ(own.document.silent().size(), 1);
 }
 
 TEST(FullScreen, TheBoardIsAsLargeAsTheScreenAllows)

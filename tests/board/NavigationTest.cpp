@@ -15,7 +15,7 @@ namespace {
 struct Boards
 {
     test::FakeBoardHost document;
-    BoardRegistry registry{document};
+    BoardRegistry registry{document.serverLink, document};
 
     BoardModel& game(int number, std::initializer_list<const char*> lines)
     {

@@ -59,11 +59,10 @@ struct Commands
 {
     test::FakeBoardHost host;
     BoardModel board{host};
-    test::RecordingSink sink;
     test::FakePrompter prompter;
     test::FakeArgumentPrompter argument;
     test::RecordingSound sound;
-    OwnGameCommands commands{sink, prompter, argument, sound};
+    OwnGameCommands commands{host.serverLink, prompter, argument, sound};
 
     Commands()
     {
@@ -89,7 +88,7 @@ TEST_P(OwnGameCommandTable, SendsAfterTheRightConfirmation)
     t.argument.cancel = c.cancel;
 
     const bool sent = t.commands.run(c.command, t.board, c.fullScreen);
-    EXPECT_EQ(t.sink.sent, c.sent);
+    EXPECT_EQ(t.host.echoed(), c.sent);
     EXPECT_EQ(sent, !c.sent.isEmpty());
     EXPECT_EQ(t.prompter.asked, c.asked);
     EXPECT_EQ(t.sound.played, c.sounds);
@@ -137,7 +136,7 @@ TEST(OwnGameCommands, ScoreIsNotImplemented)
     t.board.m_nKind = BoardKind::Observed;
     EXPECT_FALSE(t.commands.run(OwnGameCommand::Score, t.board, false));
     EXPECT_EQ(t.prompter.informed, QStringList{QStringLiteral("Not Implemented yet")});
-    EXPECT_TRUE(t.sink.sent.isEmpty());
+    EXPECT_TRUE(t.host.echoed().isEmpty());
 }
 
 TEST(OwnGameCommands, OnlyTheUsersOwnServerGame)
@@ -151,7 +150,7 @@ TEST(OwnGameCommands, OnlyTheUsersOwnServerGame)
         EXPECT_FALSE(OwnGameCommands::isAvailable(t.board));
         for (OwnGameCommand command : {OwnGameCommand::Undo, OwnGameCommand::Resign, OwnGameCommand::Adjourn})
             EXPECT_FALSE(t.commands.run(command, t.board, false));
-        EXPECT_TRUE(t.sink.sent.isEmpty());
+        EXPECT_TRUE(t.host.echoed().isEmpty());
         EXPECT_TRUE(t.prompter.asked.isEmpty());
     }
 }
@@ -161,14 +160,14 @@ TEST(OwnGameCommands, TheOpponentThankedIsTheOtherPlayer)
     Commands t;
     t.board.m_nMyColour = kBlack;
     t.commands.run(OwnGameCommand::Resign, t.board, false);
-    ASSERT_FALSE(t.sink.sent.isEmpty());
-    EXPECT_EQ(t.sink.sent[0].first, QStringLiteral("tell alice Thanks for the game."));
+    ASSERT_FALSE(t.host.echoed().isEmpty());
+    EXPECT_EQ(t.host.echoed()[0].first, QStringLiteral("tell alice Thanks for the game."));
 
     // Playing both sides there is nobody to thank.
     Commands both;
     both.board.m_nMyColour = 3;
     both.commands.run(OwnGameCommand::Done, both.board, false);
-    EXPECT_EQ(both.sink.sent, (Sent{{QStringLiteral("done"), 0}}));
+    EXPECT_EQ(both.host.echoed(), (Sent{{QStringLiteral("done"), 0}}));
 }
 
 TEST(OwnGameCommands, LocalResignationAsksFirst)
@@ -180,5 +179,5 @@ TEST(OwnGameCommands, LocalResignationAsksFirst)
     EXPECT_TRUE(t.commands.confirmLocalResign());
     EXPECT_EQ(t.prompter.asked,
               (QStringList{QStringLiteral("Resign this game?"), QStringLiteral("Resign this game?")}));
-    EXPECT_TRUE(t.sink.sent.isEmpty());
+    EXPECT_TRUE(t.host.echoed().isEmpty());
 }

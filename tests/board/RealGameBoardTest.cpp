@@ -31,7 +31,7 @@ void feedGameLines(BoardModel& board, const QByteArray& bytes)
 TEST(RealGameBoard, IgsGame68MatchesTheServersFinalBoard)
 {
     test::FakeBoardHost host;
-    host.user = QStringLiteral("watcher");
+    host.record().m_strUserId = QStringLiteral("watcher");
     BoardModel board(host);
     board.m_nGameNumber = 68;
     feedGameLines(board, test::readData(QStringLiteral("board/08-moves-game68.raw")));

@@ -3,7 +3,6 @@
 #include "board/BoardModel.h"
 #include "board/BoardRegistry.h"
 #include "board/BoardViewDialogs.h"
-#include "board/BoardViewHost.h"
 #include "board/BordView.h"
 #include "common/Profile.h"
 
@@ -49,14 +48,6 @@ struct MemoryProfile : Profile
     }
 };
 
-struct FakeViewHost : BoardViewHost
-{
-    bool connected = true;
-    bool fullScreen = false;
-    bool isConnected() const override { return connected; }
-    void setFullScreen(bool on) override { fullScreen = on; }
-};
-
 // The view's dialogs, answering as told and remembering what they showed.
 struct FakeViewDialogs : BoardViewDialogs
 {
@@ -89,26 +80,25 @@ struct FakeViewDialogs : BoardViewDialogs
 struct ViewFixture
 {
     FakeBoardHost document;
-    FakeViewHost viewHost;
     MemoryProfile profile;
     FakePrompter prompter;
     FakeArgumentPrompter argument;
-    RecordingSink sink;
     RecordingSound sound;
     FakeViewDialogs dialogs;
-    BoardRegistry registry{document};
+    BoardRegistry registry{document.serverLink, document};
     QMainWindow frame;
     CBordView* view = nullptr;
 
     explicit ViewFixture(const char* user = "carol")
     {
-        document.user = QLatin1String(user);
+        document.record().m_strUserId = QLatin1String(user);
+        document.record().m_bConnected = true;
         frame.resize(760, 640);
     }
 
     CBordView& make()
     {
-        view = new CBordView(BoardViewServices{registry, viewHost, profile, prompter, argument, sink, sound}, &frame);
+        view = new CBordView(BoardViewServices{registry, profile, prompter, argument, sound}, &frame);
         view->setDialogs(dialogs);
         frame.setCentralWidget(view);
         frame.show();

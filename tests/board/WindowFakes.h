@@ -48,10 +48,4 @@ struct FakeArgumentPrompter : ArgumentPrompter
     }
 };
 
-struct RecordingSink : GameCommandSink
-{
-    QList<QPair<QString, int>> sent; // command, pause after it
-    void sendEchoed(const QString& text, int pauseAfterMs) override { sent.append({text, pauseAfterMs}); }
-};
-
 } // namespace kel::test

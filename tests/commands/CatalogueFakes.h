@@ -1,14 +1,15 @@
 #pragma once
 
-// Fakes of what the command catalogue talks to. Host, views, windows and
-// dialogs write one event log, so a test sees what was sent (echoed or not),
-// shown and opened, in order.
+// Fakes of what the command catalogue talks to. The link, its one view and
+// the dialogs write one event log, so a test sees what was sent (echoed or
+// not), shown and opened, in order.
 
-#include "commands/CatalogueHost.h"
-#include "commands/CatalogueWindows.h"
 #include "commands/CommandCatalogue.h"
 #include "common/ConnectionRecord.h"
+#include "common/DocumentView.h"
 #include "server/ServerFakes.h"
+#include "server/TimerService.h"
+#include "support/FakeServerLink.h"
 
 #include <QList>
 #include <QStringList>
@@ -17,56 +18,24 @@
 
 namespace kel::test {
 
-class FakeCatalogueHost : public CatalogueHost
+// The terminal, the list tabs and the session windows, as one view of the
+// link: what the catalogue shows and opens.
+class FakeCatalogueView : public DocumentView
 {
 public:
-    explicit FakeCatalogueHost(EventLog& log) : m_log(log)
-    {
-        m_record.m_strUserId = QStringLiteral("ann");
-        m_record.m_strServerKind = QStringLiteral("IGS");
-        m_record.m_bConnected = true;
-    }
+    explicit FakeCatalogueView(EventLog& log) : m_log(log) {}
 
-    ConnectionRecord& record() override { return m_record; }
-    // As the document's: trimmed, dropped while not connected.
-    void SendCommand(const QString& text, bool echo) override
-    {
-        if (m_record.m_bConnected && !text.trimmed().isEmpty())
-            m_log << (echo ? QStringLiteral("echo:") : QStringLiteral("send:")) + text.trimmed();
-    }
-    void pauseSending(int ms) override { m_log << QStringLiteral("pause:%1").arg(ms); }
-    void ArmConnectionTimer(int id) override
-    {
-        m_log
-            << QStringLiteral("arm:%1:%2").arg(id).arg(id == timer::AutoCommand ? m_record.m_nAutoCommandInterval : 0);
-    }
-    void StopConnectionTimer(int id) override { m_log << QStringLiteral("stop:%1").arg(id); }
-    void OnDisconnect() override
-    {
-        m_log << QStringLiteral("Disconnect?");
-        if (disconnectAnswer)
-            m_record.m_bConnected = false;
-    }
-
-    bool disconnectAnswer = true;
-
-private:
-    EventLog& m_log;
-    ConnectionRecord m_record;
-};
-
-class FakeCatalogueWindows : public CatalogueWindows
-{
-public:
-    explicit FakeCatalogueWindows(EventLog& log) : m_log(log) {}
+    void AppendToTerminal(QStringView text) override { m_log << QStringLiteral("term:") + text.toString(); }
+    void showListTab(ListKind list) override { m_log << QStringLiteral("tab:%1").arg(int(list)); }
 
     void openChat(const ChatOpening& o) override
     {
         m_log << QStringLiteral("openChat:%1:%2:%3").arg(o.verb, o.target, o.showTarget ? "shown" : "hidden");
     }
-    void showMatchRequest(const QString& terms, int kind) override
+    bool showMatchRequest(const QString& terms, MatchRequestKind kind) override
     {
-        m_log << QStringLiteral("match:%1:%2").arg(terms).arg(kind);
+        m_log << QStringLiteral("match:%1:%2").arg(terms).arg(int(kind));
+        return true;
     }
     void showNotify(const QString& name) override { m_log << QStringLiteral("notify:") + name; }
     void clearReceivedMessages() override { m_log << QStringLiteral("clearMessages"); }
@@ -132,24 +101,44 @@ private:
     EventLog& m_log;
 };
 
-// The catalogue over the fakes.
+// The catalogue over the fakes, connected to IGS as "ann". The link sends
+// as the document does (trimmed, dropped while not connected) and logs the
+// pauses, the timers with the auto-command interval and the disconnect
+// question, which closes the connection when disconnectAnswer.
 struct CatalogueFixture
 {
     EventLog log;
-    FakeCatalogueHost host{log};
-    RecordingViews views{log};
+    FakeServerLink link;
+    FakeCatalogueView view{log};
     FakePrompter prompter;
     FakeCatalogueDialogs dialogs{log};
-    FakeCatalogueWindows windows{log};
+    bool disconnectAnswer = true;
     bool playing = false;
-    CommandCatalogue catalogue{host, views, prompter, dialogs};
+    CommandCatalogue catalogue{link, prompter, dialogs};
 
     CatalogueFixture()
     {
-        catalogue.setWindows(&windows);
+        record().m_strUserId = QStringLiteral("ann");
+        record().m_strServerKind = QStringLiteral("IGS");
+        record().m_bConnected = true;
+        logTraffic(link, log, Sending::AsTheDocument);
+        link.onTimer = [this](int id, bool armed) {
+            if (armed)
+                log << QStringLiteral("arm:%1:%2")
+                           .arg(id)
+                           .arg(id == timer::AutoCommand ? record().m_nAutoCommandInterval : 0);
+            else
+                log << QStringLiteral("stop:%1").arg(id);
+        };
+        link.onDisconnect = [this] {
+            log << QStringLiteral("Disconnect?");
+            if (disconnectAnswer)
+                record().m_bConnected = false;
+        };
+        link.views().addView(view);
         catalogue.setPlayingQuery([this] { return playing; });
     }
-    ConnectionRecord& record() { return host.record(); }
+    ConnectionRecord& record() { return link.record(); }
     void onServer(const char* kind) { record().m_strServerKind = QLatin1String(kind); }
 };
 

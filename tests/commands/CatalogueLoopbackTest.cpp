@@ -1,6 +1,5 @@
 #include "CatalogueFakes.h"
 
-#include "commands/CatalogueDocumentHost.h"
 #include "server/DocHarness.h"
 #include "support/ScriptedPeer.h"
 
@@ -23,8 +22,7 @@ TEST(CatalogueLoopback, CommandsReachTheServerInOrderWithTheirEchoes)
     test::EventLog log;
     test::FakeCatalogueDialogs dialogs{log};
     test::FakePrompter prompter;
-    CatalogueDocumentHost host(*h.doc);
-    CommandCatalogue catalogue(host, h.views, prompter, dialogs);
+    CommandCatalogue catalogue(*h.doc, prompter, dialogs);
     dialogs.defaults = MatchDefaults{"B", 13, 10, 0, 25};
     catalogue.run(Command::Who);
     catalogue.run(Command::Defaults);

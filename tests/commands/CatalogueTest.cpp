@@ -2,7 +2,6 @@
 
 #include "board/BoardModel.h"
 #include "board/BoardRegistry.h"
-#include "board/FakeBoardHost.h"
 #include "common/BoardKind.h"
 #include "server/TimerService.h"
 
@@ -164,7 +163,7 @@ TEST(Catalogue, QuietOnAnotherServerSetsTheOppositeOfTheKnownState)
 TEST(Catalogue, StatsShowsTheWindowWhenItAlreadyNamesAPlayer)
 {
     CatalogueFixture f;
-    f.windows.statsEmpty = false;
+    f.view.statsEmpty = false;
     f.catalogue.run(Command::Stats);
     EXPECT_EQ(f.log, QStringList{"showStats"});
 }
@@ -523,7 +522,7 @@ TEST(CatalogueClose, DisconnectQuestionThenTheBoards)
     for (const auto& row : rows) {
         CatalogueFixture f;
         f.record().m_bConnected = row.connected;
-        f.host.disconnectAnswer = row.disconnect;
+        f.disconnectAnswer = row.disconnect;
         const bool closes = f.catalogue.canCloseMainWindow([&] {
             f.log << QStringLiteral("boards");
             return row.boards;
@@ -537,15 +536,15 @@ TEST(CatalogueClose, DisconnectQuestionThenTheBoards)
 
 namespace {
 
-// Closing with a file board changed since it was saved: the board-tab view
-// asks "Modified since saved. Proceed?" after the disconnect question.
+// Closing with a file board changed since it was saved: the boards, over
+// the same link and message boxes, ask "Modified since saved. Proceed?"
+// after the disconnect question.
 TEST(CatalogueClose, AModifiedFileBoardAsksBeforeTheWindowCloses)
 {
     for (const bool proceed : {false, true}) {
         CatalogueFixture f;
-        test::FakeBoardHost boardDocument;
-        boardDocument.answer = proceed;
-        BoardRegistry registry(boardDocument);
+        f.prompter.otherwise = proceed;
+        BoardRegistry registry(f.link, f.prompter);
         BoardModel& board = registry.addBoard();
         board.m_nGameNumber = GameNumber::NoGame;
         board.m_strFileName = QStringLiteral("game.sgf");
@@ -554,7 +553,7 @@ TEST(CatalogueClose, AModifiedFileBoardAsksBeforeTheWindowCloses)
         const bool closes = f.catalogue.canCloseMainWindow([&] { return registry.clearFinishedBoards(); });
         EXPECT_EQ(closes, proceed);
         EXPECT_EQ(f.log, QStringList{"Disconnect?"});
-        EXPECT_EQ(boardDocument.questions, QStringList{"Modified since saved. Proceed?"});
+        EXPECT_EQ(f.prompter.asked, QStringList{"Modified since saved. Proceed?"});
     }
 }
 

@@ -219,20 +219,21 @@ TEST(CatalogueMenus, StatesReachTheMenuItems)
     EXPECT_TRUE(menus.table.action(Command::MainSetup)->isEnabled());
 }
 
-// The catalogue as the program makes it, over a real document.
+// The catalogue as the program makes it, over a real document whose views
+// and session windows record what they are told.
 struct ProgramCatalogue
 {
     test::EventLog log;
-    test::RecordingViews views{log};
-    test::RecordingWindows windows{log};
     test::FakePrompter prompter;
     test::FakeSound sound;
     test::ManualTimers timers;
     test::MemoryProfile profile;
-    CKelDoc doc{CKelDoc::Services{views, windows, prompter, sound, timers, profile}};
+    CKelDoc doc{CKelDoc::Services{prompter, sound, timers, profile}};
+    test::RecordingViews views{log, doc.views()};
+    test::RecordingWindows windows{log, doc.views()};
     QWidget window;
     CommandTable table{window};
-    CatalogueCommands commands{table, doc, views, prompter, nullptr, nullptr, &window};
+    CatalogueCommands commands{table, doc, prompter, &window};
 };
 
 TEST(CatalogueCommands, BindsEveryCatalogueCommandOverTheDocument)

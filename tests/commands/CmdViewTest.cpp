@@ -1,6 +1,6 @@
 #include "commands/CmdView.h"
 
-#include "commands/FakeCommandHost.h"
+#include "commands/CommandLineLink.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -16,7 +16,7 @@
 
 namespace {
 
-using kel::test::FakeCommandHost;
+using kel::test::CommandLineLink;
 
 // Runs `answer` on the next modal window once it is open, so that a test can
 // fill in and close a dialog that the view runs with exec().
@@ -39,8 +39,8 @@ protected:
         QTest::keyClick(&m_view, Qt::Key_Return);
     }
 
-    FakeCommandHost m_host;
-    CCmdView m_view{m_host, &m_host};
+    CommandLineLink m_host;
+    CCmdView m_view{m_host};
 };
 
 TEST_F(CmdViewTest, EnterSendsTheLineThroughTheRulesAndStartsANewLine)
@@ -48,7 +48,7 @@ TEST_F(CmdViewTest, EnterSendsTheLineThroughTheRulesAndStartsANewLine)
     enter(QStringLiteral("who"));
     enter(QStringLiteral("  yell \\12  "));
     EXPECT_EQ(m_host.calls, QStringList({"send \"who\" silent", "tab 0", "send \"yell \\12\" echo"}));
-    EXPECT_EQ(m_host.m_record.m_nChannel, 12);
+    EXPECT_EQ(m_host.record().m_nChannel, 12);
     EXPECT_EQ(m_view.toPlainText(), QStringLiteral("who\n  yell \\12  \n"));
 }
 
@@ -76,7 +76,7 @@ TEST_F(CmdViewTest, EnterBeforeTheLastCharacterKeepsTheLineWhole)
 
 TEST_F(CmdViewTest, WhileNotConnectedEnterOnlyBreaksTheLine)
 {
-    m_host.m_record.m_bConnected = false;
+    m_host.record().m_bConnected = false;
     enter(QStringLiteral("who"));
     EXPECT_TRUE(m_host.calls.isEmpty());
     EXPECT_EQ(m_view.toPlainText(), QStringLiteral("who\n"));
@@ -90,7 +90,7 @@ TEST_F(CmdViewTest, BareMessageRequestEmptiesTheMessagesWindowBeforeSending)
 
 TEST_F(CmdViewTest, LanguageDialogProposesTheTypedLanguageAndSendsTheChosenOne)
 {
-    m_host.m_record.m_strLanguage = QStringLiteral("english");
+    m_host.record().m_strLanguage = QStringLiteral("english");
     QString current, proposed;
     answerModal([&](QWidget* dialog) {
         current = dialog->findChild<QLineEdit*>(QStringLiteral("currentValue"))->text();
@@ -103,12 +103,12 @@ TEST_F(CmdViewTest, LanguageDialogProposesTheTypedLanguageAndSendsTheChosenOne)
     EXPECT_EQ(current, QStringLiteral("english"));
     EXPECT_EQ(proposed, QStringLiteral("korean"));
     EXPECT_EQ(m_host.calls, QStringList({"send \"language japanese\" echo"}));
-    EXPECT_EQ(m_host.m_record.m_strLanguage, QStringLiteral("japanese"));
+    EXPECT_EQ(m_host.record().m_strLanguage, QStringLiteral("japanese"));
 }
 
 TEST_F(CmdViewTest, CancelledDialogsSendNothing)
 {
-    m_host.m_record.m_strInfo = QStringLiteral("old");
+    m_host.record().m_strInfo = QStringLiteral("old");
     for (const QString& typed :
          {QStringLiteral("language korean"), QStringLiteral("info new"), QStringLiteral("alias w who")}) {
         answerModal([](QWidget* dialog) {
@@ -120,12 +120,12 @@ TEST_F(CmdViewTest, CancelledDialogsSendNothing)
         enter(typed);
     }
     EXPECT_TRUE(m_host.calls.isEmpty());
-    EXPECT_EQ(m_host.m_record.m_strInfo, QStringLiteral("old"));
+    EXPECT_EQ(m_host.record().m_strInfo, QStringLiteral("old"));
 }
 
 TEST_F(CmdViewTest, InfoDialogStoresAndSendsTheNewInfo)
 {
-    m_host.m_record.m_strInfo = QStringLiteral("old");
+    m_host.record().m_strInfo = QStringLiteral("old");
     QString proposed;
     answerModal([&](QWidget* dialog) {
         proposed = dialog->findChild<QLineEdit*>(QStringLiteral("newValue"))->text();
@@ -134,7 +134,7 @@ TEST_F(CmdViewTest, InfoDialogStoresAndSendsTheNewInfo)
     enter(QStringLiteral("info  weekends only"));
     EXPECT_EQ(proposed, QStringLiteral("weekends only"));
     EXPECT_EQ(m_host.calls, QStringList({"send \"info weekends only\" echo"}));
-    EXPECT_EQ(m_host.m_record.m_strInfo, QStringLiteral("weekends only"));
+    EXPECT_EQ(m_host.record().m_strInfo, QStringLiteral("weekends only"));
 }
 
 TEST_F(CmdViewTest, AliasQuestionAnsweredOkSendsUnaliasOnly)

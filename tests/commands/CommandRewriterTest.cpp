@@ -48,8 +48,8 @@ QString describe(const CommandOutcome& outcome)
         parts << QStringLiteral("terminal \"%1\"").arg(visible(outcome.terminal));
     if (outcome.boardChat)
         parts << QStringLiteral("board %1 \"%2\"").arg(outcome.boardChat->game).arg(visible(outcome.boardChat->text));
-    if (outcome.listTab >= 0)
-        parts << QStringLiteral("tab %1").arg(outcome.listTab);
+    if (outcome.listTab)
+        parts << QStringLiteral("tab %1").arg(int(*outcome.listTab));
     if (outcome.notifyName)
         parts << QStringLiteral("notify \"%1\"").arg(*outcome.notifyName);
     return parts.join(QStringLiteral("; "));

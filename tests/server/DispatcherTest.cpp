@@ -18,8 +18,9 @@ struct Dispatch
 {
     explicit Dispatch(const QString& kind, bool clientMode)
     {
-        host.rec.m_strServerKind = kind;
-        host.rec.m_bClientMode = clientMode;
+        link.record().m_strServerKind = kind;
+        link.record().m_bClientMode = clientMode;
+        test::logTraffic(link, log);
     }
 
     EventLog feed(const QStringList& lines)
@@ -41,12 +42,12 @@ struct Dispatch
     }
 
     EventLog log;
-    test::FakeHost host{log};
-    test::RecordingViews views{log};
-    test::RecordingWindows windows{log};
+    test::FakeServerLink link;
+    test::RecordingViews views{log, link.views()};
+    test::RecordingWindows windows{log, link.views()};
     test::RecordingConsumers consumers{log};
     test::FakeSound sound;
-    ServerDispatcher dispatcher{host, views, windows, sound, consumers};
+    ServerDispatcher dispatcher{link, sound, consumers};
     TelnetFilter filter;
     LineAssembler assembler;
 };
@@ -164,45 +165,45 @@ TEST(Dispatcher, EachLineVariantGoesToItsConsumer)
 TEST(Dispatcher, LinesChangeTheRecord)
 {
     Dispatch plain(QStringLiteral("NNGS"), false);
-    plain.host.rec.m_strUserId = QStringLiteral("guest");
+    plain.link.record().m_strUserId = QStringLiteral("guest");
     plain.feed({QStringLiteral("Your account name is guest2592.")});
-    EXPECT_EQ(plain.host.rec.m_strUserId, QStringLiteral("guest2592"));
+    EXPECT_EQ(plain.link.record().m_strUserId, QStringLiteral("guest2592"));
     plain.feed({QStringLiteral("Your account name is")}); // no full stop: the name stays
-    EXPECT_EQ(plain.host.rec.m_strUserId, QStringLiteral("guest2592"));
+    EXPECT_EQ(plain.link.record().m_strUserId, QStringLiteral("guest2592"));
     plain.feed({QStringLiteral("9 Set client to be True.")});
-    EXPECT_TRUE(plain.host.rec.m_bClientMode);
+    EXPECT_TRUE(plain.link.record().m_bClientMode);
     plain.feed({QStringLiteral("Set client to be False.")});
-    EXPECT_FALSE(plain.host.rec.m_bClientMode);
+    EXPECT_FALSE(plain.link.record().m_bClientMode);
 
     Dispatch igs(Igs, true);
-    igs.host.rec.m_nCurrentGame = 104;
+    igs.link.record().m_nCurrentGame = 104;
     igs.feed({QStringLiteral("40 fenwick"), QStringLiteral("5 Setting you open for matches.")});
-    EXPECT_EQ(igs.host.rec.m_strDotTarget, QStringLiteral("fenwick"));
-    EXPECT_TRUE(igs.host.rec.m_bOpen);
+    EXPECT_EQ(igs.link.record().m_strDotTarget, QStringLiteral("fenwick"));
+    EXPECT_TRUE(igs.link.record().m_bOpen);
     igs.feed({QStringLiteral("1 5")});
-    EXPECT_EQ(igs.host.rec.m_nCurrentGame, 0);
+    EXPECT_EQ(igs.link.record().m_nCurrentGame, 0);
 }
 
 TEST(Dispatcher, VersionLineSetsKindLanguageAndChannel)
 {
     Dispatch d(QStringLiteral("127.0.0.1"), true);
-    d.host.rec.m_strLanguage = QStringLiteral("default");
-    d.host.rec.m_nDefaultChannel = 12;
+    d.link.record().m_strLanguage = QStringLiteral("default");
+    d.link.record().m_nDefaultChannel = 12;
     EXPECT_EQ(d.feed({QStringLiteral("39 IGS 9.0 on igs.joyjoy.net")}),
               EventLog({"term:IGS 9.0 on igs.joyjoy.net\r\n", "send:language english", "pause:500", "send:yell \\12",
                         "pause:300", "send:yell \\12"}));
-    EXPECT_EQ(d.host.rec.m_strServerKind, Igs);
-    EXPECT_EQ(d.host.rec.m_strLanguage, QStringLiteral("english"));
-    EXPECT_EQ(d.host.rec.m_nChannel, 12);
+    EXPECT_EQ(d.link.record().m_strServerKind, Igs);
+    EXPECT_EQ(d.link.record().m_strLanguage, QStringLiteral("english"));
+    EXPECT_EQ(d.link.record().m_nChannel, 12);
 
-    d.host.rec.m_nDefaultChannel = 0; // "none"
+    d.link.record().m_nDefaultChannel = 0; // "none"
     EXPECT_EQ(d.feed({QStringLiteral("39 IGS 9.0")}), EventLog({"term:IGS 9.0\r\n"}));
-    EXPECT_EQ(d.host.rec.m_nDefaultChannel, -1);
-    EXPECT_EQ(d.host.rec.m_nChannel, -1);
+    EXPECT_EQ(d.link.record().m_nDefaultChannel, -1);
+    EXPECT_EQ(d.link.record().m_nChannel, -1);
 
     Dispatch nngs(QStringLiteral("127.0.0.1"), true);
     nngs.feed({QStringLiteral("39 No Name Go Server (NNGS) version 1.1.22")});
-    EXPECT_EQ(nngs.host.rec.m_strServerKind, QStringLiteral("NNGS"));
+    EXPECT_EQ(nngs.link.record().m_strServerKind, QStringLiteral("NNGS"));
 }
 
 TEST(Dispatcher, WarningAndErrorSoundsFollowTheToggle)
@@ -210,7 +211,7 @@ TEST(Dispatcher, WarningAndErrorSoundsFollowTheToggle)
     Dispatch d(Igs, true);
     d.feed({QStringLiteral("4 warned"), QStringLiteral("5 failed")});
     EXPECT_TRUE(d.sound.played.isEmpty());
-    d.host.rec.m_bWarningSound = true;
+    d.link.record().m_bWarningSound = true;
     d.feed({QStringLiteral("4 warned"), QStringLiteral("5 failed")});
     EXPECT_EQ(d.sound.played, QList<Sound>({Sound::Alarm, Sound::Error}));
 }
@@ -289,8 +290,8 @@ TEST(Dispatcher, NngsObserverSeesTheGameAndItsEnd)
     for (const test::TranscriptStep& step : steps)
         if (step.kind == test::TranscriptStep::ServerBytes)
             all += d.feedBytes(step.bytes);
-    EXPECT_EQ(d.host.rec.m_strUserId, QStringLiteral("watcher"));
-    EXPECT_TRUE(d.host.rec.m_bClientMode);
+    EXPECT_EQ(d.link.record().m_strUserId, QStringLiteral("watcher"));
+    EXPECT_TRUE(d.link.record().m_bClientMode);
     EXPECT_EQ(countPrefix(all, QStringLiteral("send:")), 1);
     EXPECT_TRUE(all.contains(QStringLiteral("send:toggle client on")));
     EXPECT_EQ(countPrefix(all, QStringLiteral("game:1:")), countPrefix(all, QStringLiteral("game:")));

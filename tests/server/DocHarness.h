@@ -21,9 +21,10 @@ namespace kel::test {
 struct DocHarness
 {
     explicit DocHarness(const QString& kind = QStringLiteral("NNGS"), bool manualTime = false)
+        : doc(std::make_unique<CKelDoc>(CKelDoc::Services{
+              prompter, sound, manualTime ? static_cast<TimerService&>(manual) : static_cast<TimerService&>(real),
+              profile}))
     {
-        TimerService& timers = manualTime ? static_cast<TimerService&>(manual) : static_cast<TimerService&>(real);
-        doc = std::make_unique<CKelDoc>(CKelDoc::Services{views, windows, prompter, sound, timers, profile});
         doc->setLineConsumers(&consumers);
         doc->setKnownServers({{kind, QStringLiteral("kelvara.test"), QStringLiteral("127.0.0.1")}});
         QObject::connect(doc.get(), &CKelDoc::connecting, [this] { signalsSeen << QStringLiteral("connecting"); });
@@ -86,8 +87,6 @@ struct DocHarness
     }
 
     EventLog log;
-    RecordingViews views{log};
-    RecordingWindows windows{log};
     RecordingConsumers consumers{log};
     FakePrompter prompter;
     FakeSound sound;
@@ -95,6 +94,8 @@ struct DocHarness
     QtTimerService real;
     ManualTimers manual;
     std::unique_ptr<CKelDoc> doc;
+    RecordingViews views{log, doc->views()};
+    RecordingWindows windows{log, doc->views()};
     QStringList signalsSeen;
     QElapsedTimer writeClock;
     qint64 written = 0;

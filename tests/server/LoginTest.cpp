@@ -270,9 +270,7 @@ TEST(Login, QuitAndExitAskInsteadOfBeingSent)
 
     h.prompter.otherwise = false;
     h.doc->SendCommand(QStringLiteral("exit"), true);
-    QString typed = QStringLiteral("  quit ");
-    h.doc->SendCommand(typed, true);
-    EXPECT_EQ(typed, QStringLiteral("quit")); // the caller's text is trimmed
+    h.doc->SendCommand(QStringLiteral("  quit "), true); // trimmed first
     h.doc->SendCommand(QStringLiteral("quitter"), true);
     h.doc->SendCommand(QStringLiteral("who"), true);
     h.doc->SendCommand(QStringLiteral("   "), true);

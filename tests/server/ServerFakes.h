@@ -1,20 +1,21 @@
 #pragma once
 
 // Fakes of everything the server link talks to. The views, windows, line
-// consumers and the dispatcher's host write one shared event log, so a test
+// consumers and the link's commands write one shared event log, so a test
 // sees every hand-over and every command in the order it happened.
 
 #include "common/ConnectionRecord.h"
+#include "common/DocumentView.h"
 #include "common/Profile.h"
 #include "common/Prompter.h"
 #include "common/SoundPlayer.h"
-#include "server/DispatchHost.h"
+#include "common/ViewFanOut.h"
 #include "server/LineConsumers.h"
-#include "server/SessionWindows.h"
 #include "server/TimerService.h"
-#include "server/ViewFanOut.h"
+#include "support/FakeServerLink.h"
 
 #include <QMap>
+#include <QPair>
 #include <QStringList>
 #include <QVariant>
 
@@ -37,19 +38,43 @@ inline QString joined(std::initializer_list<QStringView> parts)
     return text;
 }
 
-class RecordingViews : public ViewFanOut
+// How a test's link writes the commands it is given into the log.
+enum class Sending {
+    AsGiven,      // every command as it came
+    AsTheDocument // trimmed, and dropped while not connected or when empty
+};
+
+// Logs the link's commands ("send:" and the command, "echo:" when echoed)
+// and its pauses ("pause:" and the milliseconds).
+inline void logTraffic(FakeServerLink& link, EventLog& log, Sending sending = Sending::AsGiven)
+{
+    link.onSend = [&link, &log, sending](const QString& text, bool echo) {
+        QString command = text;
+        if (sending == Sending::AsTheDocument) {
+            command = text.trimmed();
+            if (!link.record().m_bConnected || command.isEmpty())
+                return;
+        }
+        log << (echo ? QStringLiteral("echo:") : QStringLiteral("send:")) + command;
+    };
+    link.onPause = [&log](int ms) { log << QStringLiteral("pause:%1").arg(ms); };
+}
+
+// The main window's views: terminal, list tabs and boards. Joins the fan-out
+// it is given, as the program's views do.
+class RecordingViews : public DocumentView
 {
 public:
-    explicit RecordingViews(EventLog& log) : m_log(log) {}
+    RecordingViews(EventLog& log, ViewFanOut& fanOut) : m_log(log) { fanOut.addView(*this); }
 
     void AppendToTerminal(QStringView text) override { m_log << QStringLiteral("term:") + text.toString(); }
-    void clearTerminals() override { m_log << QStringLiteral("clearTerminals"); }
-    void ToListViews(int listIndex, QStringView line) override
+    void clearTerminal() override { m_log << QStringLiteral("clearTerminals"); }
+    void ToListViews(ListKind list, QStringView line) override
     {
-        m_log << QStringLiteral("list:%1:").arg(listIndex) + line.toString();
+        m_log << QStringLiteral("list:%1:").arg(int(list)) + line.toString();
     }
     void ClearResultsList() override { m_log << QStringLiteral("clearResults"); }
-    void showListTab(int listIndex) override { m_log << QStringLiteral("tab:%1").arg(listIndex); }
+    void showListTab(ListKind list) override { m_log << QStringLiteral("tab:%1").arg(int(list)); }
     void setUserListTitles(const QString& a, const QString& b, const QString& c) override
     {
         m_log << QStringLiteral("titles:") + joined({a, b, c});
@@ -63,7 +88,15 @@ public:
         m_log << QStringLiteral("chat:%1:").arg(game) + text.toString();
     }
     void CloseBoardGame(int game, bool clear) override { m_log << QStringLiteral("close:%1:%2").arg(game).arg(clear); }
-    bool FindBoardPlayers(int, QString&, QString&) override { return false; }
+    // The boards show the games of `players`, and no other.
+    bool FindBoardPlayers(int game, QString& white, QString& black) override
+    {
+        if (!players.contains(game))
+            return false;
+        white = players[game].first;
+        black = players[game].second;
+        return true;
+    }
     void toBoardStatusPlayers(QStringView a, QStringView b, QStringView va, QStringView vb, QStringView line) override
     {
         m_log << QStringLiteral("statusPlayers:") + joined({a, b, va, vb, line});
@@ -75,23 +108,59 @@ public:
     void releaseServerGames() override { m_log << QStringLiteral("releaseGames"); }
     void showFirstBoard() override { m_log << QStringLiteral("showFirstBoard"); }
     void stopAutoForward() override { m_log << QStringLiteral("autoForwardOff"); }
+    void setOwnGameKomi(QStringView line) override { m_log << QStringLiteral("komi:") + line.toString(); }
+    void setGameCaption(int game, const QString& title) override
+    {
+        m_log << QStringLiteral("caption:%1:").arg(game) + title;
+    }
+
+    QMap<int, QPair<QString, QString>> players; // game -> (white, black)
 
 private:
     EventLog& m_log;
 };
 
-class RecordingWindows : public SessionWindows
+// The session's windows; they show every text they are given, so nothing
+// falls back to the terminal. Joins the fan-out it is given.
+class RecordingWindows : public DocumentView
 {
 public:
-    explicit RecordingWindows(EventLog& log) : m_log(log) {}
+    RecordingWindows(EventLog& log, ViewFanOut& fanOut) : m_log(log) { fanOut.addView(*this); }
 
     void createSessionWindows(bool igs) override
     {
         m_log << (igs ? QStringLiteral("windows:igs") : QStringLiteral("windows:other"));
     }
     void destroySessionWindows() override { m_log << QStringLiteral("windowsDestroyed"); }
-    void toMessages(QStringView text) override { m_log << QStringLiteral("messages:") + text.toString(); }
+    bool toMessages(QStringView text) override
+    {
+        m_log << QStringLiteral("messages:") + text.toString();
+        return true;
+    }
+    void clearReceivedMessages() override { m_log << QStringLiteral("clearMessages"); }
+    void openChat(const ChatOpening& o) override
+    {
+        m_log << QStringLiteral("openChat:") +
+                     joined({o.verb, o.target, o.showTarget ? u"shown" : u"hidden", o.message}) +
+                     (o.selectMessage ? QStringLiteral("|selected") : QString());
+    }
+    bool addStatsLine(QStringView line) override
+    {
+        m_log << QStringLiteral("stats:") + line.toString();
+        return true;
+    }
     void notifySelectedOnLine() override { m_log << QStringLiteral("notifyOnLine"); }
+    void notifyPlayerOnLine(const QString& name) override { m_log << QStringLiteral("notifyOn:") + name; }
+    void notifyPlayerNotOn(const QString& name) override { m_log << QStringLiteral("notifyOff:") + name; }
+    bool showMatchRequest(const QString& terms, MatchRequestKind kind) override
+    {
+        m_log << QStringLiteral("match:%1:").arg(int(kind)) + terms;
+        return true;
+    }
+    void recordMatchResult(const QString& opponent, MatchResult result) override
+    {
+        m_log << QStringLiteral("record:%1:%2").arg(opponent).arg(int(result));
+    }
 
 private:
     EventLog& m_log;
@@ -132,21 +201,6 @@ private:
         --depth;
     }
 
-    EventLog& m_log;
-};
-
-class FakeHost : public DispatchHost
-{
-public:
-    explicit FakeHost(EventLog& log) : m_log(log) {}
-
-    ConnectionRecord& record() override { return rec; }
-    void sendCommand(const QString& command) override { m_log << QStringLiteral("send:") + command; }
-    void pauseSending(int ms) override { m_log << QStringLiteral("pause:%1").arg(ms); }
-
-    ConnectionRecord rec;
-
-private:
     EventLog& m_log;
 };
 

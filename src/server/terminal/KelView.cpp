@@ -1,8 +1,10 @@
 #include "server/terminal/KelView.h"
 
-#include "commands/CommandHost.h"
+#include "common/ConnectionRecord.h"
+#include "common/ServerLink.h"
+#include "common/ViewFanOut.h"
 #include "common/Profile.h"
-#include "common/WindowRequests.h"
+#include "common/ChatOpening.h"
 #include "server/KnownServers.h"
 #include "server/ServerSettings.h"
 #include "server/terminal/SpeakerActions.h"
@@ -99,9 +101,9 @@ private:
     CKelView* m_pView;
 };
 
-CKelView::CKelView(kel::CommandHost& host, kel::WindowRequests* windows, kel::Profile& profile,
+CKelView::CKelView(kel::ServerLink& link, kel::Profile& profile,
                    QWidget* parent)
-    : QPlainTextEdit(parent), m_host(host), m_pWindows(windows), m_profile(profile),
+    : QPlainTextEdit(parent), m_link(link), m_profile(profile),
       m_pStrip(new SpeakerStrip(this)), m_pContextMenu(buildContextMenu())
 {
     setObjectName(QStringLiteral("terminal"));
@@ -123,6 +125,7 @@ CKelView::CKelView(kel::CommandHost& host, kel::WindowRequests* windows, kel::Pr
 
     applyFont(fontFromProfile());
     showWelcomeOnFirstStarts();
+    link.views().addView(*this);
 }
 
 // A terminal closed before it was ever painted (a frame that stayed
@@ -374,11 +377,11 @@ void CKelView::pressStrip(const QPoint& position)
     hoverStrip(position);
     m_bPressed = true;
     m_pStrip->update();
-    if (m_nButtonLine < 0 || !m_host.record().m_bConnected || !m_pWindows)
+    if (m_nButtonLine < 0 || !m_link.record().m_bConnected)
         return;
     const QString line = lineText(document()->findBlockByNumber(m_nButtonLine));
     if (const std::optional<kel::ChatOpening> opening = kel::chatOpeningForLine(line))
-        m_pWindows->openChat(*opening);
+        m_link.views().openChat(*opening);
 }
 
 void CKelView::releaseStrip()
@@ -397,7 +400,7 @@ void CKelView::rememberContextLine(int y)
 void CKelView::showContextMenu(const QPoint& globalPosition)
 {
     const bool enabled =
-        m_host.record().m_bConnected && m_contextKind != kel::TerminalLineKind::None;
+        m_link.record().m_bConnected && m_contextKind != kel::TerminalLineKind::None;
     for (QAction* action : m_pContextMenu->actions())
         action->setEnabled(enabled);
     m_pContextMenu->popup(globalPosition);
@@ -405,30 +408,30 @@ void CKelView::showContextMenu(const QPoint& globalPosition)
 
 QString CKelView::contextSpeaker() const
 {
-    return m_host.record().m_bConnected ? kel::terminalLineSpeaker(m_strContextLine) : QString();
+    return m_link.record().m_bConnected ? kel::terminalLineSpeaker(m_strContextLine) : QString();
 }
 
 void CKelView::tellSpeaker()
 {
     const QString speaker = contextSpeaker();
-    if (!speaker.isEmpty() && m_pWindows)
-        m_pWindows->openChat(kel::greetingFor(speaker));
+    if (!speaker.isEmpty())
+        m_link.views().openChat(kel::greetingFor(speaker));
 }
 
 void CKelView::matchSpeaker()
 {
     const QString speaker = contextSpeaker();
-    if (speaker.isEmpty() || !m_pWindows)
+    if (speaker.isEmpty())
         return;
-    const kel::MatchRequest request = kel::matchRequestFor(speaker, m_host.record());
-    m_pWindows->showMatchRequest(request.terms, request.kind);
+    const kel::MatchRequest request = kel::matchRequestFor(speaker, m_link.record());
+    m_link.views().showMatchRequest(request.terms, request.kind);
 }
 
 void CKelView::querySpeaker(kel::SpeakerQuery query)
 {
     const QString speaker = contextSpeaker();
     if (!speaker.isEmpty())
-        m_host.SendCommand(kel::speakerQueryCommand(query, speaker, m_host.record()), false);
+        m_link.SendCommand(kel::speakerQueryCommand(query, speaker, m_link.record()), false);
 }
 
 void CKelView::contextMenuEvent(QContextMenuEvent* event)

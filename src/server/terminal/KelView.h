@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/DocumentView.h"
 #include "server/terminal/SpeakerActions.h"
 #include "server/terminal/TerminalLine.h"
 
@@ -9,9 +10,8 @@
 class QMenu;
 
 namespace kel {
-class CommandHost;
+class ServerLink;
 class Profile;
-class WindowRequests;
 } // namespace kel
 
 // The terminal: the server's text and the client's echoes and notices,
@@ -19,7 +19,7 @@ class WindowRequests;
 // shows a coloured button when it is a tell, shout or yell. The button opens
 // the chat window for the speaker; the context menu offers a greeting tell,
 // a match request, statistics, results and stored games for the speaker.
-class CKelView : public QPlainTextEdit
+class CKelView : public QPlainTextEdit, public kel::DocumentView
 {
     Q_OBJECT
 
@@ -32,10 +32,8 @@ public:
     static constexpr int DefaultTextLimit = 1000000;
 
     // Reads the font from the profile and, on the first starts, shows the
-    // introduction text. `windows` may be null: the chat and match windows
-    // are then not opened.
-    CKelView(kel::CommandHost& host, kel::WindowRequests* windows, kel::Profile& profile,
-             QWidget* parent = nullptr);
+    // introduction text; shows the link's terminal text from then on.
+    CKelView(kel::ServerLink& link, kel::Profile& profile, QWidget* parent = nullptr);
     ~CKelView() override;
 
     // Adds text at the end, as it is; callers end their lines with "\r\n".
@@ -44,6 +42,10 @@ public:
     void AppendText(QStringView text);
     // Shows the text appended so far now.
     void flushText();
+
+    // The link's terminal text, and its clearing at log-in.
+    void AppendToTerminal(QStringView text) override { AppendText(text); }
+    void clearTerminal() override { OnClearWindow(); }
 
     // "Clear Window": empties the pane; available while it holds text.
     void OnClearWindow();
@@ -103,8 +105,7 @@ private:
     void matchSpeaker();
     void querySpeaker(kel::SpeakerQuery query);
 
-    kel::CommandHost& m_host;
-    kel::WindowRequests* m_pWindows;
+    kel::ServerLink& m_link;
     kel::Profile& m_profile;
     SpeakerStrip* m_pStrip;
     QMenu* m_pContextMenu;

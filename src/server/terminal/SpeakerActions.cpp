@@ -31,7 +31,8 @@ MatchRequest matchRequestFor(const QString& speaker, const ConnectionRecord& rec
         speaker + blank + record.m_strDefColor + blank + QString::number(record.m_nDefSize) +
         blank + QString::number(record.m_nDefTime) + blank + QString::number(record.m_nDefByoTime) +
         blank + QString::number(record.m_nDefByoStones);
-    request.kind = record.m_nDefByoStones == 25 ? matchkind::OwnMatch : matchkind::OwnAutomatch;
+    request.kind = record.m_nDefByoStones == 25 ? MatchRequestKind::OwnMatch
+                                                : MatchRequestKind::OwnAutomatch;
     return request;
 }
 

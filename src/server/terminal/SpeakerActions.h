@@ -1,6 +1,7 @@
 #pragma once
 
-#include "common/WindowRequests.h"
+#include "common/ChatOpening.h"
+#include "common/MatchRequestKind.h"
 #include "server/terminal/TerminalLine.h"
 
 #include <QString>
@@ -26,7 +27,7 @@ ChatOpening greetingFor(const QString& speaker);
 struct MatchRequest
 {
     QString terms;
-    int kind = matchkind::OwnMatch;
+    MatchRequestKind kind = MatchRequestKind::OwnMatch;
 };
 MatchRequest matchRequestFor(const QString& speaker, const ConnectionRecord& record);
 

@@ -21,15 +21,16 @@ struct Commands
         rec.m_bConnected = true;
         rec.m_strUserId = QStringLiteral("ashwood");
         rec.m_strOpponent = QStringLiteral("kestrel");
+        logTraffic(link, log, Sending::AsTheDocument);
     }
 
     EventLog log;
     ConnectionRecord rec;
-    FakeChatHost host{log, rec};
-    RecordingViews views{log};
-    ChatCommands chat{host, views};
-    ChannelCommands channels{host, views};
-    MessagesCommands messages{host};
+    FakeServerLink link{rec};
+    RecordingViews views{log, link.views()};
+    ChatCommands chat{link};
+    ChannelCommands channels{link};
+    MessagesCommands messages{link};
     FakePrompter prompter;
 };
 
@@ -123,16 +124,14 @@ TEST(ChatSend, WhileNotConnectedNothingIsSent)
 
 TEST(ChatSend, ThreeLinesLeaveHalfASecondApartThroughThePacedQueue)
 {
-    PacedChatHost host;
-    EventLog log;
-    RecordingViews views(log);
-    ChatCommands chat(host, views);
+    PacedLink host;
+    ChatCommands chat(host.link);
     chat.ChatSend(QStringLiteral("tell"), QStringLiteral("fenwick"),
                   {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
     // Nothing waits on the spot: the first line is out, the others queued,
     // and a command given meanwhile waits behind them.
     ASSERT_EQ(host.sent.size(), 1);
-    host.SendCommand(QStringLiteral("who"), false);
+    host.link.SendCommand(QStringLiteral("who"), false);
     host.timers.advance(10000);
     ASSERT_EQ(host.sent.size(), 4);
     EXPECT_EQ(host.sent[0].bytes, QByteArray("tell fenwick one\r\n"));
@@ -252,7 +251,7 @@ TEST(AutoReply, ReplyTextsAndTheirAddressees)
 
     // A match offer tag as the information lines hand it over.
     Commands c;
-    AutoReply(u"<match alice W 19 10 10>", c.host, c.views);
+    AutoReply(u"<match alice W 19 10 10>", c.link);
     EXPECT_EQ(c.log, QStringList({"echo:decline alice", "send:tell alice " + matchAutoReplyText(),
                                   "term:" + matchAutoReplyText() + "\r\n"}));
 

@@ -6,10 +6,9 @@
 
 #include "../ServerFakes.h"
 
-#include "server/ChatBoard.h"
-#include "server/ChatHost.h"
-#include "server/ChatMatchHandOver.h"
+#include "server/ChatBoardSource.h"
 #include "server/ChatWindow.h"
+#include "server/InfoLineHandler.h"
 #include "server/KelDoc.h"
 #include "server/LineConsumerSet.h"
 #include "server/SendQueue.h"
@@ -18,58 +17,28 @@
 
 namespace kel::test {
 
-// Commands as SendCommand would send them: trimmed, dropped while not
-// connected; "echo:" or "send:" tells whether they were echoed.
-class FakeChatHost : public ChatHost
+// A link that sends through the real paced queue in virtual time, recording
+// when each command left.
+struct PacedLink
 {
-public:
-    FakeChatHost(EventLog& log, ConnectionRecord& record) : m_log(log), m_record(record) {}
-
-    ConnectionRecord& record() override { return m_record; }
-    void SendCommand(const QString& text, bool echo) override
-    {
-        const QString command = text.trimmed();
-        if (m_record.m_bConnected && !command.isEmpty())
-            m_log << (echo ? QStringLiteral("echo:") : QStringLiteral("send:")) + command;
-        if (onSend)
-            onSend();
-    }
-    void pauseSending(int ms) override { m_log << QStringLiteral("pause:%1").arg(ms); }
-
-    // Runs after each command, as a send that finds the connection broken does.
-    std::function<void()> onSend;
-
-private:
-    EventLog& m_log;
-    ConnectionRecord& m_record;
-};
-
-// Sends through the real paced queue in virtual time, recording when each
-// command left.
-class PacedChatHost : public ChatHost
-{
-public:
     struct Sent
     {
         qint64 atMs;
         QByteArray bytes;
     };
 
-    PacedChatHost()
+    PacedLink()
     {
-        rec.m_bConnected = true;
+        link.record().m_bConnected = true;
         timers.setExpiryHandler([this](int) { queue.onTimer(); });
+        link.onSend = [this](const QString& text, bool) {
+            if (!text.trimmed().isEmpty())
+                queue.send(text.trimmed().toUtf8() + "\r\n");
+        };
+        link.onPause = [this](int ms) { queue.pause(ms); };
     }
 
-    ConnectionRecord& record() override { return rec; }
-    void SendCommand(const QString& text, bool) override
-    {
-        if (!text.trimmed().isEmpty())
-            queue.send(text.trimmed().toUtf8() + "\r\n");
-    }
-    void pauseSending(int ms) override { queue.pause(ms); }
-
-    ConnectionRecord rec;
+    FakeServerLink link;
     ManualTimers timers;
     QList<Sent> sent;
     SendQueue queue{timers, [this](const QByteArray& bytes) { sent.append({timers.nowMs(), bytes}); }};
@@ -89,24 +58,6 @@ public:
     }
 
     bool messageEmpty = true;
-
-private:
-    EventLog& m_log;
-};
-
-class FakeMatches : public ChatMatchHandOver
-{
-public:
-    explicit FakeMatches(EventLog& log) : m_log(log) {}
-
-    void recordMatchResult(const QString& opponent, int code) override
-    {
-        m_log << QStringLiteral("matchRecord:%1:%2").arg(opponent).arg(code);
-    }
-    void showMatchRequest(const QString& terms, int kind) override
-    {
-        m_log << QStringLiteral("matchRequest:%1:%2").arg(terms).arg(kind);
-    }
 
 private:
     EventLog& m_log;
@@ -134,22 +85,6 @@ public:
     }
 
 private:
-    EventLog& m_log;
-};
-
-// The document as the chat code's host. The document's paced pause is not
-// public; the pauses are logged here instead.
-class DocChatHost : public ChatHost
-{
-public:
-    DocChatHost(CKelDoc& doc, EventLog& log) : m_doc(doc), m_log(log) {}
-
-    ConnectionRecord& record() override { return m_doc.record(); }
-    void SendCommand(const QString& text, bool echo) override { m_doc.SendCommand(text, echo); }
-    void pauseSending(int ms) override { m_log << QStringLiteral("pause:%1").arg(ms); }
-
-private:
-    CKelDoc& m_doc;
     EventLog& m_log;
 };
 

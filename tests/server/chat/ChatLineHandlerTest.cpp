@@ -21,10 +21,11 @@ struct Session
         record().m_bClientMode = true;
         record().m_bConnected = true;
         record().m_strUserId = QStringLiteral("ashwood");
+        logTraffic(link, log, Sending::AsTheDocument);
         chat.setChatWindow(&window);
     }
 
-    ConnectionRecord& record() { return dispatchHost.rec; }
+    ConnectionRecord& record() { return link.record(); }
     void feed(const QStringList& lines)
     {
         for (const QString& line : lines)
@@ -32,17 +33,15 @@ struct Session
     }
 
     EventLog log;
-    FakeHost dispatchHost{log};
-    RecordingViews views{log};
-    RecordingWindows windows{log};
+    FakeServerLink link;
+    RecordingViews views{log, link.views()};
+    RecordingWindows windows{log, link.views()};
     LoggingSound sound{log};
-    FakeChatHost chatHost{log, dispatchHost.rec};
-    FakeMatches matches{log};
     FakeInfoLines info{log};
     FakeChatWindow window{log};
-    ChatLineHandler chat{chatHost, views, sound, matches};
+    ChatLineHandler chat{link, sound};
     LineConsumerSet consumers{info, chat};
-    ServerDispatcher dispatcher{dispatchHost, views, windows, sound, consumers};
+    ServerDispatcher dispatcher{link, sound, consumers};
 };
 
 enum Flag {
@@ -118,14 +117,14 @@ const Row Rows[] = {
     // Score results: shown, on the own board, and on IGS recorded.
     {"ScoreWon", 0, {"20 ashwood (W:O): 31.5 to kestrel (B:#): 28.0"},
      {"term:RESULT:  ashwood (W:O): 31.5 to kestrel (B:#): 28.0\r\n",
-      "chat:-10:RESULT:  ashwood (W:O): 31.5 to kestrel (B:#): 28.0\r\n", "matchRecord:kestrel:0"}},
+      "chat:-10:RESULT:  ashwood (W:O): 31.5 to kestrel (B:#): 28.0\r\n", "record:kestrel:0"}},
     {"ScoreLostAsSecondPlayer", UserKestrel, {"20 ashwood (W:O): 31.5 to kestrel (B:#): 28.0"},
      {"term:RESULT:  ashwood (W:O): 31.5 to kestrel (B:#): 28.0\r\n",
-      "chat:-10:RESULT:  ashwood (W:O): 31.5 to kestrel (B:#): 28.0\r\n", "matchRecord:ashwood:1"}},
+      "chat:-10:RESULT:  ashwood (W:O): 31.5 to kestrel (B:#): 28.0\r\n", "record:ashwood:1"}},
     {"ScoreWonAsSecondPlayerWithTwoBlanks", UserKestrel,
      {"20 ashwood (W:O):  0.5 to kestrel (B:g): 81.0"},
      {"term:RESULT:  ashwood (W:O):  0.5 to kestrel (B:g): 81.0\r\n",
-      "chat:-10:RESULT:  ashwood (W:O):  0.5 to kestrel (B:g): 81.0\r\n", "matchRecord:ashwood:0"}},
+      "chat:-10:RESULT:  ashwood (W:O):  0.5 to kestrel (B:g): 81.0\r\n", "record:ashwood:0"}},
     {"ScoreEqualRecordsNothing", 0, {"20 ashwood (W:O): 1.0 to kestrel (B:#): 1.0"},
      {"term:RESULT:  ashwood (W:O): 1.0 to kestrel (B:#): 1.0\r\n",
       "chat:-10:RESULT:  ashwood (W:O): 1.0 to kestrel (B:#): 1.0\r\n"}},
@@ -184,7 +183,7 @@ const Row Rows[] = {
      {"36 brisket wants a match with you:",
       "36 brisket wants 19x19 in 10 minutes with 10 byo-yomi and 25 byo-stones",
       "36 To accept match type 'automatch brisket'"},
-     {"matchRequest:brisket Auto 19 10 10 25:2"}},
+     {"match:2:brisket Auto 19 10 10 25"}},
     {"AutomatchDeclinedAutomatically", AutoReplyOn,
      {"36 brisket wants 19x19 in 10 minutes with 10 byo-yomi and 25 byo-stones"},
      {"term:<match brisket Auto 19 10 10 25>\r\n", "echo:decline brisket",

@@ -20,11 +20,17 @@ namespace {
 
 const QString MatchReply = QStringLiteral("[Kelvara auto-reply] Sorry. I cannot play a match right now.");
 
-// A document with the chat line handler installed, its views and windows faked.
+// A document with the chat line handler installed, its views and windows
+// faked. The chat code reaches the document through a link that sends with
+// the document's SendCommand and shows in the document's views; its pauses
+// are logged, not waited for.
 struct ChatDoc
 {
     explicit ChatDoc(const QString& kind) : h(kind)
     {
+        link.views().addView(h.doc->views());
+        link.onSend = [this](const QString& text, bool echo) { h.doc->SendCommand(text, echo); };
+        link.onPause = [this](int ms) { h.log << QStringLiteral("pause:%1").arg(ms); };
         h.doc->setLineConsumers(&consumers);
         chat.setChatWindow(&window);
     }
@@ -32,17 +38,13 @@ struct ChatDoc
 
     ConnectionRecord& record() { return h.doc->record(); }
     // The events the chat lines caused, in order.
-    QStringList chatEvents() const
-    {
-        return eventsOf(h.log, {"chat:", "close:", "matchRecord:", "matchRequest:", "open:"});
-    }
+    QStringList chatEvents() const { return eventsOf(h.log, {"chat:", "close:", "record:", "match:", "open:"}); }
 
     DocHarness h;
-    DocChatHost host{*h.doc, h.log};
-    FakeMatches matches{h.log};
+    FakeServerLink link{h.doc->record()};
     FakeInfoLines info{h.log};
     FakeChatWindow window{h.log};
-    ChatLineHandler chat{host, h.views, h.sound, matches};
+    ChatLineHandler chat{link, h.sound};
     LineConsumerSet consumers{info, chat};
 };
 
@@ -108,7 +110,7 @@ const TranscriptRow TranscriptRows[] = {
      "IGS",
      "ashwood",
      {"chat:-10:*kestrel*: Hi!\r\n", "open:say||hidden", "chat:-10:*kestrel*: have a nice game\r\n", "open:say||hidden",
-      "chat:-10:RESULT:  ashwood (W:O): 31.5 to kestrel (B:#): 28.0\r\n", "matchRecord:kestrel:0",
+      "chat:-10:RESULT:  ashwood (W:O): 31.5 to kestrel (B:#): 28.0\r\n", "record:kestrel:0",
       "open:tell|kestrel|shown"},
      {"RESULT:  ashwood (W:O): 31.5 to kestrel (B:#): 28.0\r\n", "*kestrel*: gg, thanks\r\n"}},
 };
@@ -151,9 +153,9 @@ INSTANTIATE_TEST_SUITE_P(Real, ChatTranscripts, testing::ValuesIn(TranscriptRows
 TEST(ChatSession, IgsTellsChannelsShoutsAutomatchAndMessages)
 {
     ChatDoc c{QStringLiteral("IGS")};
-    ChatCommands chat(c.host, c.h.views);
-    ChannelCommands channels(c.host, c.h.views);
-    MessagesCommands messages(c.host);
+    ChatCommands chat(c.link);
+    ChannelCommands channels(c.link);
+    MessagesCommands messages(c.link);
 
     ScriptedPeer peer;
     peer.send("Login: ").expect("ashwood").send("Password: ").expect("secret").send("\r\n");

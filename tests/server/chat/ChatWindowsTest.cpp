@@ -34,6 +34,7 @@ struct Windows
     {
         rec.m_bConnected = true;
         rec.m_strUserId = QStringLiteral("ashwood");
+        logTraffic(link, log, Sending::AsTheDocument);
         windows.createSessionWindows();
     }
 
@@ -59,14 +60,13 @@ struct Windows
 
     EventLog log;
     ConnectionRecord rec;
-    FakeChatHost host{log, rec};
-    RecordingViews views{log};
+    FakeServerLink link{rec};
+    RecordingViews views{log, link.views()};
     FakePrompter prompter;
     LoggingSound sound{log};
-    FakeMatches matches{log};
     FixedBoard board;
-    ChatLineHandler lines{host, views, sound, matches};
-    ChatWindows windows{host, views, prompter, lines, &board, nullptr};
+    ChatLineHandler lines{link, sound};
+    ChatWindows windows{link, prompter, lines, &board, nullptr};
 };
 
 const QString P = QStringLiteral("pause:500");
@@ -238,7 +238,8 @@ TEST(ChatWindow, ConnectionBreakingWhileSending)
     // A failed send closes the connection at once, and the session's
     // windows go while they are still sending.
     Windows w;
-    w.host.onSend = [&] {
+    w.link.onSend = [&, logged = w.link.onSend](const QString& text, bool echo) {
+        logged(text, echo);
         w.rec.m_bConnected = false;
         w.windows.destroySessionWindows();
     };
@@ -264,7 +265,7 @@ TEST(ChatWindow, SessionEndTakesTheWindowsAway)
     EXPECT_EQ(w.windows.chatDlg(), nullptr);
     w.lines.HandleTell(u"*fenwick*: hi"); // no window to open
     w.windows.openChat(ChatOpening{"tell", "fenwick", true, {}, false});
-    w.windows.toMessages(u"kestrel: see you\r\n"); // kept in the terminal
+    w.link.views().toMessages(u"kestrel: see you\r\n"); // kept in the terminal
     EXPECT_EQ(w.log, QStringList({"term:*fenwick*: hi\r\n", "term:kestrel: see you\r\n"}));
 
     // A new session starts with empty fields and an empty target list.

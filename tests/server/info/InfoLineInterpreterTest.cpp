@@ -24,6 +24,7 @@ struct Interpreter
     explicit Interpreter(Kind serverKind) : kind(serverKind)
     {
         test::logQuestions(prompter, log);
+        test::logTraffic(link, log);
         if (kind == Kind::Igs) {
             record.m_strUserId = QStringLiteral("ashwood");
             record.m_strOpponent = QStringLiteral("kestrel");
@@ -89,14 +90,12 @@ struct Interpreter
     Kind kind;
     EventLog log;
     ConnectionRecord record;
-    test::BoardViews views{log};
-    test::RecordingWindows windows{log};
+    test::FakeServerLink link{record};
+    test::RecordingViews views{log, link.views()};
+    test::RecordingWindows windows{log, link.views()};
     test::FakePrompter prompter;
     test::LoggingSound sound{log};
-    test::RecordingTargets targets{log};
-    InfoLineInterpreter interpreter{{record, views, windows, prompter, sound, targets,
-                                     [this](const QString& command) { log << QStringLiteral("send:") + command; },
-                                     [this](int ms) { log << QStringLiteral("pause:%1").arg(ms); }}};
+    InfoLineInterpreter interpreter{link, prompter, sound};
 };
 
 // The record members the interpreter may change, as "name=value" for each
@@ -150,6 +149,7 @@ QString closed(int game, bool clear)
 }
 
 const QString Bell = test::bellSound();
+const QString MatchReply = QStringLiteral("[Kelvara auto-reply] Sorry. I cannot play a match right now.");
 const QString AdjournQuestion = QStringLiteral("ask:Adjourn this game?");
 
 struct Row
@@ -230,7 +230,7 @@ std::vector<Row> rows()
          {"match:0:alice B 19 1 10"}, {}},
         {"MatchOfferAutoReply", I, "auto",
          {"Use <match kestrel W 9 10 10> or <decline kestrel> to respond."},
-         {"autoReply:<match kestrel W 9 10 10>"}, {}},
+         {"echo:decline kestrel", "send:tell kestrel " + MatchReply, term(MatchReply)}, {}},
         {"MatchOfferFullScreen", I, "full", {"Use <match kestrel W 9 10 10> or <decline kestrel> to respond."},
          {}, {}},
         {"NmatchOfferIgnored", I, "", {"Use <nmatch yfh2test B 3 19 60 600 25 0 0 0> or <decline yfh2test> to respond."},
@@ -566,9 +566,9 @@ TEST(InfoLineRobustness, ShortAndMalformedTexts)
             EXPECT_FALSE(event.startsWith(QLatin1String("close:0"))) << event.toStdString();
             EXPECT_FALSE(event.startsWith(QLatin1String("chat:0"))) << event.toStdString();
             EXPECT_FALSE(event.startsWith(QLatin1String("close:-"))) << event.toStdString();
+            EXPECT_FALSE(event.startsWith(QLatin1String("echo:decline"))) << event.toStdString();
         }
         EXPECT_FALSE(interpreter.log.contains(QStringLiteral("send:komi ")));
-        EXPECT_FALSE(interpreter.log.contains(QStringLiteral("autoReply:<match")));
     }
 }
 

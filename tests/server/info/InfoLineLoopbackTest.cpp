@@ -31,16 +31,8 @@ private:
 TEST(InfoLineLoopback, AnswersLeaveInOrderAfterTheQuestions)
 {
     test::DocHarness h(QStringLiteral("IGS"));
-    test::RecordingTargets targets(h.log);
     CKelDoc& doc = *h.doc;
-    InfoLineInterpreter interpreter({doc.record(),
-                                     h.views,
-                                     h.windows,
-                                     h.prompter,
-                                     h.sound,
-                                     targets,
-                                     [&doc](const QString& command) { doc.SendCommand(command, false); },
-                                     {}});
+    InfoLineInterpreter interpreter(doc, h.prompter, h.sound);
     InterpreterConsumers consumers(h.log, interpreter);
     doc.setLineConsumers(&consumers);
     h.prompter.otherwise = true; // the user agrees to everything

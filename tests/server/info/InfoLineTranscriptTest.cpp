@@ -38,11 +38,16 @@ private:
     InfoLineInterpreter& m_interpreter;
 };
 
+// The interpreter's link has the document's record and shows in the
+// document's views; its commands are only logged, as the document is not
+// connected.
 struct Session
 {
     Session()
     {
         test::logQuestions(prompter, log);
+        test::logTraffic(link, log);
+        link.views().addView(doc.views());
         doc.setLineConsumers(&consumers);
     }
 
@@ -58,17 +63,15 @@ struct Session
     }
 
     EventLog log;
-    test::BoardViews views{log};
-    test::RecordingWindows windows{log};
     test::FakePrompter prompter;
     test::LoggingSound sound{log};
     test::ManualTimers timers;
     test::MemoryProfile profile;
-    test::RecordingTargets targets{log};
-    CKelDoc doc{CKelDoc::Services{views, windows, prompter, sound, timers, profile}};
-    InfoLineInterpreter interpreter{{doc.record(), views, windows, prompter, sound, targets,
-                                     [this](const QString& command) { log << QStringLiteral("send:") + command; },
-                                     [this](int ms) { log << QStringLiteral("pause:%1").arg(ms); }}};
+    CKelDoc doc{CKelDoc::Services{prompter, sound, timers, profile}};
+    test::RecordingViews views{log, doc.views()};
+    test::RecordingWindows windows{log, doc.views()};
+    test::FakeServerLink link{doc.record()};
+    InfoLineInterpreter interpreter{link, prompter, sound};
     InterpreterConsumers consumers{log, interpreter};
 };
 

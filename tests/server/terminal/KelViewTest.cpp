@@ -1,6 +1,6 @@
 #include "server/terminal/KelView.h"
 
-#include "commands/FakeCommandHost.h"
+#include "server/ServerFakes.h"
 #include "server/terminal/FakeProfile.h"
 
 #include <QApplication>
@@ -17,8 +17,10 @@
 
 namespace {
 
-using kel::test::FakeCommandHost;
+using kel::test::EventLog;
 using kel::test::FakeProfile;
+using kel::test::FakeServerLink;
+using kel::test::RecordingWindows;
 
 const QString kRunCounter = QStringLiteral("Kelvara Defaults/Run Counter");
 
@@ -41,12 +43,19 @@ const char* const kChatLines[] = {
 class KelViewTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { m_profile.values.insert(kRunCounter, 20); }
+    void SetUp() override
+    {
+        m_link.record().m_strServerKind = QStringLiteral("IGS");
+        m_link.record().m_strUserId = QStringLiteral("ann");
+        m_link.record().m_bConnected = true;
+        kel::test::logTraffic(m_link, m_calls);
+        m_profile.values.insert(kRunCounter, 20);
+    }
 
     CKelView& view()
     {
         if (!m_pView) {
-            m_pView = std::make_unique<CKelView>(m_host, &m_host, m_profile);
+            m_pView = std::make_unique<CKelView>(m_link, m_profile);
             m_pView->resize(640, 320);
             m_pView->show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(m_pView.get()));
@@ -98,7 +107,10 @@ protected:
         menu->close();
     }
 
-    FakeCommandHost m_host;
+    // What the terminal sends and which windows it asks for, in order.
+    FakeServerLink m_link;
+    EventLog m_calls;
+    RecordingWindows m_windows{m_calls, m_link.views()};
     FakeProfile m_profile;
     std::unique_ptr<CKelView> m_pView;
 };
@@ -149,13 +161,13 @@ TEST_F(KelViewTest, ClickPreparesTheChatWindowForTheSpeakerWhileConnected)
         press(line);
         release(line);
     }
-    EXPECT_EQ(m_host.calls, QStringList({"chat tell \"fenwick\" shown \"\"", "chat shout \"\" hidden \"\"",
-                                         "chat yell \"20\" shown \"\""}));
-    m_host.calls.clear();
-    m_host.m_record.m_bConnected = false;
+    EXPECT_EQ(m_calls,
+              QStringList({"openChat:tell|fenwick|shown|", "openChat:shout||hidden|", "openChat:yell|20|shown|"}));
+    m_calls.clear();
+    m_link.record().m_bConnected = false;
     press(0);
     release(0);
-    EXPECT_TRUE(m_host.calls.isEmpty());
+    EXPECT_TRUE(m_calls.isEmpty());
 }
 
 TEST_F(KelViewTest, ContextCommandsActOnTheSpeakerOfTheRightClickedLine)
@@ -167,9 +179,8 @@ TEST_F(KelViewTest, ContextCommandsActOnTheSpeakerOfTheRightClickedLine)
     // Over the text as well as in the strip.
     choose(contextMenuOn(view().viewport(), 2), QStringLiteral("&Result"));
     choose(contextMenuOn(view().viewport(), 2), QStringLiteral("Store&d"));
-    EXPECT_EQ(m_host.calls, QStringList({"chat tell \"fenwick\" shown \"Hi, fenwick?\" selected",
-                                         "match \"fenwick B 19 90 0 25\" 1", "send \"stats oyamada\" silent",
-                                         "send \"result -hakusan\" silent", "send \"stored -hakusan\" silent"}));
+    EXPECT_EQ(m_calls, QStringList({"openChat:tell|fenwick|shown|Hi, fenwick?|selected", "match:1:fenwick B 19 90 0 25",
+                                    "send:stats oyamada", "send:result -hakusan", "send:stored -hakusan"}));
 }
 
 TEST_F(KelViewTest, ContextCommandsAreDisabledOffLineAndOnOtherLines)
@@ -185,7 +196,7 @@ TEST_F(KelViewTest, ContextCommandsAreDisabledOffLineAndOnOtherLines)
     EXPECT_EQ(enabledActions(contextMenuOn(strip(), 0)), 5);
     EXPECT_EQ(enabledActions(contextMenuOn(strip(), 3)), 0);
     EXPECT_EQ(enabledActions(contextMenuOn(strip(), 5)), 0);
-    m_host.m_record.m_bConnected = false;
+    m_link.record().m_bConnected = false;
     EXPECT_EQ(enabledActions(contextMenuOn(strip(), 0)), 0);
 }
 
@@ -222,7 +233,7 @@ TEST_F(KelViewTest, WelcomeTextOnTheFirstTwentyStarts)
     QCoreApplication::processEvents();
     EXPECT_EQ(m_profile.writes, writes);
 
-    CKelView twentyFirst(m_host, &m_host, m_profile);
+    CKelView twentyFirst(m_link, m_profile);
     EXPECT_TRUE(twentyFirst.toPlainText().isEmpty());
     twentyFirst.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&twentyFirst));
@@ -236,7 +247,7 @@ TEST_F(KelViewTest, AStartIsCountedEvenWhenTheTerminalIsNeverPainted)
 {
     m_profile.values.insert(kRunCounter, 3);
     {
-        const CKelView hidden(m_host, &m_host, m_profile);
+        const CKelView hidden(m_link, m_profile);
         EXPECT_FALSE(hidden.toPlainText().isEmpty());
     }
     EXPECT_EQ(m_profile.values.value(kRunCounter).toInt(), 4);
@@ -251,7 +262,7 @@ TEST_F(KelViewTest, FontComesFromTheProfileWithSafeDefaults)
 
     m_profile.values.insert(QStringLiteral("Kelvara Defaults/Terminal Font Name"), QString());
     m_profile.values.insert(QStringLiteral("Kelvara Defaults/Terminal Font Size"), 5000);
-    CKelView defaults(m_host, &m_host, m_profile);
+    CKelView defaults(m_link, m_profile);
     EXPECT_EQ(defaults.font().family(), QStringLiteral("Courier New"));
     EXPECT_EQ(defaults.font().pointSize(), 10);
     EXPECT_TRUE(defaults.font().fixedPitch());

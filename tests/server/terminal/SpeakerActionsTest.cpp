@@ -36,7 +36,7 @@ TEST(SpeakerActions, MatchTermsComeFromTheDefaultsAndTheStonesDecideTheKind)
     kel::ConnectionRecord record;
     kel::MatchRequest request = kel::matchRequestFor(QStringLiteral("fenwick"), record);
     EXPECT_EQ(request.terms, QStringLiteral("fenwick B 19 90 0 25"));
-    EXPECT_EQ(request.kind, kel::matchkind::OwnMatch);
+    EXPECT_EQ(request.kind, kel::MatchRequestKind::OwnMatch);
 
     record.m_strDefColor = QStringLiteral("W");
     record.m_nDefSize = 13;
@@ -45,7 +45,7 @@ TEST(SpeakerActions, MatchTermsComeFromTheDefaultsAndTheStonesDecideTheKind)
     record.m_nDefByoStones = 10;
     request = kel::matchRequestFor(QStringLiteral("fenwick"), record);
     EXPECT_EQ(request.terms, QStringLiteral("fenwick W 13 10 5 10"));
-    EXPECT_EQ(request.kind, kel::matchkind::OwnAutomatch);
+    EXPECT_EQ(request.kind, kel::MatchRequestKind::OwnAutomatch);
 }
 
 TEST(SpeakerActions, ResultsAndStoredTakeADashOnIgsOnly)
