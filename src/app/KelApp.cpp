@@ -6,7 +6,7 @@
 #include "board/BoardRegistry.h"
 #include "board/BordView.h"
 #include "board/FullScreenDlg.h" // CBordView keeps it in a QPointer
-#include "commands/CatalogueCommands.h"
+#include "commands/BoundCatalogue.h"
 #include "commands/CommandTable.h"
 #include "common/BoardKind.h"
 #include "server/ChatLineHandler.h"
@@ -114,7 +114,7 @@ void CKelApp::bindAppCommands()
     // The server commands of the menus and toolbars, and the close check:
     // "Disconnect?", then the boards modified since they were saved.
     m_pCatalogue =
-        std::make_unique<kel::CatalogueCommands>(commands, *m_pDoc, m_prompter, m_pFrame.get());
+        std::make_unique<kel::BoundCatalogue>(commands, *m_pDoc, m_prompter, m_pFrame.get());
     m_pCatalogue->setPlayingQuery([this] {
         QString white, black;
         return m_pBoards->FindBoardPlayers(kel::GameNumber::OwnGame, white, black);

@@ -19,7 +19,7 @@ class QPrinter;
 
 namespace kel {
 class BoardRegistry;
-class CatalogueCommands;
+class BoundCatalogue;
 class ChatLineHandler;
 class ChatWindows;
 class InfoLineInterpreter;
@@ -88,7 +88,7 @@ private:
     std::unique_ptr<kel::LineConsumerSet> m_pLineConsumers;
     std::unique_ptr<CMainFrame> m_pFrame;
     std::unique_ptr<kel::ChatWindows> m_pChatWindows;
-    std::unique_ptr<kel::CatalogueCommands> m_pCatalogue;
+    std::unique_ptr<kel::BoundCatalogue> m_pCatalogue;
     std::unique_ptr<kel::LoginDialogRequester> m_pLoginRequester;
     std::unique_ptr<QPrinter> m_pPrinter;
 

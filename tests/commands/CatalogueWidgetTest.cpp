@@ -3,7 +3,7 @@
 #include "app/MainMenu.h"
 #include "commands/AutoUpdateDlg.h"
 #include "commands/CatalogueBinding.h"
-#include "commands/CatalogueCommands.h"
+#include "commands/BoundCatalogue.h"
 #include "commands/CommandDlg.h"
 #include "commands/CommandTable.h"
 #include "commands/DefaultsDlg.h"
@@ -233,10 +233,10 @@ struct ProgramCatalogue
     test::RecordingWindows windows{log, doc.views()};
     QWidget window;
     CommandTable table{window};
-    CatalogueCommands commands{table, doc, prompter, &window};
+    BoundCatalogue commands{table, doc, prompter, &window};
 };
 
-TEST(CatalogueCommands, BindsEveryCatalogueCommandOverTheDocument)
+TEST(BoundCatalogue, BindsEveryCatalogueCommandOverTheDocument)
 {
     ProgramCatalogue program;
     for (const Command command : CommandCatalogue::commands())

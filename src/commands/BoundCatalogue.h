@@ -13,13 +13,13 @@ class CommandTable;
 class Prompter;
 class ServerLink;
 
-// The command catalogue as the program runs it: over the server link and its
-// views, with its dialogs over the main window, bound to the main window's
-// command table when made.
-class CatalogueCommands
+// The command catalogue as the program runs it, bound to the main window's
+// command table when made: over the server link and its views, with its
+// dialogs over the main window.
+class BoundCatalogue
 {
 public:
-    CatalogueCommands(CommandTable& table, ServerLink& link, Prompter& prompter,
+    BoundCatalogue(CommandTable& table, ServerLink& link, Prompter& prompter,
                       QWidget* mainWindow);
 
     CommandCatalogue& catalogue() { return m_catalogue; }

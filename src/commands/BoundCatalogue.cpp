@@ -1,10 +1,10 @@
-#include "commands/CatalogueCommands.h"
+#include "commands/BoundCatalogue.h"
 
 #include "commands/CatalogueBinding.h"
 
 namespace kel {
 
-CatalogueCommands::CatalogueCommands(CommandTable& table, ServerLink& link, Prompter& prompter,
+BoundCatalogue::BoundCatalogue(CommandTable& table, ServerLink& link, Prompter& prompter,
                                      QWidget* mainWindow)
     : m_dialogs(mainWindow), m_catalogue(link, prompter, m_dialogs)
 {
