@@ -10,7 +10,8 @@ const QString kReleasedTab = QStringLiteral("#    0");
 
 bool isLookedAtNumber(int game)
 {
-    return game == 1000 || game == 999 || game == 998;
+    return game == GameNumber::LookedAt || game == GameNumber::LookedAtOneComment ||
+           game == GameNumber::LookedAtTwoComments;
 }
 
 } // namespace
@@ -181,7 +182,8 @@ void BoardRegistry::ToBoardChat(int game, QStringView text)
     } else if (game == GameNumber::LookedAt) {
         for (const auto& candidate : m_boards) {
             if (candidate->m_nKind == BoardKind::LookedAt &&
-                (candidate->m_nGameNumber == 1000 || candidate->m_nGameNumber == 999)) {
+                (candidate->m_nGameNumber == GameNumber::LookedAt ||
+                 candidate->m_nGameNumber == GameNumber::LookedAtOneComment)) {
                 board = candidate.get();
                 --board->m_nGameNumber;
                 break;

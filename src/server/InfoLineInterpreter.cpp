@@ -1,5 +1,6 @@
 #include "server/InfoLineInterpreter.h"
 
+#include "common/BoardKind.h"
 #include "common/ConnectionRecord.h"
 #include "common/Prompter.h"
 #include "common/SoundPlayer.h"
@@ -20,8 +21,6 @@ namespace kel {
 using namespace infotext;
 
 namespace {
-
-constexpr int OwnBoard = -10; // the board on which the user plays
 
 QString tr(const char* text)
 {
@@ -118,19 +117,19 @@ void InfoLineInterpreter::interpret(QStringView text, Server server)
     if (text.contains(u"has adjourned"))
         return gameAdjourned(text);
     if (text.contains(u"has typed done")) {
-        views.ToBoardChat(OwnBoard, withLineEnd(u" ", text));
+        views.ToBoardChat(GameNumber::OwnGame, withLineEnd(u" ", text));
         return show(text);
     }
     if (containsAny(text, {u"has run out of time", u"has been adjourned", u"has resigned"}))
         return playerEvent(text, server);
     if (text.contains(u"Removing @")) // the board takes the point of the removed stones
-        return views.ToBoardGame(OwnBoard, withLineEnd(u"", text) + QLatin1String(": "));
+        return views.ToBoardGame(GameNumber::OwnGame, withLineEnd(u"", text) + QLatin1String(": "));
     if (text.contains(u"Board is restored to what it was")) {
         show(text);
-        return views.ToBoardGame(OwnBoard, withLineEnd(u"", text) + QLatin1String(": "));
+        return views.ToBoardGame(GameNumber::OwnGame, withLineEnd(u"", text) + QLatin1String(": "));
     }
     if (text.contains(u"Removed game file") && text.contains(u"from database")) {
-        views.CloseBoardGame(OwnBoard, false);
+        views.CloseBoardGame(GameNumber::OwnGame, false);
         return show(text);
     }
     if (text.startsWith(u"Player: "))
@@ -346,8 +345,8 @@ void InfoLineInterpreter::playerEvent(QStringView text, Server server)
             m_services.targets.recordMatchResult(opponent, own ? InfoLineTargets::LostOnTime
                                                                : InfoLineTargets::WonOnTime);
     }
-    m_services.views.ToBoardChat(OwnBoard, withLineEnd(u" ", text));
-    m_services.views.CloseBoardGame(OwnBoard, false);
+    m_services.views.ToBoardChat(GameNumber::OwnGame, withLineEnd(u" ", text));
+    m_services.views.CloseBoardGame(GameNumber::OwnGame, false);
     show(u":", text);
 }
 

@@ -11,8 +11,9 @@ namespace kel {
 // you keep. Texts that the terminal or a chat area shows carry their own
 // "\r\n"; list rows do not.
 //
-// Game numbers are the server's, or -10 for the board on which the user plays
-// and 1000 for the board that shows a looked-at position.
+// Game numbers are the server's, or GameNumber::OwnGame for the board on which
+// the user plays and GameNumber::LookedAt for the board that shows a
+// looked-at position.
 class ViewFanOut
 {
 public:

@@ -276,7 +276,7 @@ TEST(FileBoardClick, ConsentTurnsItIntoAScratchBoardWithoutAStone)
 TEST(LocalGameClick, GoesToLocalPlayOnlyAtTheLatestPosition)
 {
     ClickedBoard board;
-    board.playGame(BoardKind::Local, 1001);
+    board.playGame(BoardKind::Local, GameNumber::FirstLocal);
     EXPECT_EQ(board.click("K10").localMove, at("K10"));
     board.model.stepBack();
     EXPECT_FALSE(board.click("K10").localMove);

@@ -94,7 +94,7 @@ TEST(BoardRegistry, BoardDisplayGoesToTheGameOrBecomesALookedAtPosition)
     EXPECT_EQ(looked.m_strTitle, QStringLiteral("ann vs ben"));
     EXPECT_EQ(boards.registry.currentIndex(), 1);
     boards.registry.ToBoardChat(GameNumber::LookedAt, u"a comment");
-    EXPECT_EQ(looked.m_nGameNumber, 999);
+    EXPECT_EQ(looked.m_nGameNumber, GameNumber::LookedAtOneComment);
 
     boards.registry.toBoardStatusRow(u"nobody", u"else", u" 0: 22");
     EXPECT_EQ(boards.document.terminal, QStringList{QStringLiteral("22  0: 22\r\n")});

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"nextOnAFreeBoard", C::Next,
                  [] {
                      return with(observed(), [](auto& s) {
-                         s.gameNumber = -1;
+                         s.gameNumber = GameNumber::Free;
                          s.shownMove = 2;
                      });
                  },
@@ -121,15 +121,15 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"recycleAFinishedGame", C::Recycle,
                  [] {
                      return with(observed(), [](auto& s) {
-                         s.gameNumber = 0;
-                         s.kind = 0;
+                         s.gameNumber = GameNumber::NoGame;
+                         s.kind = BoardKind::Released;
                      });
                  },
                  true},
         RuleCase{"recycleALookedAtPosition", C::Recycle,
                  [] {
                      return with(observed(), [](auto& s) {
-                         s.gameNumber = 1000;
+                         s.gameNumber = GameNumber::LookedAt;
                          s.kind = BoardKind::LookedAt;
                      });
                  },
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"clearKibitzes", C::ClearKibitz, observed, true},
         RuleCase{"newBoardOverAFreeOne", C::NewBoard, freeBoard, false},
         RuleCase{"newBoardOverAFinishedGame", C::NewBoard,
-                 [] { return with(observed(), [](auto& s) { s.gameNumber = 0; }); }, true},
+                 [] { return with(observed(), [](auto& s) { s.gameNumber = GameNumber::NoGame; }); }, true},
         RuleCase{"printPreviewAnywhere", C::PrintPreview, freeBoard, true},
         RuleCase{"scoreAnywhere", C::Score, freeBoard, true}, RuleCase{"printAnywhere", C::Print, freeBoard, true},
         // appearance
@@ -180,8 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { return with(observed(), [](auto& s) { s.stonesAvailable = false; }); }, false},
         // server commands from a board
         RuleCase{"unobserveObserved", C::Unobserve, observed, true},
-        RuleCase{"unobserveFinished", C::Unobserve, [] { return with(observed(), [](auto& s) { s.gameNumber = 0; }); },
-                 false},
+        RuleCase{"unobserveFinished", C::Unobserve,
+                 [] { return with(observed(), [](auto& s) { s.gameNumber = GameNumber::NoGame; }); }, false},
         RuleCase{"observersOwnGame", C::Observers, [] { return ownGame(1); }, true},
         RuleCase{"kibitzObserved", C::Kibitz, observed, true},
         RuleCase{"kibitzOwnGame", C::Kibitz, [] { return ownGame(0); }, false},

@@ -142,8 +142,10 @@ TEST(OwnGameCommands, ScoreIsNotImplemented)
 
 TEST(OwnGameCommands, OnlyTheUsersOwnServerGame)
 {
-    const std::pair<int, int> boards[] = {
-        {BoardKind::Observed, 12}, {BoardKind::OwnGame, 0}, {BoardKind::Scratch, 0}, {BoardKind::Local, 1001}};
+    const std::pair<int, int> boards[] = {{BoardKind::Observed, 12},
+                                          {BoardKind::OwnGame, 0},
+                                          {BoardKind::Scratch, 0},
+                                          {BoardKind::Local, GameNumber::FirstLocal}};
     for (const auto& [kind, game] : boards) {
         Commands t;
         t.board.m_nKind = kind;
