@@ -2,6 +2,7 @@
 
 #include "board/BoardHost.h"
 #include "board/BoardModel.h"
+#include "board/PointMark.h"
 #include "common/BoardKind.h"
 #include "common/Prompter.h"
 
@@ -17,7 +18,7 @@ void resetPointMarks(MoveRecord& record)
 {
     for (int x = 0; x < kMaxBoardSize; ++x)
         for (int y = 0; y < kMaxBoardSize; ++y)
-            record.setGridAt(x, y, 2);
+            record.setGridAt(x, y, PointMark::Empty);
 }
 
 // Makes the shown position the end of the record, without the marks of the

@@ -1,6 +1,7 @@
 #include "board/BoardModel.h"
 
 #include "board/BoardHost.h"
+#include "board/PointMark.h"
 #include "board/ResultDetection.h"
 
 namespace kel {
@@ -433,9 +434,10 @@ void BoardModel::applyBoardDisplayRow(const QString& line)
             }
         }
     }
-    for (qsizetype k = 0; k < digits.size(); ++k)
-        m_record.setGridAt(row, static_cast<int>(k),
-                           digits.at(k).digitValue() < 0 ? 2 : digits.at(k).digitValue());
+    for (qsizetype k = 0; k < digits.size(); ++k) {
+        const int mark = digits.at(k).digitValue();
+        m_record.setGridAt(row, static_cast<int>(k), mark < 0 ? PointMark::Empty : mark);
+    }
     if (row <= 1)
         emit layoutChanged();
     if (row <= 1 || row == m_record.boardSize() - 1)
@@ -455,8 +457,8 @@ bool BoardModel::canStepForward() const
 bool BoardModel::cornersMarked() const
 {
     const int far = m_record.boardSize() - 1;
-    return m_record.gridAt(0, 0) != 2 && m_record.gridAt(0, far) != 2 &&
-           m_record.gridAt(far, 0) != 2 && m_record.gridAt(far, far) != 2;
+    const auto marked = [this](int x, int y) { return m_record.gridAt(x, y) != PointMark::Empty; };
+    return marked(0, 0) && marked(0, far) && marked(far, 0) && marked(far, far);
 }
 
 void BoardModel::repaintEntries(std::initializer_list<int> entries)

@@ -4,6 +4,7 @@
 #include "board/BoardLayout.h"
 #include "board/BoardModel.h"
 #include "board/FullScreenLayout.h"
+#include "board/PointMark.h"
 #include "common/BoardKind.h"
 
 #include <QPainter>
@@ -188,17 +189,17 @@ void paintBoard(QPainter& painter, const BoardModel& board, const BoardGeometry&
             if (!exposes({x, y}))
                 continue;
             switch (record.gridAt(x, y)) {
-            case 0:
+            case PointMark::BlackStone:
                 if (board.m_nKind == BoardKind::LookedAt)
                     layers.stone({x, y}, BoardBitmaps::Image::BlackStone, Qt::black);
                 break;
-            case 1:
+            case PointMark::WhiteStone:
                 if (board.m_nKind == BoardKind::LookedAt)
                     layers.stone({x, y}, BoardBitmaps::Image::WhiteStone, Qt::white);
                 break;
-            case 3: layers.overlay({x, y}, BoardBitmaps::Image::MarkYellow); break;
-            case 4: layers.overlay({x, y}, BoardBitmaps::Image::MarkBlue); break;
-            case 5: layers.overlay({x, y}, BoardBitmaps::Image::MarkRed); break;
+            case PointMark::Neutral: layers.overlay({x, y}, BoardBitmaps::Image::MarkYellow); break;
+            case PointMark::WhiteArea: layers.overlay({x, y}, BoardBitmaps::Image::MarkBlue); break;
+            case PointMark::BlackArea: layers.overlay({x, y}, BoardBitmaps::Image::MarkRed); break;
             default: break;
             }
         }

@@ -1,6 +1,7 @@
 // What a click on a board does, by the board's kind.
 #include "board/BoardClick.h"
 #include "board/BoardModel.h"
+#include "board/PointMark.h"
 #include "common/BoardKind.h"
 
 #include "FakeBoardHost.h"
@@ -199,7 +200,7 @@ TEST(ReleasedGameClick, YesCutsTheRecordAtTheShownMoveAndPlaysThere)
     board.model.m_strTitle = QStringLiteral("alice vs bob");
     board.model.m_strFileName = QStringLiteral("game.sgf");
     board.model.m_strCaption = QStringLiteral("Kelvara [old]");
-    board.model.record().setGridAt(3, 3, 4);
+    board.model.record().setGridAt(3, 3, PointMark::WhiteArea);
     ASSERT_EQ(board.model.record().shownBlackPrisoners(), 1); // D6 took D5
     board.model.stepBack();                                   // before D6: nothing taken yet
     board.model.setAutoForward(true);
@@ -217,7 +218,7 @@ TEST(ReleasedGameClick, YesCutsTheRecordAtTheShownMoveAndPlaysThere)
     EXPECT_EQ(board.colourAt("D5"), kWhite);
     EXPECT_EQ(board.colourAt("K10"), kBlack);
     EXPECT_EQ(board.model.record().blackPrisoners(), 0);
-    EXPECT_EQ(board.model.record().gridAt(3, 3), 2);
+    EXPECT_EQ(board.model.record().gridAt(3, 3), PointMark::Empty);
 }
 
 TEST(ScratchClick, AnEarlierPositionIsEditedOnlyAfterConsent)

@@ -3,6 +3,7 @@
 #include "board/ArgumentDialog.h"
 #include "board/BoardLayout.h"
 #include "board/BoardPainter.h"
+#include "board/PointMark.h"
 #include "common/BoardKind.h"
 
 #include "BoardWindowFixture.h"
@@ -297,11 +298,11 @@ TEST(BoardWindow, PointMarksAndLookedAtStones)
     BoardWindow t;
     t.model.m_nKind = BoardKind::LookedAt;
     t.model.m_nGameNumber = GameNumber::LookedAt;
-    t.model.record().setGridAt(5, 3, 0);
-    t.model.record().setGridAt(15, 3, 1);
-    t.model.record().setGridAt(9, 9, 3);
-    t.model.record().setGridAt(3, 15, 4);
-    t.model.record().setGridAt(15, 15, 5);
+    t.model.record().setGridAt(5, 3, PointMark::BlackStone);
+    t.model.record().setGridAt(15, 3, PointMark::WhiteStone);
+    t.model.record().setGridAt(9, 9, PointMark::Neutral);
+    t.model.record().setGridAt(3, 15, PointMark::WhiteArea);
+    t.model.record().setGridAt(15, 15, PointMark::BlackArea);
     const QImage image = t.picture();
     const auto centre = [&](int x, int y) { return BoardGeometry(t.window.boardRect(), 19).cellRect({x, y}).center(); };
     EXPECT_TRUE(isDark(image.pixelColor(centre(5, 3))));
@@ -313,7 +314,7 @@ TEST(BoardWindow, PointMarksAndLookedAtStones)
     EXPECT_TRUE(blue.blue() > 180 && blue.red() < 100) << blue.name().toStdString();
     EXPECT_TRUE(isRed(red)) << red.name().toStdString();
 
-    // Marks 0 and 1 are stones only on a looked-at position.
+    // The stone marks are stones only on a looked-at position.
     t.model.m_nKind = BoardKind::Observed;
     EXPECT_FALSE(isDark(t.picture().pixelColor(centre(5, 3))));
 }

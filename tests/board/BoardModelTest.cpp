@@ -1,4 +1,5 @@
 #include "board/BoardModel.h"
+#include "board/PointMark.h"
 #include "board/ResultDetection.h"
 
 #include "FakeBoardHost.h"
@@ -345,8 +346,8 @@ TEST(BoardModel, BoardDisplayRowsSetTheSizeAndMarks)
     QSignalSpy layout(&board.model, &BoardModel::layoutChanged);
     board.model.applyBoardDisplayRow(QStringLiteral(" 0: 201222222"));
     EXPECT_EQ(board.model.record().boardSize(), 9);
-    EXPECT_EQ(board.model.record().gridAt(0, 1), 0);
-    EXPECT_EQ(board.model.record().gridAt(0, 2), 1);
+    EXPECT_EQ(board.model.record().gridAt(0, 1), PointMark::BlackStone);
+    EXPECT_EQ(board.model.record().gridAt(0, 2), PointMark::WhiteStone);
     EXPECT_EQ(layout.size(), 1);
     // Rows and sizes beyond the grid are refused, never written.
     board.model.applyBoardDisplayRow(QStringLiteral(" 1: 2222222222222222222222222"));

@@ -1,5 +1,6 @@
 #include "board/BoardModel.h"
 #include "board/BoardRegistry.h"
+#include "board/PointMark.h"
 
 #include "FakeBoardHost.h"
 
@@ -84,7 +85,7 @@ TEST(BoardRegistry, BoardDisplayGoesToTheGameOrBecomesALookedAtPosition)
     EXPECT_EQ(game.m_strWhiteRank, QStringLiteral("4d*"));
     EXPECT_DOUBLE_EQ(game.record().komi(), 6.5);
     boards.registry.toBoardStatusRow(u"sorano", u"mabuchi", u" 3: 2221221120021011102");
-    EXPECT_EQ(game.record().gridAt(3, 7), 1);
+    EXPECT_EQ(game.record().gridAt(3, 7), PointMark::WhiteStone);
 
     boards.registry.toBoardStatusPlayers(u"ann", u"ben", u"1k", u"2k", u"ben 2k 0 0 0 F 0.5 0");
     ASSERT_EQ(boards.registry.count(), 2);
