@@ -95,9 +95,10 @@ private:
     // The first board without a game of its own (game number below 0).
     BoardModel* firstFreeBoard() const;
     BoardModel* boardForRelease(int game) const;
+    // The slave board of this master, if it has one.
+    BoardModel* slaveOf(const BoardModel& master) const;
     void releaseBoard(BoardModel& board, bool clear);
     void followOnSlave(BoardModel& master, const GameLine& line);
-    void clearBoard(BoardModel& board);
     void select(BoardModel& board);
 
     BoardDocument& m_document;

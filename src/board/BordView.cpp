@@ -340,7 +340,7 @@ void CBordView::runCommand(BoardMenuCommand command)
     case C::Recycle: registry.recycle(index); break;
     case C::SlaveBoard: registry.makeSlave(index); break;
     // Only a synchronised slave offers this: it ends the following.
-    case C::Synchronized: board.m_bSynchronized = !board.m_bSynchronized; break;
+    case C::Synchronized: board.setSynchronized(!board.isSynchronized()); break;
     case C::RemoveSlave: registry.removeSlave(index); break;
     case C::FullScreen: openFullScreen(); break;
     case C::NewBoard: registry.freeBoard(); break;
