@@ -120,9 +120,20 @@ void CBoardDlg::connectBoard()
     connect(board, &BoardModel::handicapChanged, this, [this](int handicap) {
         emit matchInfoChanged(MatchInfoField::Handicap, QString::number(handicap));
     });
-    connect(board, &BoardModel::komiChanged, this, [this] { refreshFrame(false); });
     connect(board, &BoardModel::lastMoveChanged, this,
             [this](int move) { setStatusPane(2, QString::asprintf("%3d", move), false); });
+    // What the main window shows of the board (move numbers, result or pass,
+    // caption, komi) follows the changes of the position, the kibitz lines
+    // that may carry the result, the caption and the komi.
+    const auto refreshFrameOn = [this, board](auto changed) {
+        connect(board, changed, this, [this] { refreshFrame(false); });
+    };
+    refreshFrameOn(&BoardModel::pointsChanged);
+    refreshFrameOn(&BoardModel::boardChanged);
+    refreshFrameOn(&BoardModel::prisonersChanged);
+    refreshFrameOn(&BoardModel::kibitzAppended);
+    refreshFrameOn(&BoardModel::captionChanged);
+    refreshFrameOn(&BoardModel::komiChanged);
     connect(board, &BoardModel::soundRequested, this,
             [this](Sound sound) { m_services.sound.play(sound); });
     connect(board, &BoardModel::messageRequested, this,
@@ -258,7 +269,6 @@ void CBoardDlg::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     paintBoard(painter, m_board, boardGeometry(), m_style, m_services.bitmaps, event->rect());
-    refreshFrame(false);
 }
 
 void CBoardDlg::setStatusPane(int pane, const QString& text, bool force)

@@ -230,7 +230,7 @@ TEST(BoardWindow, StatusPanesFollowTheShownPosition)
     t.picture();
     EXPECT_EQ(lastPaneText(panes, 4), QStringLiteral("B PASS"));
 
-    t.model.m_strResult = QStringLiteral("W+Resign");
+    t.model.appendKibitz(QStringLiteral(" bob has resigned the game.")); // W+Resign
     t.picture();
     EXPECT_EQ(lastPaneText(panes, 4), QStringLiteral("W+Resign"));
     t.model.stepBack();
@@ -245,6 +245,25 @@ TEST(BoardWindow, StatusPanesFollowTheShownPosition)
     EXPECT_EQ(lastPaneText(panes, 5), QStringLiteral("J10"));
     QTest::mouseMove(&t.window, QPoint(2, 2));
     EXPECT_EQ(lastPaneText(panes, 5), QString());
+}
+
+TEST(BoardWindow, TheMainWindowHearsOfChangesWhenTheyHappenNotWhenPainted)
+{
+    BoardWindow t;
+    observe(t);
+    QSignalSpy panes(&t.window, &CBoardDlg::statusPaneChanged);
+    QSignalSpy caption(&t.window, &CBoardDlg::captionChanged);
+    QSignalSpy info(&t.window, &CBoardDlg::matchInfoChanged);
+    t.picture();
+    EXPECT_TRUE(panes.isEmpty());
+    EXPECT_TRUE(caption.isEmpty());
+    EXPECT_TRUE(info.isEmpty());
+
+    t.model.stepBack();
+    EXPECT_EQ(lastPaneText(panes, 3), QStringLiteral("  2"));
+    t.model.setCaption(QStringLiteral("Kelvara Go Client [lesson]"));
+    ASSERT_EQ(caption.size(), 1);
+    EXPECT_EQ(caption[0][0].toString(), QStringLiteral("Kelvara Go Client [lesson]"));
 }
 
 TEST(BoardWindow, ClocksShowTheHeaderTimes)
