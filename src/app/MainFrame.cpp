@@ -149,7 +149,7 @@ void CMainFrame::showBoards(const kel::BoardViewServices& services)
         [&registry](QAction& action) {
             const int index = registry.currentIndex();
             action.setEnabled(index >= 0 && index < registry.count() &&
-                              registry.board(index).m_nGameNumber >= 0);
+                              registry.board(index).gameNumber() >= 0);
         });
     // The view brought its first board to the front before the frame
     // listened; that board tells its state again.

@@ -18,7 +18,7 @@ public:
         if (index < 0 || index >= m_boards.count())
             return {};
         const BoardModel& board = m_boards.board(index);
-        return {board.m_nKind, board.m_nGameNumber};
+        return {board.kind(), board.gameNumber()};
     }
 
 private:

@@ -69,7 +69,7 @@ public:
     // --- what the board carries
     // The board takes this game number and kind (a server game taking a free
     // board is Released until its header tells whose game it is).
-    void takeGame(int gameNumber, int kind);
+    void takeGame(int gameNumber, int kind = BoardKind::Released);
     // The game ends: the board is Released with no game, its position stays
     // on screen; clocks, auto forward, the sent move and the slave stop.
     void release();
@@ -232,7 +232,6 @@ private:
 
     void setTabText(const QString& text);
 
-public:
     // --- the game record, with the values of a new or cleared board
     int m_nGameNumber = GameNumber::Free;
     int m_nKind = BoardKind::Released;
@@ -253,7 +252,6 @@ public:
     int m_nSlaveIndex = -1;
     bool m_bSynchronized = false;
 
-private:
     QTimer m_autoForward;
     QTimer m_whiteClock;
     QTimer m_blackClock;

@@ -94,7 +94,7 @@ void BoardRegistry::ToBoardGame(int game, QStringView text)
         board = firstFreeBoard();
         if (board == nullptr)
             board = &addBoard();
-        board->takeGame(game, BoardKind::Released);
+        board->takeGame(game);
         select(*board);
     }
     const GameLine line = parseGameLine(text.toString());

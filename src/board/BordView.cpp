@@ -228,7 +228,7 @@ void CBordView::addBoardWindow(int index)
         emit localMoveRequested(m_pTabs->indexOf(page), point);
     });
     connect(window, &CBoardDlg::releaseRequested, this,
-            [this, &board] { m_services.registry.CloseBoardGame(board.m_nGameNumber, false); });
+            [this, &board] { m_services.registry.CloseBoardGame(board.gameNumber(), false); });
     // A new board comes to the front.
     m_pTabs->setCurrentIndex(index);
 }

@@ -7,6 +7,7 @@
 #include "common/BoardKind.h"
 
 #include "BoardWindowFixture.h"
+#include "OwnGameStart.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -61,7 +62,7 @@ bool isRed(const QColor& c)
 void observe(BoardWindow& t)
 {
     t.host.user = QStringLiteral("carol");
-    t.model.m_nGameNumber = 7;
+    t.model.takeGame(7);
     t.lines({"I: alice (0 600 -1) vs bob (0 600 -1)", "0(B): Q16", "I: alice (0 590 -1) vs bob (0 598 -1)", "1(W): D4",
              "I: alice (0 580 -1) vs bob (0 590 -1)", "2(B): Q4"});
 }
@@ -69,9 +70,9 @@ void observe(BoardWindow& t)
 // The user alice plays White against bob in game 7.
 void playOwnGame(BoardWindow& t)
 {
-    t.model.m_nGameNumber = 7;
+    t.model.takeGame(7);
     t.lines({"I: alice (0 600 -1) vs bob (0 600 -1)"});
-    ASSERT_EQ(t.model.m_nKind, BoardKind::OwnGame);
+    ASSERT_EQ(t.model.kind(), BoardKind::OwnGame);
 }
 
 } // namespace
@@ -105,8 +106,9 @@ TEST(BoardWindow, AClickInAnOwnGameOnIgsSendsPointGameAndTime)
     BoardWindow t;
     playOwnGame(t);
     t.host.sent.clear();
-    t.model.m_nBlackTime = 560; // Black to move, 40 seconds used since the header
-    t.click("J16");             // column 8
+    for (int s = 0; s < 40; ++s) // Black to move, 40 seconds used since the header
+        t.model.tickClock(kBlack);
+    t.click("J16"); // column 8
     ASSERT_EQ(t.host.sent.size(), 1);
     EXPECT_EQ(t.host.sent[0].first, QStringLiteral("J16 7 39"));
 
@@ -124,7 +126,7 @@ TEST(BoardWindow, TheSentMoveShowsAsAGreyStoneUntilTheServerAnswers)
     EXPECT_TRUE(isGrey(t.picture().pixelColor(centre))) << t.picture().pixelColor(centre).name().toStdString();
 
     t.lines({"0(B): Q16"});
-    EXPECT_EQ(t.model.m_nPendingX, -1);
+    EXPECT_FALSE(t.model.hasPendingMove());
     const QImage after = t.picture();
     // Black's stone with the last-move marker in its middle.
     EXPECT_TRUE(isRed(after.pixelColor(centre))) << after.pixelColor(centre).name().toStdString();
@@ -148,7 +150,7 @@ TEST(BoardWindow, AClickOnAFreeBoardMakesAScratchBoard)
 {
     BoardWindow t;
     t.click("D4");
-    EXPECT_EQ(t.model.m_nKind, BoardKind::Scratch);
+    EXPECT_EQ(t.model.kind(), BoardKind::Scratch);
     EXPECT_EQ(field(t.window, "title")->text(), QStringLiteral("Scratch Board"));
     EXPECT_TRUE(isDark(t.picture().pixelColor(t.cell("D4").center() + QPoint(t.cell("D4").width() / 3, 0))));
     EXPECT_TRUE(t.prompter.asked.isEmpty());
@@ -158,8 +160,7 @@ TEST(BoardWindow, AClickOnAReleasedGameAsksAndNoChangesNothing)
 {
     BoardWindow t;
     observe(t);
-    t.model.m_nGameNumber = GameNumber::NoGame;
-    t.model.m_nKind = BoardKind::Released;
+    t.model.takeGame(GameNumber::NoGame, BoardKind::Released);
     const QImage before = t.picture();
     t.prompter.answer = false;
     t.click("K10");
@@ -192,7 +193,7 @@ TEST(BoardWindow, ClicksOutsideTheBoardDoNothing)
     BoardWindow t;
     QTest::mouseClick(&t.window, Qt::LeftButton, Qt::NoModifier, t.window.boardRect().bottomRight() + QPoint(1, 1));
     QTest::mouseClick(&t.window, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-    EXPECT_EQ(t.model.m_nKind, BoardKind::Released);
+    EXPECT_EQ(t.model.kind(), BoardKind::Released);
     EXPECT_EQ(t.model.record().moveCount(), 0);
 
     // A window too small for a board has no board to click.
@@ -274,7 +275,7 @@ TEST(BoardWindow, ClocksShowTheHeaderTimes)
     EXPECT_EQ(field(t.window, "title")->toolTip(), QStringLiteral("Match title (White vs Black)"));
 
     t.host.user = QStringLiteral("carol");
-    t.model.m_nGameNumber = 7;
+    t.model.takeGame(7);
     t.lines({"I: alice (0 600 -1) vs bob (2 65 3)"});
     EXPECT_EQ(field(t.window, "whiteClock")->text(), QStringLiteral("10:00"));
     EXPECT_EQ(field(t.window, "blackClock")->text(), QStringLiteral(" 1:05 (3)"));
@@ -306,7 +307,7 @@ TEST(BoardWindow, ServerMessagesAndSoundsOfTheBoardReachTheUser)
 {
     BoardWindow t;
     t.host.user = QStringLiteral("carol");
-    t.model.m_nGameNumber = 7;
+    t.model.takeGame(7);
     t.lines({"I: alice (0 600 -1) vs bob (0 600 -1)", "0(B): Handicap 12"});
     EXPECT_EQ(t.prompter.informed, QStringList{QStringLiteral("Cannot handle more than 9 handicap stones")});
     EXPECT_TRUE(t.sound.played.contains(Sound::IncomingMove));
@@ -315,8 +316,7 @@ TEST(BoardWindow, ServerMessagesAndSoundsOfTheBoardReachTheUser)
 TEST(BoardWindow, PointMarksAndLookedAtStones)
 {
     BoardWindow t;
-    t.model.m_nKind = BoardKind::LookedAt;
-    t.model.m_nGameNumber = GameNumber::LookedAt;
+    t.model.takeGame(GameNumber::LookedAt, BoardKind::LookedAt);
     t.model.record().setGridAt(5, 3, PointMark::BlackStone);
     t.model.record().setGridAt(15, 3, PointMark::WhiteStone);
     t.model.record().setGridAt(9, 9, PointMark::Neutral);
@@ -334,7 +334,7 @@ TEST(BoardWindow, PointMarksAndLookedAtStones)
     EXPECT_TRUE(isRed(red)) << red.name().toStdString();
 
     // The stone marks are stones only on a looked-at position.
-    t.model.m_nKind = BoardKind::Observed;
+    t.model.takeGame(GameNumber::LookedAt, BoardKind::Observed);
     EXPECT_FALSE(isDark(t.picture().pixelColor(centre(5, 3))));
 }
 
@@ -419,9 +419,13 @@ TEST_P(ContextMenu, EntriesByKind)
     const MenuCase& c = GetParam();
     BoardWindow t;
     t.host.kind = QLatin1String(c.server);
-    t.model.m_nKind = c.kind;
-    t.model.m_nGameMode = c.gameMode;
-    t.model.m_nGameNumber = 7;
+    if (c.kind == BoardKind::OwnGame) {
+        // A game mode comes with the user's game against herself: the document's.
+        t.host.mode = c.gameMode;
+        test::startOwnGame(t.model, t.host, 7, 3);
+    } else {
+        t.model.takeGame(7, c.kind);
+    }
     std::unique_ptr<QMenu> menu(t.window.createContextMenu(true));
     EXPECT_EQ(menuTexts(menu.get()), c.texts);
     // No separator is left doubled or at an end.
@@ -516,7 +520,7 @@ TEST(BoardMenus, EnabledStatesFollowTheBoard)
 
     BoardWindow finished;
     observe(finished);
-    finished.model.m_nGameNumber = 0;
+    finished.model.takeGame(GameNumber::NoGame, BoardKind::Observed);
     std::unique_ptr<QMenu> released(finished.window.createContextMenu(true));
     for (const QAction* action : released->actions()) {
         if (action->text() == QStringLiteral("U&nobserve")) {
@@ -565,8 +569,9 @@ TEST(BoardMenus, CommandsRunOrLeaveThroughTheirSignal)
 TEST(BoardMenus, ServerCommandsOfTheBoardAreSent)
 {
     BoardWindow t;
-    observe(t);
-    t.model.m_strBlack = QStringLiteral("bob*");
+    t.host.user = QStringLiteral("carol");
+    t.model.takeGame(7);
+    t.lines({"I: alice (0 600 -1) vs bob* (0 600 -1)"});
     t.host.sent.clear();
     for (BoardMenuCommand command : {BoardMenuCommand::StatsWhite, BoardMenuCommand::ResultBlack,
                                      BoardMenuCommand::Unobserve, BoardMenuCommand::RefreshBoard})
@@ -579,8 +584,8 @@ TEST(BoardMenus, ServerCommandsOfTheBoardAreSent)
 
     // An own game being taught: the title from its prompt, echoed.
     BoardWindow own;
-    playOwnGame(own);
-    own.model.m_nGameMode = 1;
+    own.host.mode = 1; // teaching: the user's game against herself
+    test::startOwnGame(own.model, own.host, 7, 3);
     own.argument.reply = QStringLiteral("Lesson one");
     own.window.runCommand(BoardMenuCommand::Title);
     ASSERT_EQ(own.argument.asked.size(), 1);
@@ -630,7 +635,7 @@ TEST(BoardPrint, StonesFillTheirCellsWithTheirMoveNumbers)
 {
     BoardWindow t;
     t.host.user = QStringLiteral("carol");
-    t.model.m_nGameNumber = 7;
+    t.model.takeGame(7);
     t.lines({"I: alice (0 600 -1) vs bob (0 600 -1)", "0(B): Handicap 2", "1(W): Q3"});
 
     QImage page(750, 1000, QImage::Format_RGB32);

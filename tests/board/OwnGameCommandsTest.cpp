@@ -5,6 +5,7 @@
 #include "common/BoardKind.h"
 
 #include "FakeBoardHost.h"
+#include "OwnGameStart.h"
 #include "RecordFakes.h"
 #include "WindowFakes.h"
 
@@ -65,14 +66,7 @@ struct Commands
     test::RecordingSound sound;
     OwnGameCommands commands{sink, prompter, argument, sound};
 
-    Commands()
-    {
-        board.m_nGameNumber = 12;
-        board.m_nKind = BoardKind::OwnGame;
-        board.m_nMyColour = kWhite;
-        board.m_strWhite = QStringLiteral("alice");
-        board.m_strBlack = QStringLiteral("bob");
-    }
+    Commands() { test::startOwnGame(board, host, 12, kWhite); }
 };
 
 class OwnGameCommandTable : public testing::TestWithParam<CommandCase>
@@ -134,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OwnGameCommands, ScoreIsNotImplemented)
 {
     Commands t;
-    t.board.m_nKind = BoardKind::Observed;
+    t.board.takeGame(12, BoardKind::Observed);
     EXPECT_FALSE(t.commands.run(OwnGameCommand::Score, t.board, false));
     EXPECT_EQ(t.prompter.informed, QStringList{QStringLiteral("Not Implemented yet")});
     EXPECT_TRUE(t.sink.sent.isEmpty());
@@ -148,8 +142,7 @@ TEST(OwnGameCommands, OnlyTheUsersOwnServerGame)
                                           {BoardKind::Local, GameNumber::FirstLocal}};
     for (const auto& [kind, game] : boards) {
         Commands t;
-        t.board.m_nKind = kind;
-        t.board.m_nGameNumber = game;
+        t.board.takeGame(game, kind);
         EXPECT_FALSE(OwnGameCommands::isAvailable(t.board));
         for (OwnGameCommand command : {OwnGameCommand::Undo, OwnGameCommand::Resign, OwnGameCommand::Adjourn})
             EXPECT_FALSE(t.commands.run(command, t.board, false));
@@ -161,14 +154,14 @@ TEST(OwnGameCommands, OnlyTheUsersOwnServerGame)
 TEST(OwnGameCommands, TheOpponentThankedIsTheOtherPlayer)
 {
     Commands t;
-    t.board.m_nMyColour = kBlack;
+    test::startOwnGame(t.board, t.host, 12, kBlack);
     t.commands.run(OwnGameCommand::Resign, t.board, false);
     ASSERT_FALSE(t.sink.sent.isEmpty());
     EXPECT_EQ(t.sink.sent[0].first, QStringLiteral("tell alice Thanks for the game."));
 
     // Playing both sides there is nobody to thank.
     Commands both;
-    both.board.m_nMyColour = 3;
+    test::startOwnGame(both.board, both.host, 12, 3);
     both.commands.run(OwnGameCommand::Done, both.board, false);
     EXPECT_EQ(both.sink.sent, (Sent{{QStringLiteral("done"), 0}}));
 }

@@ -547,8 +547,8 @@ TEST(CatalogueClose, AModifiedFileBoardAsksBeforeTheWindowCloses)
         boardDocument.answer = proceed;
         BoardRegistry registry(boardDocument);
         BoardModel& board = registry.addBoard();
-        board.m_nGameNumber = GameNumber::NoGame;
-        board.m_strFileName = QStringLiteral("game.sgf");
+        board.takeGame(GameNumber::NoGame);
+        board.setFileName(QStringLiteral("game.sgf"));
         board.record().setModified(true);
 
         const bool closes = f.catalogue.canCloseMainWindow([&] { return registry.clearFinishedBoards(); });
