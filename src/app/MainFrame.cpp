@@ -15,9 +15,9 @@
 #include "board/MatchInfoBar.h"
 #include "commands/CmdView.h"
 #include "commands/CommandTable.h"
+#include "common/ChatOpening.h"
 #include "common/Profile.h"
 #include "common/Prompter.h"
-#include "common/ChatOpening.h"
 #include "server/KelDoc.h"
 #include "server/terminal/KelView.h"
 
@@ -55,8 +55,8 @@ QStringList localFiles(const QMimeData* mime)
 
 } // namespace
 
-CMainFrame::CMainFrame(CKelDoc& doc,
-                       kel::Profile& profile, kel::Prompter& prompter, QWidget* parent)
+CMainFrame::CMainFrame(CKelDoc& doc, kel::Profile& profile, kel::Prompter& prompter,
+                       QWidget* parent)
     : CZuvFrameWnd(profile, parent), m_doc(doc), m_prompter(prompter)
 {
     setWindowTitle(QStringLiteral("Kelvara"));
@@ -144,7 +144,7 @@ void CMainFrame::showBoards(const kel::BoardViewServices& services)
         [&registry](QAction& action) {
             const int index = registry.currentIndex();
             action.setEnabled(index >= 0 && index < registry.count() &&
-                              registry.board(index).m_nGameNumber >= 0);
+                              registry.board(index).gameNumber() >= 0);
         });
     // The view brought its first board to the front before the frame
     // listened; that board tells its state again.

@@ -15,9 +15,7 @@ AlarmDlg::AlarmDlg(const BoardModel& board, QWidget* parent) : QDialog(parent)
     // The time left to the user: White's when the user plays White, else Black's.
     const BoardModel* model = &board;
     m_pFace = new ClockFace(
-        [model] {
-            return model->m_nMyColour == kWhite ? model->m_nWhiteTime : model->m_nBlackTime;
-        },
+        [model] { return model->myColour() == kWhite ? model->whiteTime() : model->blackTime(); },
         this);
     m_pFace->setGeometry(0, 0, kFaceSide, kFaceSide);
     setFixedSize(kFaceSide, kFaceSide);

@@ -1,10 +1,11 @@
 #include "board/BoardClick.h"
 
-#include "common/ConnectionRecord.h"
-#include "common/ServerLink.h"
 #include "board/BoardModel.h"
+#include "board/PointMark.h"
 #include "common/BoardKind.h"
+#include "common/ConnectionRecord.h"
 #include "common/Prompter.h"
+#include "common/ServerLink.h"
 
 #include <algorithm>
 
@@ -12,13 +13,11 @@ namespace kel {
 
 namespace {
 
-const QString kScratchTitle = QStringLiteral("Scratch Board");
-
 void resetPointMarks(MoveRecord& record)
 {
     for (int x = 0; x < kMaxBoardSize; ++x)
         for (int y = 0; y < kMaxBoardSize; ++y)
-            record.setGridAt(x, y, 2);
+            record.setGridAt(x, y, PointMark::Empty);
 }
 
 // Makes the shown position the end of the record, without the marks of the
@@ -37,7 +36,7 @@ void placeStone(BoardModel& board, BoardPoint point)
 void clickOwnGame(BoardModel& board, BoardPoint point, ServerLink& link, Prompter& prompter,
                   ClickMode mode, ClickOutcome& outcome)
 {
-    if (board.m_nGameMode == 2) {
+    if (board.gameMode() == 2) {
         link.SendCommand(QStringLiteral(">"), false);
         return;
     }
@@ -54,19 +53,16 @@ void clickOwnGame(BoardModel& board, BoardPoint point, ServerLink& link, Prompte
     if (link.record().isIgs() && !fullScreen) {
         // IGS wants the seconds the player to move has spent since the last
         // header, a little less than measured.
-        const bool blackToMove = board.sideToMove() == kBlack;
-        const int used = blackToMove ? board.m_nBlackTimeAtHeader - board.m_nBlackTime
-                                     : board.m_nWhiteTimeAtHeader - board.m_nWhiteTime;
+        const int used = board.secondsSinceHeader(board.sideToMove());
         const int reported = std::max(0, static_cast<int>(used * 0.99));
-        link.SendCommand(
-            QStringLiteral("%1 %2 %3").arg(text).arg(board.m_nGameNumber).arg(reported), false);
+        link.SendCommand(QStringLiteral("%1 %2 %3").arg(text).arg(board.gameNumber()).arg(reported),
+                         false);
     } else {
         link.SendCommand(text, false);
     }
-    if (board.m_nPendingX >= 0)
-        outcome.repaint.append({board.m_nPendingX, board.m_nPendingY});
-    board.m_nPendingX = point.x;
-    board.m_nPendingY = point.y;
+    if (board.hasPendingMove())
+        outcome.repaint.append(board.pendingMove());
+    board.markMoveSent(point);
     outcome.repaint.append(point);
 }
 
@@ -79,7 +75,7 @@ void clickScratch(BoardModel& board, BoardPoint point, Prompter& prompter, Click
     }
     // Playing at an earlier position throws the rest of the record away:
     // asked once per board.
-    if (!board.m_bEditAllowed) {
+    if (!board.isEditAllowed()) {
         if (mode == ClickMode::FullScreen) {
             outcome.refused = true;
             return;
@@ -87,8 +83,8 @@ void clickScratch(BoardModel& board, BoardPoint point, Prompter& prompter, Click
         if (!prompter.askYesNo(QStringLiteral(
                 "Modify current board?\nIf you answer yes, this will not be asked again.")))
             return;
-        board.m_bEditAllowed = true;
-        board.m_strCaption = BoardModel::productName();
+        board.allowEditing();
+        board.setCaption(BoardModel::productName());
         board.setAutoForward(false);
         return;
     }
@@ -102,7 +98,7 @@ void clickScratch(BoardModel& board, BoardPoint point, Prompter& prompter, Click
 void clickSlave(BoardModel& board, BoardPoint point, ClickMode mode)
 {
     board.setAutoForward(false);
-    board.m_bSynchronized = false;
+    board.setSynchronized(false);
     if (!board.showsLatestPosition() && mode == ClickMode::Window)
         cutAtShownMove(board.record());
     placeStone(board, point);
@@ -112,20 +108,17 @@ void clickFile(BoardModel& board, Prompter& prompter)
 {
     if (!prompter.askYesNo(QStringLiteral("Modify current sgf file?")))
         return;
-    board.m_nKind = BoardKind::Scratch;
-    board.m_bEditAllowed = true;
-    board.setTitle(kScratchTitle);
-    board.m_strCaption = BoardModel::productName();
+    board.becomeScratch();
+    board.allowEditing();
+    board.setCaption(BoardModel::productName());
     board.setAutoForward(false);
 }
 
 void clickOther(BoardModel& board, BoardPoint point, Prompter& prompter, ClickMode mode,
                 ClickOutcome& outcome)
 {
-    if (board.m_nGameNumber == GameNumber::Free) {
-        board.m_nKind = BoardKind::Scratch;
-        board.setTitle(kScratchTitle);
-        board.m_nGameNumber = GameNumber::NoGame;
+    if (board.gameNumber() == GameNumber::Free) {
+        board.becomeScratch();
         placeStone(board, point);
         return;
     }
@@ -137,12 +130,11 @@ void clickOther(BoardModel& board, BoardPoint point, Prompter& prompter, ClickMo
     if (!prompter.askYesNo(QStringLiteral("Use this board as scratch pad?")))
         return;
     board.setAutoForward(false);
-    board.m_nKind = BoardKind::Scratch;
     cutAtShownMove(board.record());
-    board.m_strFileName.clear();
-    board.setTitle(kScratchTitle);
-    outcome.titleToolTip = kScratchTitle;
-    board.m_strCaption = BoardModel::productName();
+    board.forgetFile();
+    board.becomeScratch();
+    outcome.titleToolTip = board.title();
+    board.setCaption(BoardModel::productName());
     placeStone(board, point);
 }
 
@@ -155,7 +147,7 @@ ClickOutcome clickBoard(BoardModel& board, BoardPoint point, ServerLink& link, P
     if (!point.isOn(board.record().boardSize()))
         return outcome;
 
-    switch (board.m_nKind) {
+    switch (board.kind()) {
     case BoardKind::OwnGame: clickOwnGame(board, point, link, prompter, mode, outcome); break;
     case BoardKind::Observed: {
         const QChar side = board.sideToMove() == kBlack ? QLatin1Char('b') : QLatin1Char('w');

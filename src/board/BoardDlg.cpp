@@ -121,9 +121,20 @@ void CBoardDlg::connectBoard()
     connect(board, &BoardModel::handicapChanged, this, [this](int handicap) {
         emit matchInfoChanged(MatchInfoField::Handicap, QString::number(handicap));
     });
-    connect(board, &BoardModel::komiChanged, this, [this] { refreshFrame(false); });
     connect(board, &BoardModel::lastMoveChanged, this,
             [this](int move) { setStatusPane(2, QString::asprintf("%3d", move), false); });
+    // What the main window shows of the board (move numbers, result or pass,
+    // caption, komi) follows the changes of the position, the kibitz lines
+    // that may carry the result, the caption and the komi.
+    const auto refreshFrameOn = [this, board](auto changed) {
+        connect(board, changed, this, [this] { refreshFrame(false); });
+    };
+    refreshFrameOn(&BoardModel::pointsChanged);
+    refreshFrameOn(&BoardModel::boardChanged);
+    refreshFrameOn(&BoardModel::prisonersChanged);
+    refreshFrameOn(&BoardModel::kibitzAppended);
+    refreshFrameOn(&BoardModel::captionChanged);
+    refreshFrameOn(&BoardModel::komiChanged);
     connect(board, &BoardModel::soundRequested, this,
             [this](Sound sound) { m_services.sound.play(sound); });
     connect(board, &BoardModel::messageRequested, this,
@@ -187,9 +198,9 @@ void CBoardDlg::repaintPoints(const QList<BoardPoint>& points)
 
 void CBoardDlg::refreshTitle()
 {
-    m_pTitle->setText(m_board.m_strTitle);
+    m_pTitle->setText(m_board.title());
     m_pTitle->setCursorPosition(0); // a long title shows its beginning
-    if (m_board.m_strTitle.isEmpty())
+    if (m_board.title().isEmpty())
         m_strTitleToolTip.clear();
     m_pTitle->setToolTip(m_strTitleToolTip.isEmpty() ? kTitleTip : m_strTitleToolTip);
 }
@@ -259,7 +270,6 @@ void CBoardDlg::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     paintBoard(painter, m_board, boardGeometry(), m_style, m_services.bitmaps, event->rect());
-    refreshFrame(false);
 }
 
 void CBoardDlg::setStatusPane(int pane, const QString& text, bool force)
@@ -279,17 +289,17 @@ void CBoardDlg::refreshFrame(bool force)
 
     const int shown = record.shownMove();
     QString state;
-    if (m_board.showsLatestPosition() && !m_board.m_strResult.isEmpty())
-        state = m_board.m_strResult;
+    if (m_board.showsLatestPosition() && !m_board.result().isEmpty())
+        state = m_board.result();
     else if (const MoveEntry* last = record.entry(shown - 1);
              last != nullptr && last->colour == kPass)
         state = (shown - record.handicap()) % 2 == 0 ? QStringLiteral("W PASS")
                                                      : QStringLiteral("B PASS");
     setStatusPane(4, state, force);
 
-    if (force || m_strCaptionShown != m_board.m_strCaption) {
-        m_strCaptionShown = m_board.m_strCaption;
-        emit captionChanged(m_board.m_strCaption);
+    if (force || m_strCaptionShown != m_board.caption()) {
+        m_strCaptionShown = m_board.caption();
+        emit captionChanged(m_board.caption());
     }
     const QString komi = QString::asprintf("%.1f", record.komi());
     if (force || m_strKomiShown != komi) {
@@ -329,7 +339,7 @@ void CBoardDlg::mousePressEvent(QMouseEvent* event)
     refreshTitle();
     repaintPoints(outcome.repaint);
     if (!outcome.kibitzText.isEmpty())
-        emit chatRequested(QStringLiteral("kibitz"), QString::number(m_board.m_nGameNumber),
+        emit chatRequested(QStringLiteral("kibitz"), QString::number(m_board.gameNumber()),
                            outcome.kibitzText);
     if (outcome.localMove)
         emit localMoveRequested(*outcome.localMove);
@@ -399,7 +409,7 @@ void CBoardDlg::contextMenuEvent(QContextMenuEvent* event)
 void CBoardDlg::runCommand(BoardMenuCommand command)
 {
     using C = BoardMenuCommand;
-    const int game = m_board.m_nGameNumber;
+    const int game = m_board.gameNumber();
     const QString server = m_services.link.record().m_strServerKind;
     const QString opponent = OwnGameCommands::opponentOf(m_board);
     if (const std::optional<OwnGameCommand> own = ownGameCommandOf(command)) {
@@ -418,12 +428,12 @@ void CBoardDlg::runCommand(BoardMenuCommand command)
     case C::Chatter:
         emit chatRequested(QStringLiteral("chatter"), QString::number(game), QString());
         break;
-    case C::StatsWhite: send(BoardCommands::stats(m_board.m_strWhite)); break;
-    case C::StatsBlack: send(BoardCommands::stats(m_board.m_strBlack)); break;
-    case C::ResultWhite: send(BoardCommands::result(server, m_board.m_strWhite)); break;
-    case C::ResultBlack: send(BoardCommands::result(server, m_board.m_strBlack)); break;
-    case C::TrailWhite: send(BoardCommands::trail(m_board.m_strWhite)); break;
-    case C::TrailBlack: send(BoardCommands::trail(m_board.m_strBlack)); break;
+    case C::StatsWhite: send(BoardCommands::stats(m_board.whiteName())); break;
+    case C::StatsBlack: send(BoardCommands::stats(m_board.blackName())); break;
+    case C::ResultWhite: send(BoardCommands::result(server, m_board.whiteName())); break;
+    case C::ResultBlack: send(BoardCommands::result(server, m_board.blackName())); break;
+    case C::TrailWhite: send(BoardCommands::trail(m_board.whiteName())); break;
+    case C::TrailBlack: send(BoardCommands::trail(m_board.blackName())); break;
     case C::OpponentStats: send(BoardCommands::stats(opponent)); break;
     case C::OpponentResult: send(BoardCommands::result(server, opponent)); break;
     case C::OpponentStored: send(BoardCommands::stored(server, opponent)); break;

@@ -138,14 +138,14 @@ QList<BoardMenuEntry> withoutEntries(const QList<BoardMenuEntry>& entries, bool 
 BoardMenuState menuStateOf(const BoardModel& board, const BoardBitmaps& bitmaps, bool igs)
 {
     BoardMenuState state;
-    state.gameNumber = board.m_nGameNumber;
-    state.kind = board.m_nKind;
-    state.gameMode = board.m_nGameMode;
+    state.gameNumber = board.gameNumber();
+    state.kind = board.kind();
+    state.gameMode = board.gameMode();
     state.shownMove = board.record().shownMove();
     state.moveCount = board.record().moveCount();
     state.handicap = board.record().handicap();
     state.igs = igs;
-    state.synchronized = board.m_bSynchronized;
+    state.synchronized = board.isSynchronized();
     state.autoForward = board.isAutoForward();
     state.stonesAvailable = bitmaps.stonesAvailable();
     state.textureAvailable = bitmaps.textureAvailable();

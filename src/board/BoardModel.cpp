@@ -1,6 +1,7 @@
 #include "board/BoardModel.h"
 
 #include "board/BoardHost.h"
+#include "board/PointMark.h"
 #include "board/ResultDetection.h"
 #include "common/ConnectionRecord.h"
 #include "common/ServerLink.h"
@@ -11,6 +12,8 @@ namespace {
 
 constexpr int kClockPeriodMs = 965;
 constexpr int kStatusPauseMs = 350;
+const QString kReleasedTab = QStringLiteral("#    0");
+const QString kScratchTitle = QStringLiteral("Scratch Board");
 
 } // namespace
 
@@ -70,6 +73,101 @@ void BoardModel::clear()
     emit komiChanged(m_record.komi());
     emit layoutChanged();
     emit boardChanged();
+    setTabText(kReleasedTab);
+}
+
+void BoardModel::takeGame(int gameNumber, int kind)
+{
+    m_nGameNumber = gameNumber;
+    m_nKind = kind;
+}
+
+void BoardModel::release()
+{
+    m_nKind = BoardKind::Released;
+    m_nPendingX = m_nPendingY = -1;
+    m_nGameMode = 0;
+    m_nSlaveIndex = -1;
+    setAutoForward(false);
+    setAutoForwardInterval(kDefaultAutoForwardMs);
+    m_nGameNumber = GameNumber::NoGame;
+    stopClocks();
+    setTabText(kReleasedTab);
+    emit boardChanged();
+}
+
+void BoardModel::keepModifiedFile()
+{
+    m_nKind = BoardKind::Scratch;
+    setCaption(productName() + QStringLiteral(" (") + m_strFileName + QStringLiteral(")"));
+}
+
+void BoardModel::becomeScratch()
+{
+    m_nKind = BoardKind::Scratch;
+    if (m_nGameNumber == GameNumber::Free)
+        m_nGameNumber = GameNumber::NoGame;
+    setTitle(kScratchTitle);
+}
+
+void BoardModel::showLookedAtPosition(const QString& white, const QString& black)
+{
+    m_nGameNumber = GameNumber::LookedAt;
+    m_nKind = BoardKind::LookedAt;
+    m_strWhite = white;
+    m_strBlack = black;
+    setTitle(m_strWhite + QStringLiteral(" vs ") + m_strBlack);
+    emit titleToolTipChanged(m_strTitle);
+    clearKibitz();
+}
+
+bool BoardModel::takeLookComment(const QString& text)
+{
+    if (m_nKind != BoardKind::LookedAt)
+        return false;
+    if (m_nGameNumber == GameNumber::LookedAt)
+        m_nGameNumber = GameNumber::LookedAtOneComment;
+    else if (m_nGameNumber == GameNumber::LookedAtOneComment)
+        m_nGameNumber = GameNumber::LookedAtTwoComments;
+    else
+        return false;
+    appendKibitz(text);
+    return true;
+}
+
+void BoardModel::setTitle(const QString& title)
+{
+    m_strTitle = title;
+    emit titleChanged();
+}
+
+void BoardModel::setCaption(const QString& caption)
+{
+    m_strCaption = caption;
+    emit captionChanged();
+}
+
+void BoardModel::setFileName(const QString& fileName)
+{
+    m_strFileName = fileName;
+}
+
+void BoardModel::markMoveSent(BoardPoint point)
+{
+    m_nPendingX = point.x;
+    m_nPendingY = point.y;
+}
+
+void BoardModel::setTabText(const QString& text)
+{
+    m_strTabText = text;
+    emit tabTextChanged(text);
+}
+
+int BoardModel::secondsSinceHeader(int colour) const
+{
+    return colour == kWhite ? m_nWhiteTimeAtHeader - m_nWhiteTime
+                            : m_nBlackTimeAtHeader - m_nBlackTime;
 }
 
 int BoardModel::lastMoveNumberShown() const
@@ -436,9 +534,10 @@ void BoardModel::applyBoardDisplayRow(const QString& line)
             }
         }
     }
-    for (qsizetype k = 0; k < digits.size(); ++k)
-        m_record.setGridAt(row, static_cast<int>(k),
-                           digits.at(k).digitValue() < 0 ? 2 : digits.at(k).digitValue());
+    for (qsizetype k = 0; k < digits.size(); ++k) {
+        const int mark = digits.at(k).digitValue();
+        m_record.setGridAt(row, static_cast<int>(k), mark < 0 ? PointMark::Empty : mark);
+    }
     if (row <= 1)
         emit layoutChanged();
     if (row <= 1 || row == m_record.boardSize() - 1)
@@ -458,8 +557,8 @@ bool BoardModel::canStepForward() const
 bool BoardModel::cornersMarked() const
 {
     const int far = m_record.boardSize() - 1;
-    return m_record.gridAt(0, 0) != 2 && m_record.gridAt(0, far) != 2 &&
-           m_record.gridAt(far, 0) != 2 && m_record.gridAt(far, far) != 2;
+    const auto marked = [this](int x, int y) { return m_record.gridAt(x, y) != PointMark::Empty; };
+    return marked(0, 0) && marked(0, far) && marked(far, 0) && marked(far, far);
 }
 
 void BoardModel::repaintEntries(std::initializer_list<int> entries)
@@ -587,6 +686,43 @@ void BoardModel::becomeSlaveOf(const BoardModel& master)
     emit layoutChanged();
     emit boardChanged();
     emit prisonersChanged();
+}
+
+void BoardModel::stopBeingSlave()
+{
+    m_nGameNumber = GameNumber::NoGame;
+    m_bSynchronized = false;
+    becomeScratch();
+    setTabText(kReleasedTab);
+}
+
+void BoardModel::followMaster(const BoardModel& master, const GameLine& line)
+{
+    if (line.kind != GameLine::Kind::Move && line.kind != GameLine::Kind::Pass)
+        return;
+    if (!m_bSynchronized)
+        return;
+    if (!showsLatestPosition()) {
+        m_bSynchronized = false;
+        return;
+    }
+    const MoveRecord& played = master.record();
+    const int i = line.moveNumber + played.handicap();
+    if (line.kind == GameLine::Kind::Move) {
+        m_record.setMoveCount(i);
+        m_record.setShownMove(i);
+        m_record.setLastMove(played.lastMove() - 1);
+        const BoardPoint p = pointFromText(line.point, m_record.boardSize());
+        placeStone(p.x, p.y, true);
+    } else if (MoveEntry* pass = m_record.entryForWrite(i)) {
+        *pass = MoveEntry{kPass, 0, -1, -1};
+        m_record.setMoveCount(i + 1);
+        m_record.setShownMove(i + 1);
+        m_record.setLastMove(i + 1);
+        m_record.setPrisoners(played.blackPrisoners(), played.whitePrisoners());
+        m_record.setShownPrisoners(played.blackPrisoners(), played.whitePrisoners());
+        emit boardChanged();
+    }
 }
 
 QString BoardModel::timeText(int seconds, int stones)

@@ -25,25 +25,40 @@ class BoardModel : public QObject
 public:
     explicit BoardModel(BoardHost& host, QObject* parent = nullptr);
 
-    // --- the game record, with the values of a new or cleared board
-    int m_nGameNumber = GameNumber::Free;
-    int m_nKind = BoardKind::Released;
-    int m_nMyColour = 0; // own game: 1 Black, -1 White, 3 both sides
-    int m_nGameMode = 0;
-    QString m_strWhite, m_strBlack;
-    QString m_strWhiteRank, m_strBlackRank;
-    QString m_strTitle;
-    QString m_strCaption;
-    QString m_strResult;
-    int m_nRemovedWhite = 0, m_nRemovedBlack = 0;
-    int m_nWhiteTime = 0, m_nBlackTime = 0;
-    int m_nWhiteTimeAtHeader = 0, m_nBlackTimeAtHeader = 0;
-    int m_nWhiteStones = 0, m_nBlackStones = 0;
-    int m_nPendingX = -1, m_nPendingY = -1;
-    QString m_strFileName;
-    bool m_bEditAllowed = false;
-    int m_nSlaveIndex = -1;
-    bool m_bSynchronized = false;
+    // --- the game record
+    int gameNumber() const { return m_nGameNumber; }
+    int kind() const { return m_nKind; }
+    // The user's own game: 1 Black, -1 White, 3 both sides.
+    int myColour() const { return m_nMyColour; }
+    int gameMode() const { return m_nGameMode; }
+    QString whiteName() const { return m_strWhite; }
+    QString blackName() const { return m_strBlack; }
+    QString whiteRank() const { return m_strWhiteRank; }
+    QString blackRank() const { return m_strBlackRank; }
+    QString title() const { return m_strTitle; }
+    // The main window's caption while this board is in front.
+    QString caption() const { return m_strCaption; }
+    QString result() const { return m_strResult; }
+    // White stones removed as dead while the game is scored.
+    int removedWhiteStones() const { return m_nRemovedWhite; }
+    // Seconds left on the clocks.
+    int whiteTime() const { return m_nWhiteTime; }
+    int blackTime() const { return m_nBlackTime; }
+    // What the clock of this colour has run since the last header.
+    int secondsSinceHeader(int colour) const;
+    // The move sent to the server in the user's own game, shown until the
+    // server answers; off the board when there is none.
+    BoardPoint pendingMove() const { return {m_nPendingX, m_nPendingY}; }
+    bool hasPendingMove() const { return m_nPendingX >= 0; }
+    // The SGF file the record belongs to; clearing it modified asks first.
+    QString fileName() const { return m_strFileName; }
+    // Playing at an earlier position of a scratch board (which cuts the
+    // record there) needs no more asking.
+    bool isEditAllowed() const { return m_bEditAllowed; }
+    // The master's side: the registry index of its slave board, -1 without.
+    int slaveIndex() const { return m_nSlaveIndex; }
+    // A slave board follows its master's moves while synchronised.
+    bool isSynchronized() const { return m_bSynchronized; }
 
     MoveRecord& record() { return m_record; }
     const MoveRecord& record() const { return m_record; }
@@ -51,21 +66,35 @@ public:
     // The product's long name, the caption of a board without a file or game.
     static QString productName();
 
-    // Back to the values of a new board.
+    // --- what the board carries
+    // The board takes this game number and kind (a server game taking a free
+    // board is Released until its header tells whose game it is).
+    void takeGame(int gameNumber, int kind = BoardKind::Released);
+    // The game ends: the board is Released with no game, its position stays
+    // on screen; clocks, auto forward, the sent move and the slave stop.
+    void release();
+    // Back to the values of a new board, released tab text included.
     void clear();
-    void setTitle(const QString& title)
-    {
-        m_strTitle = title;
-        emit titleChanged();
-    }
+    // The user keeps a modified file board that was to be cleared: it goes
+    // on as a scratch board with the file's name in the caption.
+    void keepModifiedFile();
+    // A board the user places stones on freely; a free board is taken.
+    void becomeScratch();
+    // A position looked at through "status", between these players.
+    void showLookedAtPosition(const QString& white, const QString& black);
+    // A looked-at position takes the first two comments sent for it; false
+    // when this board takes none (another kind, or two taken already).
+    bool takeLookComment(const QString& text);
+    void setTitle(const QString& title);
+    void setCaption(const QString& caption);
+    void setFileName(const QString& fileName);
+    void forgetFile() { m_strFileName.clear(); }
+    void allowEditing() { m_bEditAllowed = true; }
+    // The user's own game: the move sent, until the server answers.
+    void markMoveSent(BoardPoint point);
     // The text of the board's tab: "#    0" without a game, "#%4d" with the
     // game number, "*%4d" with the master's number on a slave board.
     QString tabText() const { return m_strTabText; }
-    void setTabText(const QString& text)
-    {
-        m_strTabText = text;
-        emit tabTextChanged(text);
-    }
 
     // --- server lines
     // A game line (code 15, "Game N" cut off) for this board.
@@ -104,8 +133,19 @@ public:
     // boards): 1 when it was made, 0 when the rules refused it.
     int placeStone(int x, int y, bool warnings);
 
+    // --- slave boards
     // Makes this board a copy of the master's record that follows its moves.
     void becomeSlaveOf(const BoardModel& master);
+    // A slave whose master's game ends goes on as a scratch board of its own.
+    void stopBeingSlave();
+    void setSynchronized(bool on) { m_bSynchronized = on; }
+    // A move or pass of the master, repeated on a synchronised slave that
+    // shows its latest position; a slave showing an earlier one stops
+    // following.
+    void followMaster(const BoardModel& master, const GameLine& line);
+    // The master's side: the board at slaveIndex is its slave, or none.
+    void attachSlave(int slaveIndex) { m_nSlaveIndex = slaveIndex; }
+    void detachSlave() { m_nSlaveIndex = -1; }
 
     // --- positions and clocks
     // The number shown for the latest move: the last move number, counted
@@ -189,6 +229,28 @@ private:
     RecordRelay m_relay{*this};
     bool cornersMarked() const;
     void repaintEntries(std::initializer_list<int> entries);
+
+    void setTabText(const QString& text);
+
+    // --- the game record, with the values of a new or cleared board
+    int m_nGameNumber = GameNumber::Free;
+    int m_nKind = BoardKind::Released;
+    int m_nMyColour = 0;
+    int m_nGameMode = 0;
+    QString m_strWhite, m_strBlack;
+    QString m_strWhiteRank, m_strBlackRank;
+    QString m_strTitle;
+    QString m_strCaption;
+    QString m_strResult;
+    int m_nRemovedWhite = 0, m_nRemovedBlack = 0;
+    int m_nWhiteTime = 0, m_nBlackTime = 0;
+    int m_nWhiteTimeAtHeader = 0, m_nBlackTimeAtHeader = 0;
+    int m_nWhiteStones = 0, m_nBlackStones = 0;
+    int m_nPendingX = -1, m_nPendingY = -1;
+    QString m_strFileName;
+    bool m_bEditAllowed = false;
+    int m_nSlaveIndex = -1;
+    bool m_bSynchronized = false;
 
     QTimer m_autoForward;
     QTimer m_whiteClock;

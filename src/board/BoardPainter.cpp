@@ -4,6 +4,7 @@
 #include "board/BoardLayout.h"
 #include "board/BoardModel.h"
 #include "board/FullScreenLayout.h"
+#include "board/PointMark.h"
 #include "common/BoardKind.h"
 
 #include <QPainter>
@@ -176,7 +177,7 @@ void paintBoard(QPainter& painter, const BoardModel& board, const BoardGeometry&
         last != nullptr && BoardPoint{last->x, last->y}.isOn(n) && exposes({last->x, last->y}))
         layers.overlay({last->x, last->y}, BoardBitmaps::Image::LastMove);
 
-    const BoardPoint pending{board.m_nPendingX, board.m_nPendingY};
+    const BoardPoint pending = board.pendingMove();
     if (pending.isOn(n) && exposes(pending))
         layers.stone(pending, BoardBitmaps::Image::SentStone, kSentStoneColour);
 
@@ -188,17 +189,17 @@ void paintBoard(QPainter& painter, const BoardModel& board, const BoardGeometry&
             if (!exposes({x, y}))
                 continue;
             switch (record.gridAt(x, y)) {
-            case 0:
-                if (board.m_nKind == BoardKind::LookedAt)
+            case PointMark::BlackStone:
+                if (board.kind() == BoardKind::LookedAt)
                     layers.stone({x, y}, BoardBitmaps::Image::BlackStone, Qt::black);
                 break;
-            case 1:
-                if (board.m_nKind == BoardKind::LookedAt)
+            case PointMark::WhiteStone:
+                if (board.kind() == BoardKind::LookedAt)
                     layers.stone({x, y}, BoardBitmaps::Image::WhiteStone, Qt::white);
                 break;
-            case 3: layers.overlay({x, y}, BoardBitmaps::Image::MarkYellow); break;
-            case 4: layers.overlay({x, y}, BoardBitmaps::Image::MarkBlue); break;
-            case 5: layers.overlay({x, y}, BoardBitmaps::Image::MarkRed); break;
+            case PointMark::Neutral: layers.overlay({x, y}, BoardBitmaps::Image::MarkYellow); break;
+            case PointMark::WhiteArea: layers.overlay({x, y}, BoardBitmaps::Image::MarkBlue); break;
+            case PointMark::BlackArea: layers.overlay({x, y}, BoardBitmaps::Image::MarkRed); break;
             default: break;
             }
         }
@@ -217,9 +218,9 @@ void paintPrintedBoard(QPainter& painter, const BoardModel& board, double unitsP
     painter.setPen(Qt::black);
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
     painter.drawText(QRect(printWhiteNameAt(n), QSize(700, 100)), flags,
-                     QStringLiteral("White:  ") + board.m_strWhite);
+                     QStringLiteral("White:  ") + board.whiteName());
     painter.drawText(QRect(printBlackNameAt(), QSize(600, 100)), flags,
-                     QStringLiteral("Black:  ") + board.m_strBlack);
+                     QStringLiteral("Black:  ") + board.blackName());
 
     painter.setRenderHint(QPainter::Antialiasing, true);
     paintGrid(painter, geometry, QPen(Qt::black, 2));

@@ -10,11 +10,10 @@ namespace kel {
 
 namespace {
 
-const QString kReleasedTab = QStringLiteral("#    0");
-
 bool isLookedAtNumber(int game)
 {
-    return game == 1000 || game == 999 || game == 998;
+    return game == GameNumber::LookedAt || game == GameNumber::LookedAtOneComment ||
+           game == GameNumber::LookedAtTwoComments;
 }
 
 } // namespace
@@ -56,7 +55,7 @@ void BoardRegistry::select(BoardModel& board)
 BoardModel& BoardRegistry::freeBoard()
 {
     for (const auto& board : m_boards) {
-        if (board->m_nGameNumber < 0 && board->m_nKind == BoardKind::Released) {
+        if (board->gameNumber() < 0 && board->kind() == BoardKind::Released) {
             select(*board);
             return *board;
         }
@@ -69,7 +68,7 @@ BoardModel& BoardRegistry::freeBoard()
 BoardModel* BoardRegistry::ownGameBoard() const
 {
     for (const auto& board : m_boards)
-        if (board->m_nKind == BoardKind::OwnGame)
+        if (board->kind() == BoardKind::OwnGame)
             return board.get();
     return nullptr;
 }
@@ -77,7 +76,7 @@ BoardModel* BoardRegistry::ownGameBoard() const
 BoardModel* BoardRegistry::firstFreeBoard() const
 {
     for (const auto& board : m_boards)
-        if (board->m_nGameNumber < 0)
+        if (board->gameNumber() < 0)
             return board.get();
     return nullptr;
 }
@@ -85,7 +84,7 @@ BoardModel* BoardRegistry::firstFreeBoard() const
 BoardModel* BoardRegistry::boardWithNumber(int game) const
 {
     for (const auto& board : m_boards)
-        if (board->m_nGameNumber == game)
+        if (board->gameNumber() == game)
             return board.get();
     return nullptr;
 }
@@ -100,66 +99,46 @@ void BoardRegistry::ToBoardGame(int game, QStringView text)
         board = firstFreeBoard();
         if (board == nullptr)
             board = &addBoard();
-        board->m_nGameNumber = game;
+        board->takeGame(game);
         select(*board);
     }
     const GameLine line = parseGameLine(text.toString());
     board->applyGameLine(line);
     followOnSlave(*board, line);
-    m_link.record().m_nCurrentGame = board->m_nGameNumber;
+    m_link.record().m_nCurrentGame = board->gameNumber();
+}
+
+BoardModel* BoardRegistry::slaveOf(const BoardModel& master) const
+{
+    const int index = master.slaveIndex();
+    return index >= 0 && index < count() ? &board(index) : nullptr;
 }
 
 void BoardRegistry::followOnSlave(BoardModel& master, const GameLine& line)
 {
-    if (line.kind != GameLine::Kind::Move && line.kind != GameLine::Kind::Pass)
-        return;
-    if (master.m_nSlaveIndex < 0 || master.m_nSlaveIndex >= count())
-        return;
-    BoardModel& slave = board(master.m_nSlaveIndex);
-    if (!slave.m_bSynchronized)
-        return;
-    if (!slave.showsLatestPosition()) {
-        slave.m_bSynchronized = false;
-        return;
-    }
-    MoveRecord& record = slave.record();
-    const int i = line.moveNumber + master.record().handicap();
-    if (line.kind == GameLine::Kind::Move) {
-        record.setMoveCount(i);
-        record.setShownMove(i);
-        record.setLastMove(master.record().lastMove() - 1);
-        const BoardPoint p = pointFromText(line.point, record.boardSize());
-        slave.placeStone(p.x, p.y, true);
-    } else if (MoveEntry* pass = record.entryForWrite(i)) {
-        *pass = MoveEntry{kPass, 0, -1, -1};
-        record.setMoveCount(i + 1);
-        record.setShownMove(i + 1);
-        record.setLastMove(i + 1);
-        record.setPrisoners(master.record().blackPrisoners(), master.record().whitePrisoners());
-        record.setShownPrisoners(master.record().blackPrisoners(),
-                                 master.record().whitePrisoners());
-        emit slave.boardChanged();
-    }
+    if (BoardModel* slave = slaveOf(master))
+        slave->followMaster(master, line);
 }
 
 int BoardRegistry::makeSlave(int masterIndex)
 {
     BoardModel& master = board(masterIndex);
-    if (master.m_nSlaveIndex < 0 || master.m_nSlaveIndex >= count()) {
-        BoardModel* free = nullptr;
+    BoardModel* slave = slaveOf(master);
+    if (slave == nullptr) {
         for (const auto& candidate : m_boards) {
-            if (candidate.get() != &master && candidate->m_nGameNumber < 0 &&
-                candidate->m_nKind == BoardKind::Released) {
-                free = candidate.get();
+            if (candidate.get() != &master && candidate->gameNumber() < 0 &&
+                candidate->kind() == BoardKind::Released) {
+                slave = candidate.get();
                 break;
             }
         }
-        master.m_nSlaveIndex = indexOf(free != nullptr ? *free : addBoard());
+        if (slave == nullptr)
+            slave = &addBoard();
+        master.attachSlave(indexOf(*slave));
     }
-    BoardModel& slave = board(master.m_nSlaveIndex);
-    slave.becomeSlaveOf(master);
-    select(slave);
-    return master.m_nSlaveIndex;
+    slave->becomeSlaveOf(master);
+    select(*slave);
+    return master.slaveIndex();
 }
 
 void BoardRegistry::removeSlave(int slaveIndex)
@@ -167,8 +146,8 @@ void BoardRegistry::removeSlave(int slaveIndex)
     if (slaveIndex < 0 || slaveIndex >= count())
         return;
     for (const auto& candidate : m_boards)
-        if (candidate->m_nSlaveIndex == slaveIndex)
-            candidate->m_nSlaveIndex = -1;
+        if (candidate->slaveIndex() == slaveIndex)
+            candidate->detachSlave();
     releaseBoard(board(slaveIndex), true);
 }
 
@@ -180,21 +159,14 @@ void BoardRegistry::recycle(int index)
 
 void BoardRegistry::ToBoardChat(int game, QStringView text)
 {
-    BoardModel* board = nullptr;
-    if (game == GameNumber::OwnGame) {
-        board = ownGameBoard();
-    } else if (game == GameNumber::LookedAt) {
-        for (const auto& candidate : m_boards) {
-            if (candidate->m_nKind == BoardKind::LookedAt &&
-                (candidate->m_nGameNumber == 1000 || candidate->m_nGameNumber == 999)) {
-                board = candidate.get();
-                --board->m_nGameNumber;
-                break;
-            }
-        }
-    } else {
-        board = boardWithNumber(game);
+    if (game == GameNumber::LookedAt) {
+        const QString comment = text.toString();
+        for (const auto& candidate : m_boards)
+            if (candidate->takeLookComment(comment))
+                return;
+        return;
     }
+    BoardModel* board = game == GameNumber::OwnGame ? ownGameBoard() : boardWithNumber(game);
     if (board != nullptr)
         board->appendKibitz(text.toString());
 }
@@ -216,59 +188,34 @@ void BoardRegistry::CloseBoardGame(int game, bool clear)
 
 void BoardRegistry::releaseBoard(BoardModel& board, bool clear)
 {
-    if (board.m_nKind == BoardKind::OwnGame)
+    if (board.kind() == BoardKind::OwnGame)
         m_link.record().m_strOpponent.clear();
-    board.m_nKind = BoardKind::Released;
-    board.m_nPendingX = board.m_nPendingY = -1;
-    board.m_nGameMode = 0;
-    if (board.m_nSlaveIndex >= 0 && board.m_nSlaveIndex < count()) {
-        // The slave board goes on as a scratch board of its own.
-        BoardModel& slave = this->board(board.m_nSlaveIndex);
-        slave.m_nKind = BoardKind::Scratch;
-        slave.m_nGameNumber = GameNumber::NoGame;
-        slave.m_bSynchronized = false;
-        slave.setTitle(QStringLiteral("Scratch Board"));
-        slave.setTabText(kReleasedTab);
-    }
-    board.m_nSlaveIndex = -1;
-    board.setAutoForward(false);
-    board.setAutoForwardInterval(BoardModel::kDefaultAutoForwardMs);
+    if (BoardModel* slave = slaveOf(board))
+        slave->stopBeingSlave();
+    board.release();
     emit boardReleased(indexOf(board));
-    board.m_nGameNumber = GameNumber::NoGame;
-    board.stopClocks();
-    board.setTabText(kReleasedTab);
-    emit board.boardChanged();
 
     if (!clear)
         return;
-    if (!board.m_strFileName.isEmpty() && board.record().isModified() &&
+    if (!board.fileName().isEmpty() && board.record().isModified() &&
         !m_prompter.askYesNo(QStringLiteral("Modified since saved. Proceed?"))) {
-        board.m_nKind = BoardKind::Scratch;
-        board.m_strCaption = BoardModel::productName() + QStringLiteral(" (") +
-                             board.m_strFileName + QStringLiteral(")");
-        emit board.captionChanged();
+        board.keepModifiedFile();
         return;
     }
-    clearBoard(board);
-}
-
-void BoardRegistry::clearBoard(BoardModel& board)
-{
     board.clear();
-    board.setTabText(kReleasedTab);
 }
 
 bool BoardRegistry::clearFinishedBoards()
 {
     for (const auto& board : m_boards) {
-        if (board->m_nGameNumber != GameNumber::NoGame)
+        if (board->gameNumber() != GameNumber::NoGame)
             continue;
-        if (!board->m_strFileName.isEmpty() && board->record().isModified()) {
+        if (!board->fileName().isEmpty() && board->record().isModified()) {
             select(*board);
             if (!m_prompter.askYesNo(QStringLiteral("Modified since saved. Proceed?")))
                 return false;
         }
-        clearBoard(*board);
+        board->clear();
     }
     return true;
 }
@@ -276,7 +223,7 @@ bool BoardRegistry::clearFinishedBoards()
 void BoardRegistry::releaseServerGames()
 {
     for (const auto& board : m_boards)
-        if (board->m_nGameNumber > 0)
+        if (board->gameNumber() > 0)
             releaseBoard(*board, false);
 }
 
@@ -285,8 +232,8 @@ bool BoardRegistry::FindBoardPlayers(int game, QString& white, QString& black)
     const BoardModel* board = game == GameNumber::OwnGame ? ownGameBoard() : boardWithNumber(game);
     if (board == nullptr)
         return false;
-    white = board->m_strWhite;
-    black = board->m_strBlack;
+    white = board->whiteName();
+    black = board->blackName();
     return true;
 }
 
@@ -295,8 +242,8 @@ void BoardRegistry::toBoardStatusPlayers(QStringView white, QStringView black,
                                          QStringView blackLine)
 {
     for (const auto& board : m_boards) {
-        if ((board->m_nKind == BoardKind::OwnGame || board->m_nKind == BoardKind::Observed) &&
-            board->m_strWhite == white && board->m_strBlack == black) {
+        if ((board->kind() == BoardKind::OwnGame || board->kind() == BoardKind::Observed) &&
+            board->whiteName() == white && board->blackName() == black) {
             const QList<QStringView> words = blackLine.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             const double komi = words.size() > 6 ? words[6].toDouble() : 0.0;
             board->applyPlayers(whiteRank.toString(), blackRank.toString(), komi);
@@ -307,22 +254,15 @@ void BoardRegistry::toBoardStatusPlayers(QStringView white, QStringView black,
     BoardModel* board = firstFreeBoard();
     if (board == nullptr)
         board = &addBoard();
-    board->m_nGameNumber = GameNumber::LookedAt;
-    board->m_nKind = BoardKind::LookedAt;
-    board->m_strWhite = white.toString();
-    board->m_strBlack = black.toString();
-    board->m_strTitle = board->m_strWhite + QStringLiteral(" vs ") + board->m_strBlack;
-    emit board->titleChanged();
-    emit board->titleToolTipChanged(board->m_strTitle);
-    emit board->kibitzCleared();
+    board->showLookedAtPosition(white.toString(), black.toString());
     select(*board);
 }
 
 void BoardRegistry::toBoardStatusRow(QStringView white, QStringView black, QStringView row)
 {
     for (const auto& board : m_boards) {
-        if (board->m_nGameNumber != GameNumber::NoGame && board->m_strWhite == white &&
-            board->m_strBlack == black) {
+        if (board->gameNumber() != GameNumber::NoGame && board->whiteName() == white &&
+            board->blackName() == black) {
             board->applyBoardDisplayRow(row.toString());
             return;
         }
@@ -332,11 +272,9 @@ void BoardRegistry::toBoardStatusRow(QStringView white, QStringView black, QStri
 
 void BoardRegistry::setGameCaption(int game, const QString& title)
 {
-    if (BoardModel* board = boardWithNumber(game)) {
-        board->m_strCaption =
-            BoardModel::productName() + QStringLiteral(" [") + title + QStringLiteral("]");
-        emit board->captionChanged();
-    }
+    if (BoardModel* board = boardWithNumber(game))
+        board->setCaption(BoardModel::productName() + QStringLiteral(" [") + title +
+                          QStringLiteral("]"));
 }
 
 void BoardRegistry::setOwnGameKomi(QStringView line)
@@ -364,7 +302,7 @@ ChatBoard BoardRegistry::currentChatBoard() const
     if (m_nCurrent < 0)
         return {};
     const BoardModel& board = *m_boards[static_cast<size_t>(m_nCurrent)];
-    return {board.m_nKind, board.m_nGameNumber};
+    return {board.kind(), board.gameNumber()};
 }
 
 } // namespace kel

@@ -21,10 +21,7 @@ class Prompter;
 // else a new one. Boards are never destroyed while the registry lives; they
 // are released and reused. The registry is the view of the document that
 // takes the server's lines for boards.
-class BoardRegistry : public QObject,
-                      public BoardHost,
-                      public DocumentView,
-                      public ChatBoardSource
+class BoardRegistry : public QObject, public BoardHost, public DocumentView, public ChatBoardSource
 {
     Q_OBJECT
 
@@ -96,9 +93,10 @@ private:
     // The first board without a game of its own (game number below 0).
     BoardModel* firstFreeBoard() const;
     BoardModel* boardForRelease(int game) const;
+    // The slave board of this master, if it has one.
+    BoardModel* slaveOf(const BoardModel& master) const;
     void releaseBoard(BoardModel& board, bool clear);
     void followOnSlave(BoardModel& master, const GameLine& line);
-    void clearBoard(BoardModel& board);
     void select(BoardModel& board);
 
     ServerLink& m_link;

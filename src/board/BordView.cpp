@@ -244,7 +244,7 @@ void CBordView::addBoardWindow(int index)
         emit localMoveRequested(m_pTabs->indexOf(page), point);
     });
     connect(window, &CBoardDlg::releaseRequested, this,
-            [this, &board] { m_services.registry.CloseBoardGame(board.m_nGameNumber, false); });
+            [this, &board] { m_services.registry.CloseBoardGame(board.gameNumber(), false); });
     // A new board comes to the front.
     m_pTabs->setCurrentIndex(index);
 }
@@ -356,7 +356,7 @@ void CBordView::runCommand(BoardMenuCommand command)
     case C::Recycle: registry.recycle(index); break;
     case C::SlaveBoard: registry.makeSlave(index); break;
     // Only a synchronised slave offers this: it ends the following.
-    case C::Synchronized: board.m_bSynchronized = !board.m_bSynchronized; break;
+    case C::Synchronized: board.setSynchronized(!board.isSynchronized()); break;
     case C::RemoveSlave: registry.removeSlave(index); break;
     case C::FullScreen: openFullScreen(); break;
     case C::NewBoard: registry.freeBoard(); break;
@@ -423,9 +423,8 @@ bool CBordView::isFullScreenShown() const
 void CBordView::openFullScreen()
 {
     if (m_pFullScreen == nullptr) {
-        m_pFullScreen =
-            new CFullScreenDlg(m_services.registry, m_services.prompter, m_services.sound,
-                               m_bitmaps, window());
+        m_pFullScreen = new CFullScreenDlg(m_services.registry, m_services.prompter,
+                                           m_services.sound, m_bitmaps, window());
         connect(m_pFullScreen, &CFullScreenDlg::localMoveRequested, this, [this](BoardPoint point) {
             emit localMoveRequested(m_pFullScreen->tabIndex(), point);
         });

@@ -8,10 +8,10 @@
 #include "board/BoardModel.h"
 #include "board/BoardPainter.h"
 #include "board/BoardRegistry.h"
-#include "common/ConnectionRecord.h"
-#include "common/ServerLink.h"
 #include "common/BoardKind.h"
+#include "common/ConnectionRecord.h"
 #include "common/Prompter.h"
+#include "common/ServerLink.h"
 #include "common/SoundPlayer.h"
 
 #include <QAbstractSpinBox>
@@ -165,7 +165,7 @@ bool CFullScreenDlg::open(int tabIndex, CBoardDlg& window)
     m_nTabIndex = tabIndex;
     m_pWindow = &window;
     BoardModel& shown = window.board();
-    m_pTitle->setText(shown.m_strTitle);
+    m_pTitle->setText(shown.title());
     m_pTitle->setCursorPosition(0);
     refreshClocks();
     m_pKibitz->setPlainText(window.kibitzText());
@@ -212,7 +212,7 @@ void CFullScreenDlg::follow(BoardModel& shown)
         connect(&shown, &BoardModel::layoutChanged, this, &CFullScreenDlg::layOut),
         connect(&shown, &BoardModel::titleChanged, this,
                 [this] {
-                    m_pTitle->setText(board().m_strTitle);
+                    m_pTitle->setText(board().title());
                     m_pTitle->setCursorPosition(0);
                 }),
         connect(&shown, &BoardModel::clocksChanged, this, &CFullScreenDlg::refreshClocks),
@@ -398,16 +398,16 @@ void CFullScreenDlg::sendInput()
     if (text.isEmpty())
         return;
     QString command;
-    if (shown.m_nKind == BoardKind::OwnGame)
+    if (shown.kind() == BoardKind::OwnGame)
         command = QStringLiteral("say ") + text;
-    else if (shown.m_nKind == BoardKind::Observed)
-        command = QStringLiteral("kibitz %1 ").arg(shown.m_nGameNumber) + text;
+    else if (shown.kind() == BoardKind::Observed)
+        command = QStringLiteral("kibitz %1 ").arg(shown.gameNumber()) + text;
     else
         return;
     m_registry.link().SendCommand(command, false);
-    m_registry.ToBoardChat(shown.m_nGameNumber, QStringLiteral("**") + m_record.m_strUserId +
-                                                    QStringLiteral("**: ") + text +
-                                                    QStringLiteral("\r\n"));
+    m_registry.ToBoardChat(shown.gameNumber(), QStringLiteral("**") + m_record.m_strUserId +
+                                                   QStringLiteral("**: ") + text +
+                                                   QStringLiteral("\r\n"));
 }
 
 bool CFullScreenDlg::handleKey(QKeyEvent* event)

@@ -1,6 +1,7 @@
 #include "board/MoveRecord.h"
 
 #include "board/MoveRecordListener.h"
+#include "board/PointMark.h"
 #include "common/SoundPlayer.h"
 
 #include <algorithm>
@@ -182,7 +183,7 @@ void MoveRecord::clear()
     m_nBlackPrisoners = m_nWhitePrisoners = 0;
     m_nShownBlackPrisoners = m_nShownWhitePrisoners = 0;
     for (auto& column : m_grid)
-        column.fill(2);
+        column.fill(PointMark::Empty);
     m_bModified = false;
     m_nStandingLimit = -1;
 }
@@ -290,7 +291,7 @@ void MoveRecord::recountPrisoners(int limit)
 
 int MoveRecord::gridAt(int x, int y) const
 {
-    return BoardPoint{x, y}.isOn(kMaxBoardSize) ? m_grid[x][y] : 2;
+    return BoardPoint{x, y}.isOn(kMaxBoardSize) ? m_grid[x][y] : PointMark::Empty;
 }
 
 void MoveRecord::setGridAt(int x, int y, int value)

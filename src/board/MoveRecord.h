@@ -83,7 +83,7 @@ public:
     // Counts the captured stones among entries 0 to limit - 1 into the prisoners.
     void recountPrisoners(int limit);
 
-    // --- point marks from the server's board display, [x][y]
+    // --- point marks from the server's board display, [x][y] (PointMark)
     int gridAt(int x, int y) const;
     void setGridAt(int x, int y, int value);
 

@@ -28,15 +28,15 @@ OwnGameCommands::OwnGameCommands(ServerLink& link, Prompter& prompter, ArgumentP
 
 bool OwnGameCommands::isAvailable(const BoardModel& board)
 {
-    return board.m_nGameNumber > 0 && board.m_nKind == BoardKind::OwnGame;
+    return board.gameNumber() > 0 && board.kind() == BoardKind::OwnGame;
 }
 
 QString OwnGameCommands::opponentOf(const BoardModel& board)
 {
-    if (board.m_nMyColour == kWhite)
-        return board.m_strBlack;
-    if (board.m_nMyColour == kBlack)
-        return board.m_strWhite;
+    if (board.myColour() == kWhite)
+        return board.blackName();
+    if (board.myColour() == kBlack)
+        return board.whiteName();
     return {};
 }
 

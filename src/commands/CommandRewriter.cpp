@@ -1,5 +1,6 @@
 #include "commands/CommandRewriter.h"
 
+#include "common/BoardKind.h"
 #include "common/ConnectionRecord.h"
 #include "common/ServerLink.h"
 #include "common/ViewFanOut.h"
@@ -147,7 +148,7 @@ CommandOutcome CommandRewriter::rewrite(const QString& command) const
     if (begins("say ") || begins(", ")) {
         CommandOutcome outcome = sending(command, false);
         const QString message = command.mid(command.indexOf(kSpace) + 1);
-        outcome.boardChat = BoardChatText{-10, userChat(m_record, message)};
+        outcome.boardChat = BoardChatText{GameNumber::OwnGame, userChat(m_record, message)};
         return outcome;
     }
 
@@ -214,7 +215,7 @@ CommandOutcome CommandRewriter::tell(const QString& command) const
     if (addressee.isEmpty() || addressee != m_record.m_strOpponent)
         return sending(command, true);
     CommandOutcome outcome = sending(command, false);
-    outcome.boardChat = BoardChatText{-10, userChat(m_record, rest)};
+    outcome.boardChat = BoardChatText{GameNumber::OwnGame, userChat(m_record, rest)};
     return outcome;
 }
 

@@ -26,7 +26,7 @@ struct SentCommand
 
 struct BoardChatText
 {
-    int game = 0; // -10: the board on which the user plays
+    int game = 0; // GameNumber::OwnGame: the board on which the user plays
     QString text;
 
     bool operator==(const BoardChatText& other) const

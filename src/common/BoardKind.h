@@ -19,7 +19,11 @@ namespace GameNumber {
 constexpr int Free = -1;
 constexpr int NoGame = 0;
 constexpr int Slave = 990;
+// A position looked at through "status" takes the first two comments sent
+// for it; its number counts them down from LookedAt.
 constexpr int LookedAt = 1000;
+constexpr int LookedAtOneComment = 999;
+constexpr int LookedAtTwoComments = 998;
 constexpr int FirstLocal = 1001;
 constexpr int OwnGame = -10; // in fan-out calls: the board the user plays on
 } // namespace GameNumber

@@ -3,12 +3,12 @@
 #include "common/BoardKind.h"
 #include "common/ConnectionRecord.h"
 #include "common/Prompter.h"
-#include "common/SoundPlayer.h"
-#include "server/InfoLineText.h"
-#include "server/RankRange.h"
 #include "common/ServerLink.h"
+#include "common/SoundPlayer.h"
 #include "common/ViewFanOut.h"
 #include "server/AutoReply.h"
+#include "server/InfoLineText.h"
+#include "server/RankRange.h"
 
 #include <QCoreApplication>
 
@@ -21,8 +21,6 @@ namespace kel {
 using namespace infotext;
 
 namespace {
-
-constexpr int OwnBoard = GameNumber::OwnGame; // the board on which the user plays
 
 QString tr(const char* text)
 {
@@ -120,19 +118,19 @@ void InfoLineInterpreter::interpret(QStringView text, Server server)
     if (text.contains(u"has adjourned"))
         return gameAdjourned(text);
     if (text.contains(u"has typed done")) {
-        views.ToBoardChat(OwnBoard, withLineEnd(u" ", text));
+        views.ToBoardChat(GameNumber::OwnGame, withLineEnd(u" ", text));
         return show(text);
     }
     if (containsAny(text, {u"has run out of time", u"has been adjourned", u"has resigned"}))
         return playerEvent(text, server);
     if (text.contains(u"Removing @")) // the board takes the point of the removed stones
-        return views.ToBoardGame(OwnBoard, withLineEnd(u"", text) + QLatin1String(": "));
+        return views.ToBoardGame(GameNumber::OwnGame, withLineEnd(u"", text) + QLatin1String(": "));
     if (text.contains(u"Board is restored to what it was")) {
         show(text);
-        return views.ToBoardGame(OwnBoard, withLineEnd(u"", text) + QLatin1String(": "));
+        return views.ToBoardGame(GameNumber::OwnGame, withLineEnd(u"", text) + QLatin1String(": "));
     }
     if (text.contains(u"Removed game file") && text.contains(u"from database")) {
-        views.CloseBoardGame(OwnBoard, false);
+        views.CloseBoardGame(GameNumber::OwnGame, false);
         return show(text);
     }
     if (text.startsWith(u"Player: "))
@@ -346,13 +344,13 @@ void InfoLineInterpreter::playerEvent(QStringView text, Server server)
     if (!opponent.isEmpty() && (own || opponents)) {
         if (text.contains(u"has resigned"))
             m_views.recordMatchResult(opponent, own ? MatchResult::LostByResignation
-                                                               : MatchResult::WonByResignation);
+                                                    : MatchResult::WonByResignation);
         else if (server == Server::Igs && text.contains(u"has run out of time"))
-            m_views.recordMatchResult(opponent, own ? MatchResult::LostOnTime
-                                                               : MatchResult::WonOnTime);
+            m_views.recordMatchResult(opponent,
+                                      own ? MatchResult::LostOnTime : MatchResult::WonOnTime);
     }
-    m_views.ToBoardChat(OwnBoard, withLineEnd(u" ", text));
-    m_views.CloseBoardGame(OwnBoard, false);
+    m_views.ToBoardChat(GameNumber::OwnGame, withLineEnd(u" ", text));
+    m_views.CloseBoardGame(GameNumber::OwnGame, false);
     show(u":", text);
 }
 

@@ -154,8 +154,8 @@ TEST(ObserveGame, AnObservedGameShowsOnItsBoardWithItsKibitzesAndATellOpensTheCh
     kel::BoardRegistry& boards = app.boards();
     ASSERT_EQ(boards.count(), 1);
     const kel::BoardModel& board = boards.board(0);
-    EXPECT_EQ(board.m_strWhite, QStringLiteral("sorano"));
-    EXPECT_EQ(board.m_strBlack, QStringLiteral("mabuchi"));
+    EXPECT_EQ(board.whiteName(), QStringLiteral("sorano"));
+    EXPECT_EQ(board.blackName(), QStringLiteral("mabuchi"));
     EXPECT_EQ(board.record().moveCount(), 170);
     // The last header: sorano (White) has taken 5 stones, mabuchi (Black) 6.
     EXPECT_EQ(board.record().whitePrisoners(), 5);
@@ -223,8 +223,8 @@ TEST(ObserveGame, TwoGamesAtOnceTakeATabEachAndTheTabInFrontFillsTheInformationB
     kel::BoardRegistry& boards = app.boards();
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return boards.count() == 2 && boards.board(1).record().moveCount() >= 310; }, 10000));
-    EXPECT_EQ(boards.board(0).m_nGameNumber, 104);
-    EXPECT_EQ(boards.board(1).m_nGameNumber, 68);
+    EXPECT_EQ(boards.board(0).gameNumber(), 104);
+    EXPECT_EQ(boards.board(1).gameNumber(), 68);
     EXPECT_EQ(boards.board(1).record().moveCount(), 310);
     EXPECT_GT(boards.board(0).record().moveCount(), 83);
 
@@ -243,7 +243,7 @@ TEST(ObserveGame, TwoGamesAtOnceTakeATabEachAndTheTabInFrontFillsTheInformationB
             5000))
             << "tab " << tab << ": " << frame.matchInfoField(2).toStdString() << "/"
             << frame.matchInfoField(3).toStdString();
-        EXPECT_EQ(frame.windowTitle(), boards.board(tab).m_strCaption);
+        EXPECT_EQ(frame.windowTitle(), boards.board(tab).caption());
     }
 
     frame.resize(1024, 768);

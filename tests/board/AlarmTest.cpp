@@ -45,10 +45,9 @@ namespace {
 void byoYomi(BoardWindow& t, int seconds)
 {
     t.host.setAlarm(AlarmSettings{true, 30, true, 10});
-    t.model.m_nGameNumber = 7;
-    t.lines({"I: alice (0 600 5) vs bob (0 600 -1)"});
-    ASSERT_EQ(t.model.m_nMyColour, kWhite);
-    t.model.m_nWhiteTime = seconds;
+    t.model.takeGame(7);
+    t.model.applyGameLine(QStringLiteral("I: alice (0 %1 5) vs bob (0 600 -1)").arg(seconds));
+    ASSERT_EQ(t.model.myColour(), kWhite);
 }
 
 AlarmDlg* alarmOf(BoardWindow& t)
@@ -75,7 +74,7 @@ TEST(Alarm, ShowsInByoYomiAndPlaysItsSounds)
     EXPECT_EQ(alarmOf(t)->face()->hands(), ClockFace::handsFor(30));
     EXPECT_TRUE(t.sound.played.isEmpty());
 
-    while (t.model.m_nWhiteTime > 2)
+    while (t.model.whiteTime() > 2)
         t.model.tickClock(kWhite);
     EXPECT_EQ(t.sound.played, (QList<Sound>{Sound::Bell, Sound::Bell, Sound::Bell, Sound::Bell, Sound::Bell,
                                             Sound::Bell, Sound::Alarm}));
@@ -109,7 +108,7 @@ TEST(Alarm, NeverOnAnObservedGame)
     BoardWindow t;
     t.host.setAlarm(AlarmSettings{true, 30, true, 10});
     t.host.record().m_strUserId = QStringLiteral("carol");
-    t.model.m_nGameNumber = 7;
+    t.model.takeGame(7);
     t.lines({"I: alice (0 20 5) vs bob (0 20 5)"});
     for (int i = 0; i < 20; ++i) {
         t.model.tickClock(kWhite);

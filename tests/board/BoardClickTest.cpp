@@ -1,9 +1,11 @@
 // What a click on a board does, by the board's kind.
 #include "board/BoardClick.h"
 #include "board/BoardModel.h"
+#include "board/PointMark.h"
 #include "common/BoardKind.h"
 
 #include "FakeBoardHost.h"
+#include "OwnGameStart.h"
 #include "WindowFakes.h"
 
 #include <QSignalSpy>
@@ -31,23 +33,15 @@ struct ClickedBoard
     // of this kind.
     void playGame(int kind, int gameNumber)
     {
-        model.m_nKind = BoardKind::Scratch;
-        model.m_nGameNumber = gameNumber;
+        model.takeGame(gameNumber, BoardKind::Scratch);
         for (const char* move : {"D4", "D5", "C5", "Q16", "E5", "R16", "D6"}) {
             const BoardPoint p = at(move);
             ASSERT_EQ(model.placeStone(p.x, p.y, false), 1) << move;
         }
-        model.m_nKind = kind;
+        model.takeGame(gameNumber, kind);
     }
 
-    void makeOwnGame(int gameNumber, int myColour)
-    {
-        model.m_nKind = BoardKind::OwnGame;
-        model.m_nGameNumber = gameNumber;
-        model.m_nMyColour = myColour;
-        model.m_strWhite = QStringLiteral("alice");
-        model.m_strBlack = QStringLiteral("bob");
-    }
+    void makeOwnGame(int gameNumber, int myColour) { test::startOwnGame(model, host, gameNumber, myColour); }
 
     int colourAt(const char* point) const
     {
@@ -86,12 +80,10 @@ TEST_P(OwnGameClick, SendsThePointWithTheTimeUsedOnIgs)
     }
     // The side to move has used secondsUsed since the header; the other side
     // a different amount, which must not count.
-    int& moverAtHeader = c.blackToMove ? board.model.m_nBlackTimeAtHeader : board.model.m_nWhiteTimeAtHeader;
-    int& moverNow = c.blackToMove ? board.model.m_nBlackTime : board.model.m_nWhiteTime;
-    int& otherNow = c.blackToMove ? board.model.m_nWhiteTime : board.model.m_nBlackTime;
-    moverAtHeader = 600;
-    moverNow = 600 - c.secondsUsed;
-    otherNow = 17;
+    for (int s = 0; s < c.secondsUsed; ++s)
+        board.model.tickClock(c.blackToMove ? kBlack : kWhite);
+    for (int s = 0; s < 17; ++s)
+        board.model.tickClock(c.blackToMove ? kWhite : kBlack);
 
     board.click("J16");
     ASSERT_EQ(board.host.silent().size(), 1);
@@ -111,13 +103,12 @@ TEST(OwnGameClick, TheSentPointWaitsAsAGreyStoneAndMovesWithTheNextClick)
     ClickedBoard board;
     board.makeOwnGame(7, kBlack);
     const ClickOutcome first = board.click("Q16");
-    EXPECT_EQ(board.model.m_nPendingX, at("Q16").x);
-    EXPECT_EQ(board.model.m_nPendingY, at("Q16").y);
+    EXPECT_EQ(board.model.pendingMove(), at("Q16"));
     EXPECT_EQ(first.repaint, QList<BoardPoint>{at("Q16")});
 
     const ClickOutcome second = board.click("D4");
     EXPECT_EQ(second.repaint, (QList<BoardPoint>{at("Q16"), at("D4")}));
-    EXPECT_EQ(board.model.m_nPendingX, at("D4").x);
+    EXPECT_EQ(board.model.pendingMove(), at("D4"));
     // The client applies no rule: nothing is placed in the record.
     EXPECT_EQ(board.model.record().moveCount(), 0);
 }
@@ -132,15 +123,16 @@ TEST(OwnGameClick, AtAnEarlierPositionNothingIsSent)
     EXPECT_TRUE(board.host.silent().isEmpty());
     EXPECT_EQ(board.prompter.informed,
               QStringList{QStringLiteral("Coordinate not sent:\nYou need to see the entire moves before you play")});
-    EXPECT_EQ(board.model.m_nPendingX, -1);
+    EXPECT_FALSE(board.model.hasPendingMove());
 }
 
 TEST(OwnGameClick, AReviewedGameStepsForwardWhereverTheClickIs)
 {
     ClickedBoard board;
     board.playGame(BoardKind::OwnGame, 7);
+    board.host.record().m_nGameMode = 2; // reviewing a game: playing both sides
     board.makeOwnGame(7, 3);
-    board.model.m_nGameMode = 2;
+    ASSERT_EQ(board.model.gameMode(), 2);
     board.model.stepBack();
     board.click("A1");
     ASSERT_EQ(board.host.silent().size(), 1);
@@ -151,8 +143,7 @@ TEST(OwnGameClick, AReviewedGameStepsForwardWhereverTheClickIs)
 TEST(ObservedClick, PreparesAKibitzForTheSideToMove)
 {
     ClickedBoard board;
-    board.model.m_nKind = BoardKind::Observed;
-    board.model.m_nGameNumber = 12;
+    board.model.takeGame(12, BoardKind::Observed);
     EXPECT_EQ(board.click("J16").kibitzText, QStringLiteral("b J16"));
     board.playGame(BoardKind::Observed, 12);
     EXPECT_EQ(board.click("T1").kibitzText, QStringLiteral("w T1"));
@@ -162,11 +153,11 @@ TEST(ObservedClick, PreparesAKibitzForTheSideToMove)
 TEST(FreeBoardClick, BecomesAScratchBoardWithABlackStone)
 {
     ClickedBoard board;
-    ASSERT_EQ(board.model.m_nGameNumber, GameNumber::Free);
+    ASSERT_EQ(board.model.gameNumber(), GameNumber::Free);
     board.click("D4");
-    EXPECT_EQ(board.model.m_nKind, BoardKind::Scratch);
-    EXPECT_EQ(board.model.m_nGameNumber, GameNumber::NoGame);
-    EXPECT_EQ(board.model.m_strTitle, QStringLiteral("Scratch Board"));
+    EXPECT_EQ(board.model.kind(), BoardKind::Scratch);
+    EXPECT_EQ(board.model.gameNumber(), GameNumber::NoGame);
+    EXPECT_EQ(board.model.title(), QStringLiteral("Scratch Board"));
     EXPECT_EQ(board.colourAt("D4"), kBlack);
     EXPECT_TRUE(board.prompter.asked.isEmpty());
     // The next click is White's.
@@ -178,15 +169,15 @@ TEST(ReleasedGameClick, NoKeepsTheFinishedGame)
 {
     ClickedBoard board;
     board.playGame(BoardKind::Released, GameNumber::NoGame);
-    board.model.m_strTitle = QStringLiteral("alice vs bob");
-    board.model.m_strFileName = QStringLiteral("game.sgf");
+    board.model.setTitle(QStringLiteral("alice vs bob"));
+    board.model.setFileName(QStringLiteral("game.sgf"));
     board.model.stepBack();
     board.prompter.answer = false;
 
     board.click("K10");
     EXPECT_EQ(board.prompter.asked, QStringList{QStringLiteral("Use this board as scratch pad?")});
-    EXPECT_EQ(board.model.m_nKind, BoardKind::Released);
-    EXPECT_EQ(board.model.m_strTitle, QStringLiteral("alice vs bob"));
+    EXPECT_EQ(board.model.kind(), BoardKind::Released);
+    EXPECT_EQ(board.model.title(), QStringLiteral("alice vs bob"));
     EXPECT_EQ(board.model.record().moveCount(), 7);
     EXPECT_EQ(board.model.record().shownMove(), 6);
     EXPECT_EQ(board.colourAt("K10"), 0);
@@ -196,20 +187,20 @@ TEST(ReleasedGameClick, YesCutsTheRecordAtTheShownMoveAndPlaysThere)
 {
     ClickedBoard board;
     board.playGame(BoardKind::Released, GameNumber::NoGame);
-    board.model.m_strTitle = QStringLiteral("alice vs bob");
-    board.model.m_strFileName = QStringLiteral("game.sgf");
-    board.model.m_strCaption = QStringLiteral("Kelvara [old]");
-    board.model.record().setGridAt(3, 3, 4);
+    board.model.setTitle(QStringLiteral("alice vs bob"));
+    board.model.setFileName(QStringLiteral("game.sgf"));
+    board.model.setCaption(QStringLiteral("Kelvara [old]"));
+    board.model.record().setGridAt(3, 3, PointMark::WhiteArea);
     ASSERT_EQ(board.model.record().shownBlackPrisoners(), 1); // D6 took D5
     board.model.stepBack();                                   // before D6: nothing taken yet
     board.model.setAutoForward(true);
 
     const ClickOutcome outcome = board.click("K10");
-    EXPECT_EQ(board.model.m_nKind, BoardKind::Scratch);
-    EXPECT_EQ(board.model.m_strTitle, QStringLiteral("Scratch Board"));
+    EXPECT_EQ(board.model.kind(), BoardKind::Scratch);
+    EXPECT_EQ(board.model.title(), QStringLiteral("Scratch Board"));
     EXPECT_EQ(outcome.titleToolTip, QStringLiteral("Scratch Board"));
-    EXPECT_EQ(board.model.m_strCaption, BoardModel::productName());
-    EXPECT_TRUE(board.model.m_strFileName.isEmpty());
+    EXPECT_EQ(board.model.caption(), BoardModel::productName());
+    EXPECT_TRUE(board.model.fileName().isEmpty());
     EXPECT_FALSE(board.model.isAutoForward());
     // D6 is gone, the stone taken by it stands again, and Black played K10.
     EXPECT_EQ(board.model.record().moveCount(), 7);
@@ -217,7 +208,7 @@ TEST(ReleasedGameClick, YesCutsTheRecordAtTheShownMoveAndPlaysThere)
     EXPECT_EQ(board.colourAt("D5"), kWhite);
     EXPECT_EQ(board.colourAt("K10"), kBlack);
     EXPECT_EQ(board.model.record().blackPrisoners(), 0);
-    EXPECT_EQ(board.model.record().gridAt(3, 3), 2);
+    EXPECT_EQ(board.model.record().gridAt(3, 3), PointMark::Empty);
 }
 
 TEST(ScratchClick, AnEarlierPositionIsEditedOnlyAfterConsent)
@@ -231,13 +222,13 @@ TEST(ScratchClick, AnEarlierPositionIsEditedOnlyAfterConsent)
     board.click("K10");
     EXPECT_EQ(board.prompter.asked,
               QStringList{QStringLiteral("Modify current board?\nIf you answer yes, this will not be asked again.")});
-    EXPECT_FALSE(board.model.m_bEditAllowed);
+    EXPECT_FALSE(board.model.isEditAllowed());
     EXPECT_EQ(board.model.record().moveCount(), 7);
 
     // Consent places no stone yet; the next click does, without asking again.
     board.prompter.answer = true;
     board.click("K10");
-    EXPECT_TRUE(board.model.m_bEditAllowed);
+    EXPECT_TRUE(board.model.isEditAllowed());
     EXPECT_EQ(board.colourAt("K10"), 0);
     EXPECT_EQ(board.model.record().moveCount(), 7);
     board.click("K10");
@@ -263,20 +254,20 @@ TEST(FileBoardClick, ConsentTurnsItIntoAScratchBoardWithoutAStone)
 {
     ClickedBoard board;
     board.playGame(BoardKind::File, GameNumber::NoGame);
-    board.model.m_strCaption = QStringLiteral("Kelvara (game.sgf)");
+    board.model.setCaption(QStringLiteral("Kelvara (game.sgf)"));
     board.click("K10");
     EXPECT_EQ(board.prompter.asked, QStringList{QStringLiteral("Modify current sgf file?")});
-    EXPECT_EQ(board.model.m_nKind, BoardKind::Scratch);
-    EXPECT_TRUE(board.model.m_bEditAllowed);
-    EXPECT_EQ(board.model.m_strTitle, QStringLiteral("Scratch Board"));
-    EXPECT_EQ(board.model.m_strCaption, BoardModel::productName());
+    EXPECT_EQ(board.model.kind(), BoardKind::Scratch);
+    EXPECT_TRUE(board.model.isEditAllowed());
+    EXPECT_EQ(board.model.title(), QStringLiteral("Scratch Board"));
+    EXPECT_EQ(board.model.caption(), BoardModel::productName());
     EXPECT_EQ(board.colourAt("K10"), 0);
 }
 
 TEST(LocalGameClick, GoesToLocalPlayOnlyAtTheLatestPosition)
 {
     ClickedBoard board;
-    board.playGame(BoardKind::Local, 1001);
+    board.playGame(BoardKind::Local, GameNumber::FirstLocal);
     EXPECT_EQ(board.click("K10").localMove, at("K10"));
     board.model.stepBack();
     EXPECT_FALSE(board.click("K10").localMove);
@@ -288,9 +279,9 @@ TEST(SlaveBoardClick, PlacingEndsTheSynchronisation)
 {
     ClickedBoard board;
     board.playGame(BoardKind::Slave, GameNumber::Slave);
-    board.model.m_bSynchronized = true;
+    board.model.setSynchronized(true);
     board.click("K10");
-    EXPECT_FALSE(board.model.m_bSynchronized);
+    EXPECT_FALSE(board.model.isSynchronized());
     EXPECT_EQ(board.colourAt("K10"), kWhite);
 
     board.model.stepBack();
@@ -305,8 +296,7 @@ TEST(SlaveBoardClick, PlacingEndsTheSynchronisation)
 TEST(LookedAtClick, DoesNothing)
 {
     ClickedBoard board;
-    board.model.m_nKind = BoardKind::LookedAt;
-    board.model.m_nGameNumber = GameNumber::LookedAt;
+    board.model.takeGame(GameNumber::LookedAt, BoardKind::LookedAt);
     const ClickOutcome outcome = board.click("K10");
     EXPECT_EQ(board.model.record().moveCount(), 0);
     EXPECT_TRUE(outcome.kibitzText.isEmpty());

@@ -3,9 +3,11 @@
 #include "board/ArgumentDialog.h"
 #include "board/BoardLayout.h"
 #include "board/BoardPainter.h"
+#include "board/PointMark.h"
 #include "common/BoardKind.h"
 
 #include "BoardWindowFixture.h"
+#include "OwnGameStart.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -60,7 +62,7 @@ bool isRed(const QColor& c)
 void observe(BoardWindow& t)
 {
     t.host.record().m_strUserId = QStringLiteral("carol");
-    t.model.m_nGameNumber = 7;
+    t.model.takeGame(7);
     t.lines({"I: alice (0 600 -1) vs bob (0 600 -1)", "0(B): Q16", "I: alice (0 590 -1) vs bob (0 598 -1)", "1(W): D4",
              "I: alice (0 580 -1) vs bob (0 590 -1)", "2(B): Q4"});
 }
@@ -68,9 +70,9 @@ void observe(BoardWindow& t)
 // The user alice plays White against bob in game 7.
 void playOwnGame(BoardWindow& t)
 {
-    t.model.m_nGameNumber = 7;
+    t.model.takeGame(7);
     t.lines({"I: alice (0 600 -1) vs bob (0 600 -1)"});
-    ASSERT_EQ(t.model.m_nKind, BoardKind::OwnGame);
+    ASSERT_EQ(t.model.kind(), BoardKind::OwnGame);
 }
 
 } // namespace
@@ -104,8 +106,9 @@ TEST(BoardWindow, AClickInAnOwnGameOnIgsSendsPointGameAndTime)
     BoardWindow t;
     playOwnGame(t);
     t.host.serverLink.sent.clear();
-    t.model.m_nBlackTime = 560; // Black to move, 40 seconds used since the header
-    t.click("J16");             // column 8
+    for (int s = 0; s < 40; ++s) // Black to move, 40 seconds used since the header
+        t.model.tickClock(kBlack);
+    t.click("J16"); // column 8
     ASSERT_EQ(t.host.silent().size(), 1);
     EXPECT_EQ(t.host.silent()[0].first, QStringLiteral("J16 7 39"));
 
@@ -123,7 +126,7 @@ TEST(BoardWindow, TheSentMoveShowsAsAGreyStoneUntilTheServerAnswers)
     EXPECT_TRUE(isGrey(t.picture().pixelColor(centre))) << t.picture().pixelColor(centre).name().toStdString();
 
     t.lines({"0(B): Q16"});
-    EXPECT_EQ(t.model.m_nPendingX, -1);
+    EXPECT_FALSE(t.model.hasPendingMove());
     const QImage after = t.picture();
     // Black's stone with the last-move marker in its middle.
     EXPECT_TRUE(isRed(after.pixelColor(centre))) << after.pixelColor(centre).name().toStdString();
@@ -147,7 +150,7 @@ TEST(BoardWindow, AClickOnAFreeBoardMakesAScratchBoard)
 {
     BoardWindow t;
     t.click("D4");
-    EXPECT_EQ(t.model.m_nKind, BoardKind::Scratch);
+    EXPECT_EQ(t.model.kind(), BoardKind::Scratch);
     EXPECT_EQ(field(t.window, "title")->text(), QStringLiteral("Scratch Board"));
     EXPECT_TRUE(isDark(t.picture().pixelColor(t.cell("D4").center() + QPoint(t.cell("D4").width() / 3, 0))));
     EXPECT_TRUE(t.prompter.asked.isEmpty());
@@ -157,8 +160,7 @@ TEST(BoardWindow, AClickOnAReleasedGameAsksAndNoChangesNothing)
 {
     BoardWindow t;
     observe(t);
-    t.model.m_nGameNumber = GameNumber::NoGame;
-    t.model.m_nKind = BoardKind::Released;
+    t.model.takeGame(GameNumber::NoGame, BoardKind::Released);
     const QImage before = t.picture();
     t.prompter.answer = false;
     t.click("K10");
@@ -191,7 +193,7 @@ TEST(BoardWindow, ClicksOutsideTheBoardDoNothing)
     BoardWindow t;
     QTest::mouseClick(&t.window, Qt::LeftButton, Qt::NoModifier, t.window.boardRect().bottomRight() + QPoint(1, 1));
     QTest::mouseClick(&t.window, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-    EXPECT_EQ(t.model.m_nKind, BoardKind::Released);
+    EXPECT_EQ(t.model.kind(), BoardKind::Released);
     EXPECT_EQ(t.model.record().moveCount(), 0);
 
     // A window too small for a board has no board to click.
@@ -229,7 +231,7 @@ TEST(BoardWindow, StatusPanesFollowTheShownPosition)
     t.picture();
     EXPECT_EQ(lastPaneText(panes, 4), QStringLiteral("B PASS"));
 
-    t.model.m_strResult = QStringLiteral("W+Resign");
+    t.model.appendKibitz(QStringLiteral(" bob has resigned the game.")); // W+Resign
     t.picture();
     EXPECT_EQ(lastPaneText(panes, 4), QStringLiteral("W+Resign"));
     t.model.stepBack();
@@ -246,6 +248,25 @@ TEST(BoardWindow, StatusPanesFollowTheShownPosition)
     EXPECT_EQ(lastPaneText(panes, 5), QString());
 }
 
+TEST(BoardWindow, TheMainWindowHearsOfChangesWhenTheyHappenNotWhenPainted)
+{
+    BoardWindow t;
+    observe(t);
+    QSignalSpy panes(&t.window, &CBoardDlg::statusPaneChanged);
+    QSignalSpy caption(&t.window, &CBoardDlg::captionChanged);
+    QSignalSpy info(&t.window, &CBoardDlg::matchInfoChanged);
+    t.picture();
+    EXPECT_TRUE(panes.isEmpty());
+    EXPECT_TRUE(caption.isEmpty());
+    EXPECT_TRUE(info.isEmpty());
+
+    t.model.stepBack();
+    EXPECT_EQ(lastPaneText(panes, 3), QStringLiteral("  2"));
+    t.model.setCaption(QStringLiteral("Kelvara Go Client [lesson]"));
+    ASSERT_EQ(caption.size(), 1);
+    EXPECT_EQ(caption[0][0].toString(), QStringLiteral("Kelvara Go Client [lesson]"));
+}
+
 TEST(BoardWindow, ClocksShowTheHeaderTimes)
 {
     BoardWindow t;
@@ -254,7 +275,7 @@ TEST(BoardWindow, ClocksShowTheHeaderTimes)
     EXPECT_EQ(field(t.window, "title")->toolTip(), QStringLiteral("Match title (White vs Black)"));
 
     t.host.record().m_strUserId = QStringLiteral("carol");
-    t.model.m_nGameNumber = 7;
+    t.model.takeGame(7);
     t.lines({"I: alice (0 600 -1) vs bob (2 65 3)"});
     EXPECT_EQ(field(t.window, "whiteClock")->text(), QStringLiteral("10:00"));
     EXPECT_EQ(field(t.window, "blackClock")->text(), QStringLiteral(" 1:05 (3)"));
@@ -286,7 +307,7 @@ TEST(BoardWindow, ServerMessagesAndSoundsOfTheBoardReachTheUser)
 {
     BoardWindow t;
     t.host.record().m_strUserId = QStringLiteral("carol");
-    t.model.m_nGameNumber = 7;
+    t.model.takeGame(7);
     t.lines({"I: alice (0 600 -1) vs bob (0 600 -1)", "0(B): Handicap 12"});
     EXPECT_EQ(t.prompter.informed, QStringList{QStringLiteral("Cannot handle more than 9 handicap stones")});
     EXPECT_TRUE(t.sound.played.contains(Sound::IncomingMove));
@@ -295,13 +316,12 @@ TEST(BoardWindow, ServerMessagesAndSoundsOfTheBoardReachTheUser)
 TEST(BoardWindow, PointMarksAndLookedAtStones)
 {
     BoardWindow t;
-    t.model.m_nKind = BoardKind::LookedAt;
-    t.model.m_nGameNumber = GameNumber::LookedAt;
-    t.model.record().setGridAt(5, 3, 0);
-    t.model.record().setGridAt(15, 3, 1);
-    t.model.record().setGridAt(9, 9, 3);
-    t.model.record().setGridAt(3, 15, 4);
-    t.model.record().setGridAt(15, 15, 5);
+    t.model.takeGame(GameNumber::LookedAt, BoardKind::LookedAt);
+    t.model.record().setGridAt(5, 3, PointMark::BlackStone);
+    t.model.record().setGridAt(15, 3, PointMark::WhiteStone);
+    t.model.record().setGridAt(9, 9, PointMark::Neutral);
+    t.model.record().setGridAt(3, 15, PointMark::WhiteArea);
+    t.model.record().setGridAt(15, 15, PointMark::BlackArea);
     const QImage image = t.picture();
     const auto centre = [&](int x, int y) { return BoardGeometry(t.window.boardRect(), 19).cellRect({x, y}).center(); };
     EXPECT_TRUE(isDark(image.pixelColor(centre(5, 3))));
@@ -313,8 +333,8 @@ TEST(BoardWindow, PointMarksAndLookedAtStones)
     EXPECT_TRUE(blue.blue() > 180 && blue.red() < 100) << blue.name().toStdString();
     EXPECT_TRUE(isRed(red)) << red.name().toStdString();
 
-    // Marks 0 and 1 are stones only on a looked-at position.
-    t.model.m_nKind = BoardKind::Observed;
+    // The stone marks are stones only on a looked-at position.
+    t.model.takeGame(GameNumber::LookedAt, BoardKind::Observed);
     EXPECT_FALSE(isDark(t.picture().pixelColor(centre(5, 3))));
 }
 
@@ -399,9 +419,13 @@ TEST_P(ContextMenu, EntriesByKind)
     const MenuCase& c = GetParam();
     BoardWindow t;
     t.host.record().m_strServerKind = QLatin1String(c.server);
-    t.model.m_nKind = c.kind;
-    t.model.m_nGameMode = c.gameMode;
-    t.model.m_nGameNumber = 7;
+    if (c.kind == BoardKind::OwnGame) {
+        // A game mode comes with the user's game against herself: the document's.
+        t.host.record().m_nGameMode = c.gameMode;
+        test::startOwnGame(t.model, t.host, 7, 3);
+    } else {
+        t.model.takeGame(7, c.kind);
+    }
     std::unique_ptr<QMenu> menu(t.window.createContextMenu(true));
     EXPECT_EQ(menuTexts(menu.get()), c.texts);
     // No separator is left doubled or at an end.
@@ -496,7 +520,7 @@ TEST(BoardMenus, EnabledStatesFollowTheBoard)
 
     BoardWindow finished;
     observe(finished);
-    finished.model.m_nGameNumber = 0;
+    finished.model.takeGame(GameNumber::NoGame, BoardKind::Observed);
     std::unique_ptr<QMenu> released(finished.window.createContextMenu(true));
     for (const QAction* action : released->actions()) {
         if (action->text() == QStringLiteral("U&nobserve")) {
@@ -545,8 +569,9 @@ TEST(BoardMenus, CommandsRunOrLeaveThroughTheirSignal)
 TEST(BoardMenus, ServerCommandsOfTheBoardAreSent)
 {
     BoardWindow t;
-    observe(t);
-    t.model.m_strBlack = QStringLiteral("bob*");
+    t.host.record().m_strUserId = QStringLiteral("carol");
+    t.model.takeGame(7);
+    t.lines({"I: alice (0 600 -1) vs bob* (0 600 -1)"});
     t.host.serverLink.sent.clear();
     for (BoardMenuCommand command : {BoardMenuCommand::StatsWhite, BoardMenuCommand::ResultBlack,
                                      BoardMenuCommand::Unobserve, BoardMenuCommand::RefreshBoard})
@@ -559,8 +584,8 @@ TEST(BoardMenus, ServerCommandsOfTheBoardAreSent)
 
     // An own game being taught: the title from its prompt, echoed.
     BoardWindow own;
-    playOwnGame(own);
-    own.model.m_nGameMode = 1;
+    own.host.record().m_nGameMode = 1; // teaching: the user's game against herself
+    test::startOwnGame(own.model, own.host, 7, 3);
     own.argument.reply = QStringLiteral("Lesson one");
     own.window.runCommand(BoardMenuCommand::Title);
     ASSERT_EQ(own.argument.asked.size(), 1);
@@ -610,7 +635,7 @@ TEST(BoardPrint, StonesFillTheirCellsWithTheirMoveNumbers)
 {
     BoardWindow t;
     t.host.record().m_strUserId = QStringLiteral("carol");
-    t.model.m_nGameNumber = 7;
+    t.model.takeGame(7);
     t.lines({"I: alice (0 600 -1) vs bob (0 600 -1)", "0(B): Handicap 2", "1(W): Q3"});
 
     QImage page(750, 1000, QImage::Format_RGB32);

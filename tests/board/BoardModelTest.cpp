@@ -1,4 +1,5 @@
 #include "board/BoardModel.h"
+#include "board/PointMark.h"
 #include "board/ResultDetection.h"
 
 #include "FakeBoardHost.h"
@@ -17,7 +18,7 @@ struct Board
     test::FakeBoardHost host;
     BoardModel model{host};
 
-    explicit Board(int gameNumber = 7) { model.m_nGameNumber = gameNumber; }
+    explicit Board(int gameNumber = 7) { model.takeGame(gameNumber); }
 
     void lines(std::initializer_list<const char*> texts)
     {
@@ -147,11 +148,11 @@ TEST(BoardModel, FirstHeaderNamesThePlayersAsksForTheStatusAndDecidesTheKind)
         board.host.record().m_strUserId = QLatin1String(c.user);
         QSignalSpy tab(&board.model, &BoardModel::tabTextChanged);
         board.lines({"I: bobby (0 600 -1) vs alice (0 599 -1)", "I: bobby (0 600 -1) vs alice (0 598 -1)"});
-        EXPECT_EQ(board.model.m_nKind, c.kind) << c.user;
-        EXPECT_EQ(board.model.m_nMyColour, c.myColour) << c.user;
+        EXPECT_EQ(board.model.kind(), c.kind) << c.user;
+        EXPECT_EQ(board.model.myColour(), c.myColour) << c.user;
         EXPECT_EQ(board.host.record().m_strOpponent, QLatin1String(c.opponent));
-        EXPECT_EQ(board.model.m_strTitle, QStringLiteral("bobby vs alice"));
-        EXPECT_EQ(board.model.m_nBlackTime, 598);
+        EXPECT_EQ(board.model.title(), QStringLiteral("bobby vs alice"));
+        EXPECT_EQ(board.model.blackTime(), 598);
         ASSERT_EQ(board.host.silent().size(), 1) << "status is asked once";
         EXPECT_EQ(board.host.silent()[0], (QPair<QString, int>{QStringLiteral("status 7"), 350}));
         ASSERT_EQ(tab.size(), 1);
@@ -162,9 +163,9 @@ TEST(BoardModel, FirstHeaderNamesThePlayersAsksForTheStatusAndDecidesTheKind)
     both.host.record().m_strUserId = QStringLiteral("alice");
     both.host.record().m_nGameMode = 2;
     both.lines({"I: alice (0 600 -1) vs alice (0 600 -1)"});
-    EXPECT_EQ(both.model.m_nKind, BoardKind::OwnGame);
-    EXPECT_EQ(both.model.m_nMyColour, 3);
-    EXPECT_EQ(both.model.m_nGameMode, 2);
+    EXPECT_EQ(both.model.kind(), BoardKind::OwnGame);
+    EXPECT_EQ(both.model.myColour(), 3);
+    EXPECT_EQ(both.model.gameMode(), 2);
 }
 
 TEST(BoardModel, HandicapLineAndWhitesFirstMove)
@@ -244,7 +245,7 @@ TEST(BoardModel, RealNngsGameWithUnlistedCapturesAndAnUndo)
         board.model.applyGameLine(text);
     }
     const MoveRecord& record = board.model.record();
-    EXPECT_EQ(board.model.m_nKind, BoardKind::Observed);
+    EXPECT_EQ(board.model.kind(), BoardKind::Observed);
     EXPECT_EQ(record.moveCount(), 14);
     // Black D3 took White D4: the server's line does not say so.
     EXPECT_EQ(board.at(1), point("D4"));
@@ -269,7 +270,7 @@ TEST(BoardModel, DeadStoneRemovalAndRestore)
     QSignalSpy kibitz(&board.model, &BoardModel::kibitzAppended);
     board.lines({"Removing @ K10: "});
     EXPECT_EQ(board.model.record().blackPrisoners(), 5);
-    EXPECT_EQ(board.model.m_nRemovedWhite, 5);
+    EXPECT_EQ(board.model.removedWhiteStones(), 5);
     EXPECT_EQ(board.model.record().moveCount(), last + 1);
     EXPECT_EQ(board.model.record().shownPosition()[9][9], kNoMove);
     EXPECT_EQ(board.entry(3).capturedAt, last);
@@ -281,7 +282,7 @@ TEST(BoardModel, DeadStoneRemovalAndRestore)
 
     board.lines({"Board is restored to what it was"});
     EXPECT_EQ(board.model.record().blackPrisoners(), 0);
-    EXPECT_EQ(board.model.m_nRemovedWhite, 0);
+    EXPECT_EQ(board.model.removedWhiteStones(), 0);
     EXPECT_EQ(board.model.record().moveCount(), last);
     EXPECT_EQ(board.model.record().shownPosition()[9][9], kWhite);
 }
@@ -298,7 +299,7 @@ TEST(BoardModel, KibitzesCarryTheMoveNumberAndResultsAreKept)
     ASSERT_EQ(kibitz.size(), 4);
     EXPECT_EQ(kibitz[0][0].toString(), QStringLiteral("#  2: carol [ NR ]: nice"));
     EXPECT_EQ(kibitz[3][0].toString(), QStringLiteral("RESULT: W+3.5"));
-    EXPECT_EQ(board.model.m_strResult, QStringLiteral("W+3.5")) << "the score stands after the resign notice";
+    EXPECT_EQ(board.model.result(), QStringLiteral("W+3.5")) << "the score stands after the resign notice";
 }
 
 TEST(BoardModel, ByoYomiAlarmAndItsSounds)
@@ -345,8 +346,8 @@ TEST(BoardModel, BoardDisplayRowsSetTheSizeAndMarks)
     QSignalSpy layout(&board.model, &BoardModel::layoutChanged);
     board.model.applyBoardDisplayRow(QStringLiteral(" 0: 201222222"));
     EXPECT_EQ(board.model.record().boardSize(), 9);
-    EXPECT_EQ(board.model.record().gridAt(0, 1), 0);
-    EXPECT_EQ(board.model.record().gridAt(0, 2), 1);
+    EXPECT_EQ(board.model.record().gridAt(0, 1), PointMark::BlackStone);
+    EXPECT_EQ(board.model.record().gridAt(0, 2), PointMark::WhiteStone);
     EXPECT_EQ(layout.size(), 1);
     // Rows and sizes beyond the grid are refused, never written.
     board.model.applyBoardDisplayRow(QStringLiteral(" 1: 2222222222222222222222222"));

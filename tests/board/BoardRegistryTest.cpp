@@ -1,5 +1,6 @@
 #include "board/BoardModel.h"
 #include "board/BoardRegistry.h"
+#include "board/PointMark.h"
 
 #include "FakeBoardHost.h"
 
@@ -26,7 +27,7 @@ TEST(BoardRegistry, EachGameFindsItsBoardOrTakesAFreeOne)
     boards.registry.addBoard(); // the view starts with one free board
     boards.registry.ToBoardGame(12, u"I: w (0 600 -1) vs b (0 600 -1)");
     ASSERT_EQ(boards.registry.count(), 1);
-    EXPECT_EQ(boards.registry.board(0).m_nGameNumber, 12);
+    EXPECT_EQ(boards.registry.board(0).gameNumber(), 12);
     EXPECT_EQ(boards.document.record().m_nCurrentGame, 12);
     EXPECT_EQ(boards.registry.currentIndex(), 0);
 
@@ -35,11 +36,11 @@ TEST(BoardRegistry, EachGameFindsItsBoardOrTakesAFreeOne)
     ASSERT_EQ(boards.registry.count(), 2);
     EXPECT_EQ(added.size(), 2);
     EXPECT_EQ(boards.registry.board(0).record().moveCount(), 1);
-    EXPECT_EQ(boards.registry.board(1).m_nGameNumber, 40);
+    EXPECT_EQ(boards.registry.board(1).gameNumber(), 40);
 
     // A finished game keeps its board on screen: the next game takes another.
     boards.registry.CloseBoardGame(12, false);
-    EXPECT_EQ(boards.registry.board(0).m_nGameNumber, 0);
+    EXPECT_EQ(boards.registry.board(0).gameNumber(), 0);
     EXPECT_EQ(boards.registry.board(0).record().moveCount(), 1);
     boards.registry.ToBoardGame(77, u"I: p (0 600 -1) vs q (0 600 -1)");
     EXPECT_EQ(boards.registry.count(), 3);
@@ -59,19 +60,19 @@ TEST(BoardRegistry, ReleasingTheOwnGameForgetsTheOpponentAndClearingAsksForModif
     EXPECT_TRUE(boards.document.record().m_strOpponent.isEmpty());
 
     BoardModel& file = boards.registry.board(0);
-    file.m_strFileName = QStringLiteral("/tmp/game.sgf");
+    file.setFileName(QStringLiteral("/tmp/game.sgf"));
     file.record().setModified(true);
     boards.document.answer = false;
     boards.registry.setCurrentIndex(0);
     boards.registry.CloseBoardGame(GameNumber::NoGame, true);
     EXPECT_EQ(boards.document.questions, QStringList{QStringLiteral("Modified since saved. Proceed?")});
-    EXPECT_EQ(file.m_nKind, BoardKind::Scratch);
-    EXPECT_EQ(file.m_strCaption, QStringLiteral("Kelvara Go Client (/tmp/game.sgf)"));
+    EXPECT_EQ(file.kind(), BoardKind::Scratch);
+    EXPECT_EQ(file.caption(), QStringLiteral("Kelvara Go Client (/tmp/game.sgf)"));
     EXPECT_FALSE(boards.registry.clearFinishedBoards()) << "the user keeps the file board";
 
     boards.document.answer = true;
     EXPECT_TRUE(boards.registry.clearFinishedBoards());
-    EXPECT_EQ(file.m_nGameNumber, GameNumber::Free);
+    EXPECT_EQ(file.gameNumber(), GameNumber::Free);
     EXPECT_EQ(file.record().moveCount(), 0);
 }
 
@@ -81,20 +82,25 @@ TEST(BoardRegistry, BoardDisplayGoesToTheGameOrBecomesALookedAtPosition)
     boards.registry.ToBoardGame(131, u"I: sorano (0 679 -1) vs mabuchi (0 538 -1)");
     boards.registry.toBoardStatusPlayers(u"sorano", u"mabuchi", u"4d*", u"4d*", u"mabuchi 4d* 0 538 25 F 6.5 0");
     BoardModel& game = boards.registry.board(0);
-    EXPECT_EQ(game.m_strWhiteRank, QStringLiteral("4d*"));
+    EXPECT_EQ(game.whiteRank(), QStringLiteral("4d*"));
     EXPECT_DOUBLE_EQ(game.record().komi(), 6.5);
     boards.registry.toBoardStatusRow(u"sorano", u"mabuchi", u" 3: 2221221120021011102");
-    EXPECT_EQ(game.record().gridAt(3, 7), 1);
+    EXPECT_EQ(game.record().gridAt(3, 7), PointMark::WhiteStone);
 
     boards.registry.toBoardStatusPlayers(u"ann", u"ben", u"1k", u"2k", u"ben 2k 0 0 0 F 0.5 0");
     ASSERT_EQ(boards.registry.count(), 2);
     BoardModel& looked = boards.registry.board(1);
-    EXPECT_EQ(looked.m_nKind, BoardKind::LookedAt);
-    EXPECT_EQ(looked.m_nGameNumber, GameNumber::LookedAt);
-    EXPECT_EQ(looked.m_strTitle, QStringLiteral("ann vs ben"));
+    EXPECT_EQ(looked.kind(), BoardKind::LookedAt);
+    EXPECT_EQ(looked.gameNumber(), GameNumber::LookedAt);
+    EXPECT_EQ(looked.title(), QStringLiteral("ann vs ben"));
     EXPECT_EQ(boards.registry.currentIndex(), 1);
+    QSignalSpy comments(&looked, &BoardModel::kibitzAppended);
     boards.registry.ToBoardChat(GameNumber::LookedAt, u"a comment");
-    EXPECT_EQ(looked.m_nGameNumber, 999);
+    EXPECT_EQ(looked.gameNumber(), GameNumber::LookedAtOneComment);
+    boards.registry.ToBoardChat(GameNumber::LookedAt, u"another");
+    boards.registry.ToBoardChat(GameNumber::LookedAt, u"one too many");
+    EXPECT_EQ(looked.gameNumber(), GameNumber::LookedAtTwoComments);
+    EXPECT_EQ(comments.size(), 2) << "a looked-at position takes two comments";
 
     boards.registry.toBoardStatusRow(u"nobody", u"else", u" 0: 22");
     EXPECT_EQ(boards.document.terminal, QStringList{QStringLiteral("22  0: 22\r\n")});
@@ -107,7 +113,7 @@ TEST(BoardRegistry, GameTitlesBecomeTheBoardsCaption)
     QSignalSpy caption(&boards.registry.board(0), &BoardModel::captionChanged);
     boards.registry.setGameCaption(8, QStringLiteral("Meijin league"));
     boards.registry.setGameCaption(99, QStringLiteral("no such game"));
-    EXPECT_EQ(boards.registry.board(0).m_strCaption, QStringLiteral("Kelvara Go Client [Meijin league]"));
+    EXPECT_EQ(boards.registry.board(0).caption(), QStringLiteral("Kelvara Go Client [Meijin league]"));
     EXPECT_EQ(caption.size(), 1);
 }
 

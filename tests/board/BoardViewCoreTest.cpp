@@ -13,6 +13,7 @@
 #include "common/Command.h"
 
 #include "FakeBoardHost.h"
+#include "OwnGameStart.h"
 #include "WindowFakes.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"nextOnAFreeBoard", C::Next,
                  [] {
                      return with(observed(), [](auto& s) {
-                         s.gameNumber = -1;
+                         s.gameNumber = GameNumber::Free;
                          s.shownMove = 2;
                      });
                  },
@@ -121,15 +122,15 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"recycleAFinishedGame", C::Recycle,
                  [] {
                      return with(observed(), [](auto& s) {
-                         s.gameNumber = 0;
-                         s.kind = 0;
+                         s.gameNumber = GameNumber::NoGame;
+                         s.kind = BoardKind::Released;
                      });
                  },
                  true},
         RuleCase{"recycleALookedAtPosition", C::Recycle,
                  [] {
                      return with(observed(), [](auto& s) {
-                         s.gameNumber = 1000;
+                         s.gameNumber = GameNumber::LookedAt;
                          s.kind = BoardKind::LookedAt;
                      });
                  },
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"clearKibitzes", C::ClearKibitz, observed, true},
         RuleCase{"newBoardOverAFreeOne", C::NewBoard, freeBoard, false},
         RuleCase{"newBoardOverAFinishedGame", C::NewBoard,
-                 [] { return with(observed(), [](auto& s) { s.gameNumber = 0; }); }, true},
+                 [] { return with(observed(), [](auto& s) { s.gameNumber = GameNumber::NoGame; }); }, true},
         RuleCase{"printPreviewAnywhere", C::PrintPreview, freeBoard, true},
         RuleCase{"scoreAnywhere", C::Score, freeBoard, true}, RuleCase{"printAnywhere", C::Print, freeBoard, true},
         // appearance
@@ -180,8 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { return with(observed(), [](auto& s) { s.stonesAvailable = false; }); }, false},
         // server commands from a board
         RuleCase{"unobserveObserved", C::Unobserve, observed, true},
-        RuleCase{"unobserveFinished", C::Unobserve, [] { return with(observed(), [](auto& s) { s.gameNumber = 0; }); },
-                 false},
+        RuleCase{"unobserveFinished", C::Unobserve,
+                 [] { return with(observed(), [](auto& s) { s.gameNumber = GameNumber::NoGame; }); }, false},
         RuleCase{"observersOwnGame", C::Observers, [] { return ownGame(1); }, true},
         RuleCase{"kibitzObserved", C::Kibitz, observed, true},
         RuleCase{"kibitzOwnGame", C::Kibitz, [] { return ownGame(0); }, false},
@@ -308,12 +309,11 @@ struct FullScreenClick
     // Three moves placed on a board of this kind, shown back at the second.
     void threeMovesBack(int kind, int gameNumber)
     {
-        model.m_nKind = BoardKind::Scratch;
-        model.m_nGameNumber = gameNumber;
+        model.takeGame(gameNumber, BoardKind::Scratch);
         for (const char* move : {"D4", "Q16", "D16"})
             ASSERT_EQ(model.placeStone(at(move).x, at(move).y, false), 1);
         model.stepBack();
-        model.m_nKind = kind;
+        model.takeGame(gameNumber, kind);
     }
 };
 
@@ -322,9 +322,7 @@ struct FullScreenClick
 TEST(FullScreenClick, OwnGameSendsTheBarePointAndRefusesEarlierPositions)
 {
     FullScreenClick t;
-    t.model.m_nKind = BoardKind::OwnGame;
-    t.model.m_nGameNumber = 7;
-    t.model.m_nMyColour = kBlack;
+    test::startOwnGame(t.model, t.host, 7, kBlack);
     const ClickOutcome sent = t.click("D4");
     EXPECT_EQ(t.host.silent(), (QList<QPair<QString, int>>{{QStringLiteral("D4"), 0}})) << "no time, also on IGS";
     EXPECT_FALSE(sent.refused);
@@ -353,7 +351,7 @@ TEST(FullScreenClick, PlacesWithoutAskingWhereTheWindowWouldPlace)
     // A scratch board the user agreed to edit: the stone cuts the record.
     FullScreenClick scratch;
     scratch.threeMovesBack(BoardKind::Scratch, 0);
-    scratch.model.m_bEditAllowed = true;
+    scratch.model.allowEditing();
     EXPECT_FALSE(scratch.click("K10").refused);
     EXPECT_EQ(scratch.model.record().moveCount(), 3);
     EXPECT_EQ(scratch.model.record().shownPosition()[9][9], kBlack);
@@ -362,21 +360,20 @@ TEST(FullScreenClick, PlacesWithoutAskingWhereTheWindowWouldPlace)
     // A slave board stops following its master.
     FullScreenClick slave;
     slave.threeMovesBack(BoardKind::Slave, GameNumber::Slave);
-    slave.model.m_bSynchronized = true;
+    slave.model.setSynchronized(true);
     slave.click("K10");
-    EXPECT_FALSE(slave.model.m_bSynchronized);
+    EXPECT_FALSE(slave.model.isSynchronized());
     EXPECT_EQ(slave.model.record().shownPosition()[9][9], kBlack);
 
     // A free board becomes a scratch board.
     FullScreenClick free;
     free.click("Q4");
-    EXPECT_EQ(free.model.m_nKind, BoardKind::Scratch);
-    EXPECT_EQ(free.model.m_strTitle, QStringLiteral("Scratch Board"));
+    EXPECT_EQ(free.model.kind(), BoardKind::Scratch);
+    EXPECT_EQ(free.model.title(), QStringLiteral("Scratch Board"));
 
     // An observed game prepares the kibitz text for the input line.
     FullScreenClick observedGame;
-    observedGame.model.m_nKind = BoardKind::Observed;
-    observedGame.model.m_nGameNumber = 12;
+    observedGame.model.takeGame(12, BoardKind::Observed);
     EXPECT_EQ(observedGame.click("D4").kibitzText, QStringLiteral("b D4"));
 }
 
@@ -389,18 +386,18 @@ TEST(BoardRegistry, RecycleAndRemoveSlaveFreeTheBoard)
     registry.ToBoardGame(123, u"0(B): D4");
     const int master = 0;
     const int slave = registry.makeSlave(master);
-    ASSERT_EQ(registry.board(master).m_nSlaveIndex, slave);
+    ASSERT_EQ(registry.board(master).slaveIndex(), slave);
 
     registry.removeSlave(slave);
-    EXPECT_EQ(registry.board(master).m_nSlaveIndex, -1);
-    EXPECT_EQ(registry.board(slave).m_nGameNumber, GameNumber::Free);
-    EXPECT_EQ(registry.board(slave).m_nKind, BoardKind::Released);
+    EXPECT_EQ(registry.board(master).slaveIndex(), -1);
+    EXPECT_EQ(registry.board(slave).gameNumber(), GameNumber::Free);
+    EXPECT_EQ(registry.board(slave).kind(), BoardKind::Released);
     registry.ToBoardGame(123, u"1(W): Q16");
     EXPECT_EQ(registry.board(slave).record().moveCount(), 0) << "no longer follows";
 
     registry.CloseBoardGame(123, false);
-    EXPECT_EQ(registry.board(master).m_nGameNumber, GameNumber::NoGame);
+    EXPECT_EQ(registry.board(master).gameNumber(), GameNumber::NoGame);
     registry.recycle(master);
-    EXPECT_EQ(registry.board(master).m_nGameNumber, GameNumber::Free);
+    EXPECT_EQ(registry.board(master).gameNumber(), GameNumber::Free);
     EXPECT_EQ(registry.board(master).record().moveCount(), 0);
 }

@@ -79,7 +79,7 @@ TEST(BordView, TabsFollowTheBoardsOfTheRegistry)
     EXPECT_EQ(view.tabText(0), QStringLiteral("#    0"));
     EXPECT_TRUE(view.commandState(C::Recycle).enabled);
     view.runCommand(C::Recycle);
-    EXPECT_EQ(t.board(0).m_nGameNumber, GameNumber::Free);
+    EXPECT_EQ(t.board(0).gameNumber(), GameNumber::Free);
 
     // New Board over a game brings the first free board to the front.
     view.setCurrentIndex(1);
@@ -182,7 +182,7 @@ TEST(BordView, ASlaveOfGame123FollowsUntilAStoneIsPlacedOnIt)
     const BoardGeometry geometry(slaveWindow.boardRect(), 19);
     QTest::mouseClick(&slaveWindow, Qt::LeftButton, Qt::NoModifier,
                       geometry.cellRect(pointFromText(QStringLiteral("K10"), 19)).center());
-    EXPECT_FALSE(slave.m_bSynchronized);
+    EXPECT_FALSE(slave.isSynchronized());
     EXPECT_EQ(slave.record().moveCount(), 4);
     EXPECT_FALSE(view.commandState(C::Synchronized).enabled);
     t.registry.ToBoardGame(123, u"3(W): Q4");
@@ -191,8 +191,8 @@ TEST(BordView, ASlaveOfGame123FollowsUntilAStoneIsPlacedOnIt)
 
     // Remove Slave: the master forgets it and the board is free again.
     view.runCommand(C::RemoveSlave);
-    EXPECT_EQ(master.m_nSlaveIndex, -1);
-    EXPECT_EQ(slave.m_nGameNumber, GameNumber::Free);
+    EXPECT_EQ(master.slaveIndex(), -1);
+    EXPECT_EQ(slave.gameNumber(), GameNumber::Free);
     EXPECT_EQ(view.tabText(1), QStringLiteral("#    0"));
 }
 
@@ -203,13 +203,13 @@ TEST(BordView, SynchronizedEndsTheFollowingFromTheMenu)
     t.game(5, {"I: alice (0 600 -1) vs bob (0 600 -1)", "0(B): D4"});
     view.runCommand(C::SlaveBoard);
     view.runCommand(C::Synchronized);
-    EXPECT_FALSE(view.currentBoard()->m_bSynchronized);
+    EXPECT_FALSE(view.currentBoard()->isSynchronized());
     t.registry.ToBoardGame(5, u"1(W): Q16");
     EXPECT_EQ(view.currentBoard()->record().moveCount(), 1);
 
     // The master's release leaves a scratch board.
     t.registry.CloseBoardGame(5, false);
-    EXPECT_EQ(view.currentBoard()->m_nKind, BoardKind::Scratch);
+    EXPECT_EQ(view.currentBoard()->kind(), BoardKind::Scratch);
     EXPECT_EQ(view.tabText(1), QStringLiteral("#    0"));
 }
 
@@ -359,7 +359,7 @@ TEST(BordView, ContinuousPlaySendsForwardUntilABoardIsReleased)
     t.document.record().m_nGameMode = 2; // reviewing a stored game
     CBordView& view = t.make();
     t.game(20, {"I: carol (0 600 -1) vs carol (0 600 -1)", "0(B): D4"});
-    ASSERT_EQ(view.currentBoard()->m_nGameMode, 2);
+    ASSERT_EQ(view.currentBoard()->gameMode(), 2);
     EXPECT_EQ(view.continuousPlayInterval(), CBordView::kDefaultContinuousPlayMs);
     EXPECT_TRUE(view.commandState(C::ContinuousPlay).enabled);
     t.document.record().m_bConnected = false;

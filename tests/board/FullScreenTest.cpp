@@ -142,7 +142,7 @@ TEST(FullScreen, EnterSendsTheLineAndShowsItWithTheUsersName)
     EXPECT_TRUE(input->text().isEmpty());
     const QString shown = child<QPlainTextEdit>(dialog, "kibitz")->toPlainText();
     EXPECT_TRUE(shown.contains(QStringLiteral("**carol**: hello"))) << shown.toStdString();
-    EXPECT_TRUE(t.registry.board(0).m_strResult.isEmpty());
+    EXPECT_TRUE(t.registry.board(0).result().isEmpty());
 
     // An empty line sends nothing; off line nothing at all.
     input->setText(QStringLiteral("   "));

@@ -1,4 +1,5 @@
 #include "board/MoveRecord.h"
+#include "board/PointMark.h"
 
 #include "RecordFakes.h"
 
@@ -320,10 +321,10 @@ TEST(MoveRecord, PointsOffTheBoardNeverReachAGrid)
         for (signed char colour : column)
             EXPECT_EQ(colour, kNoMove);
     EXPECT_EQ(record.placeStone(0, 0, false), 1);
-    EXPECT_EQ(record.gridAt(-1, 30), 2);
-    record.setGridAt(19, 0, 1);
-    record.setGridAt(3, 4, 0);
-    EXPECT_EQ(record.gridAt(3, 4), 0);
+    EXPECT_EQ(record.gridAt(-1, 30), PointMark::Empty);
+    record.setGridAt(19, 0, PointMark::WhiteStone);
+    record.setGridAt(3, 4, PointMark::BlackStone);
+    EXPECT_EQ(record.gridAt(3, 4), PointMark::BlackStone);
 }
 
 TEST(MoveRecord, ClearingRestoresTheFreshRecord)
@@ -332,13 +333,13 @@ TEST(MoveRecord, ClearingRestoresTheFreshRecord)
     record.setBoardSize(13);
     record.placeHandicap(4);
     record.setKomi(6.5);
-    record.setGridAt(1, 1, 4);
+    record.setGridAt(1, 1, PointMark::WhiteArea);
     record.clear();
     EXPECT_EQ(record.boardSize(), 19);
     EXPECT_EQ(record.handicap(), 0);
     EXPECT_EQ(record.moveCount(), 0);
     EXPECT_EQ(record.komi(), 0.5);
-    EXPECT_EQ(record.gridAt(1, 1), 2);
+    EXPECT_EQ(record.gridAt(1, 1), PointMark::Empty);
     EXPECT_EQ(record.handicapTable(), handicapPoints(19, 0));
     EXPECT_EQ(record.entry(4)->colour, kNoMove);
     EXPECT_FALSE(record.isModified());

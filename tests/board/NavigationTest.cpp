@@ -23,7 +23,7 @@ struct Boards
             registry.ToBoardGame(number, QString::fromLatin1(line));
         return *[&] {
             for (int i = 0; i < registry.count(); ++i)
-                if (registry.board(i).m_nGameNumber == number)
+                if (registry.board(i).gameNumber() == number)
                     return &registry.board(i);
             return static_cast<BoardModel*>(nullptr);
         }();
@@ -89,10 +89,10 @@ TEST(SlaveBoard, FollowsItsMasterWhileSynchronised)
     QSignalSpy tabs(&boards.registry, &BoardRegistry::boardAdded);
     const int slaveIndex = boards.registry.makeSlave(boards.registry.indexOf(master));
     BoardModel& slave = boards.registry.board(slaveIndex);
-    EXPECT_EQ(slave.m_nKind, BoardKind::Slave);
-    EXPECT_EQ(slave.m_nGameNumber, GameNumber::Slave);
-    EXPECT_EQ(slave.m_strTitle, QStringLiteral("Slave Board"));
-    EXPECT_TRUE(slave.m_bSynchronized);
+    EXPECT_EQ(slave.kind(), BoardKind::Slave);
+    EXPECT_EQ(slave.gameNumber(), GameNumber::Slave);
+    EXPECT_EQ(slave.title(), QStringLiteral("Slave Board"));
+    EXPECT_TRUE(slave.isSynchronized());
     EXPECT_EQ(boards.registry.currentIndex(), slaveIndex);
     EXPECT_EQ(slave.record().moveCount(), 2);
 
@@ -104,11 +104,11 @@ TEST(SlaveBoard, FollowsItsMasterWhileSynchronised)
     // Looking back on the slave ends the following.
     slave.stepBack();
     boards.registry.ToBoardGame(123, u"3(W): Pass");
-    EXPECT_FALSE(slave.m_bSynchronized);
+    EXPECT_FALSE(slave.isSynchronized());
     EXPECT_EQ(slave.record().moveCount(), 3);
 
     // The master's release turns the slave into a scratch board.
     boards.registry.CloseBoardGame(123, false);
-    EXPECT_EQ(slave.m_nKind, BoardKind::Scratch);
-    EXPECT_EQ(slave.m_nGameNumber, GameNumber::NoGame);
+    EXPECT_EQ(slave.kind(), BoardKind::Scratch);
+    EXPECT_EQ(slave.gameNumber(), GameNumber::NoGame);
 }

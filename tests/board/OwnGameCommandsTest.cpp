@@ -5,6 +5,7 @@
 #include "common/BoardKind.h"
 
 #include "FakeBoardHost.h"
+#include "OwnGameStart.h"
 #include "RecordFakes.h"
 #include "WindowFakes.h"
 
@@ -64,14 +65,7 @@ struct Commands
     test::RecordingSound sound;
     OwnGameCommands commands{host.serverLink, prompter, argument, sound};
 
-    Commands()
-    {
-        board.m_nGameNumber = 12;
-        board.m_nKind = BoardKind::OwnGame;
-        board.m_nMyColour = kWhite;
-        board.m_strWhite = QStringLiteral("alice");
-        board.m_strBlack = QStringLiteral("bob");
-    }
+    Commands() { test::startOwnGame(board, host, 12, kWhite); }
 };
 
 class OwnGameCommandTable : public testing::TestWithParam<CommandCase>
@@ -133,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OwnGameCommands, ScoreIsNotImplemented)
 {
     Commands t;
-    t.board.m_nKind = BoardKind::Observed;
+    t.board.takeGame(12, BoardKind::Observed);
     EXPECT_FALSE(t.commands.run(OwnGameCommand::Score, t.board, false));
     EXPECT_EQ(t.prompter.informed, QStringList{QStringLiteral("Not Implemented yet")});
     EXPECT_TRUE(t.host.echoed().isEmpty());
@@ -141,12 +135,13 @@ TEST(OwnGameCommands, ScoreIsNotImplemented)
 
 TEST(OwnGameCommands, OnlyTheUsersOwnServerGame)
 {
-    const std::pair<int, int> boards[] = {
-        {BoardKind::Observed, 12}, {BoardKind::OwnGame, 0}, {BoardKind::Scratch, 0}, {BoardKind::Local, 1001}};
+    const std::pair<int, int> boards[] = {{BoardKind::Observed, 12},
+                                          {BoardKind::OwnGame, 0},
+                                          {BoardKind::Scratch, 0},
+                                          {BoardKind::Local, GameNumber::FirstLocal}};
     for (const auto& [kind, game] : boards) {
         Commands t;
-        t.board.m_nKind = kind;
-        t.board.m_nGameNumber = game;
+        t.board.takeGame(game, kind);
         EXPECT_FALSE(OwnGameCommands::isAvailable(t.board));
         for (OwnGameCommand command : {OwnGameCommand::Undo, OwnGameCommand::Resign, OwnGameCommand::Adjourn})
             EXPECT_FALSE(t.commands.run(command, t.board, false));
@@ -158,14 +153,14 @@ TEST(OwnGameCommands, OnlyTheUsersOwnServerGame)
 TEST(OwnGameCommands, TheOpponentThankedIsTheOtherPlayer)
 {
     Commands t;
-    t.board.m_nMyColour = kBlack;
+    test::startOwnGame(t.board, t.host, 12, kBlack);
     t.commands.run(OwnGameCommand::Resign, t.board, false);
     ASSERT_FALSE(t.host.echoed().isEmpty());
     EXPECT_EQ(t.host.echoed()[0].first, QStringLiteral("tell alice Thanks for the game."));
 
     // Playing both sides there is nobody to thank.
     Commands both;
-    both.board.m_nMyColour = 3;
+    test::startOwnGame(both.board, both.host, 12, 3);
     both.commands.run(OwnGameCommand::Done, both.board, false);
     EXPECT_EQ(both.host.echoed(), (Sent{{QStringLiteral("done"), 0}}));
 }

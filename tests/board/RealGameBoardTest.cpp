@@ -33,13 +33,13 @@ TEST(RealGameBoard, IgsGame68MatchesTheServersFinalBoard)
     test::FakeBoardHost host;
     host.record().m_strUserId = QStringLiteral("watcher");
     BoardModel board(host);
-    board.m_nGameNumber = 68;
+    board.takeGame(68);
     feedGameLines(board, test::readData(QStringLiteral("board/08-moves-game68.raw")));
     feedGameLines(board, test::readData(QStringLiteral("board/09-observe-game68-live.raw")));
 
     MoveRecord& record = board.record();
     EXPECT_EQ(record.moveCount(), 310);
-    EXPECT_EQ(board.m_strWhite, QStringLiteral("mienai"));
+    EXPECT_EQ(board.whiteName(), QStringLiteral("mienai"));
 
     // The captures IGS listed, counted from the record, agree with the last header.
     const int headerBlack = record.blackPrisoners();

@@ -115,7 +115,7 @@ struct ViewFixture
     int indexOfGame(int number) const
     {
         for (int i = 0; i < registry.count(); ++i)
-            if (registry.board(i).m_nGameNumber == number)
+            if (registry.board(i).gameNumber() == number)
                 return i;
         return -1;
     }

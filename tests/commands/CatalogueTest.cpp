@@ -546,8 +546,8 @@ TEST(CatalogueClose, AModifiedFileBoardAsksBeforeTheWindowCloses)
         f.prompter.otherwise = proceed;
         BoardRegistry registry(f.link, f.prompter);
         BoardModel& board = registry.addBoard();
-        board.m_nGameNumber = GameNumber::NoGame;
-        board.m_strFileName = QStringLiteral("game.sgf");
+        board.takeGame(GameNumber::NoGame);
+        board.setFileName(QStringLiteral("game.sgf"));
         board.record().setModified(true);
 
         const bool closes = f.catalogue.canCloseMainWindow([&] { return registry.clearFinishedBoards(); });

@@ -2,6 +2,7 @@
 // information-line interpreter installed: every code-9 line of a real session
 // lands where it should, in the order the server sent it.
 
+#include "common/BoardKind.h"
 #include "server/InfoLineInterpreter.h"
 #include "server/KelDoc.h"
 #include "server/LineAssembler.h"
@@ -156,7 +157,8 @@ std::vector<Scenario> scenarios()
           term("Set the komi to 6.5"), "komi:Set the komi to 6.5", "game:-10:Removing @ B6\r\n: ",
           "game:-10:Removing @ D8\r\n: ", term("Board is restored to what it was when you started scoring"),
           "game:-10:Board is restored to what it was when you started scoring\r\n: ", "game:-10:Removing @ B6\r\n: ",
-          term("game completed."), closed(-10), term("Removed game file ashwood-kestrel from database.")},
+          term("game completed."), closed(GameNumber::OwnGame),
+          term("Removed game file ashwood-kestrel from database.")},
          {term("Use <match kestrel W 9 10 10> or <decline kestrel> to respond.")},
          [](const ConnectionRecord&) {}},
         {"NngsOpponentResigns",
@@ -168,8 +170,8 @@ std::vector<Scenario> scenarios()
          false,
          {"match:0:alice W 19 5 5", term("You decline the match offer from alice."), "match:0:alice W 19 5 5",
           term("alice withdraws the match offer."), "match:0:alice B 19 1 10", "record:alice:2",
-          chat(-10, " alice has resigned the game."), closed(-10), term(":alice has resigned the game."),
-          chat(1, " Game 1: alice vs bobby : White resigns."), closed(1),
+          chat(GameNumber::OwnGame, " alice has resigned the game."), closed(GameNumber::OwnGame),
+          term(":alice has resigned the game."), chat(1, " Game 1: alice vs bobby : White resigns."), closed(1),
           term(":Game 1: alice vs bobby : White resigns.")},
          {"close:-10:1", "close:1:1"},
          [](const ConnectionRecord& r) { EXPECT_TRUE(r.m_bQuiet); }},
@@ -193,7 +195,7 @@ std::vector<Scenario> scenarios()
          false,
          false,
          {term("bobby would like to adjourn the game."), term("Use adjourn to adjourn the game."),
-          "ask:Adjourn this game?", chat(-10, " Game has been adjourned."), closed(-10),
+          "ask:Adjourn this game?", chat(GameNumber::OwnGame, " Game has been adjourned."), closed(GameNumber::OwnGame),
           chat(1, " Game 1: bobby vs alice : has adjourned."), closed(1),
           chat(1, " {Game 1: bobby vs alice : has adjourned.}"), closed(1), term("Stored games for alice:"),
           "list:4:Found 0 stored games."},
