@@ -10,7 +10,6 @@
 #include "server/TimerService.h"
 #include "server/ViewFanOut.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -127,8 +126,6 @@ QByteArray mixedTranscript()
 
 void dispatchMixedLines(benchmark::State& state)
 {
-    int argc = 0;
-    QCoreApplication app(argc, nullptr);
     NullViews views;
     NullWindows windows;
     NullConsumers consumers;
@@ -159,5 +156,3 @@ void dispatchMixedLines(benchmark::State& state)
 BENCHMARK(dispatchMixedLines)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();
