@@ -266,7 +266,7 @@ void CMainFrame::bindDocument()
         [this](QAction& action) { action.setEnabled(m_doc.canConnect()); });
     m_pCommands->setHandler(
         Command::Disconnect, [this] { m_doc.OnDisconnect(); },
-        [this](QAction& action) { action.setEnabled(m_doc.record().m_bConnected); });
+        [this](QAction& action) { action.setEnabled(m_doc.canDisconnect()); });
 
     connect(&m_doc, &CKelDoc::statusPaneText, m_pStatus, &kel::FrameStatusBar::setPaneText);
     const auto followConnection = [this] {

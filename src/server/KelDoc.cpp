@@ -26,9 +26,9 @@ constexpr qint64 ReadChunkBytes = 64 * 1024;
 // open); the server then waits too.
 constexpr qint64 SocketBufferBytes = 256 * 1024;
 
-const int ConnectionTimers[] = {kel::timer::KeepAlive, kel::timer::WhoRefresh,
+const int ConnectionTimers[] = {kel::timer::KeepAlive,   kel::timer::WhoRefresh,
                                 kel::timer::UserRefresh, kel::timer::GamesRefresh,
-                                kel::timer::AutoCommand};
+                                kel::timer::AutoCommand, kel::timer::LoginSilence};
 
 QString withoutTrailingSpace(const QString& text)
 {
@@ -101,6 +101,11 @@ bool CKelDoc::canConnect() const
     return !m_pSocket && m_record.m_nLoginState == 0;
 }
 
+bool CKelDoc::canDisconnect() const
+{
+    return m_pSocket || m_record.m_bConnected;
+}
+
 void CKelDoc::OnConnect()
 {
     if (!canConnect() || !m_pLoginRequester)
@@ -148,6 +153,7 @@ bool CKelDoc::ConnectToServer(const kel::LoginRequest& login)
 void CKelDoc::onSocketConnected()
 {
     m_bSocketOpen = true;
+    m_services.timers.start(kel::timer::LoginSilence, LoginSilenceMs);
     emit connected();
     writeLastLogin();
 }
@@ -195,7 +201,7 @@ void CKelDoc::writeLastLogin()
 
 void CKelDoc::OnDisconnect()
 {
-    if (!m_record.m_bConnected)
+    if (!canDisconnect())
         return;
     if (m_services.prompter.askYesNo(tr("Disconnect?")))
         CloseConnection();
@@ -215,6 +221,8 @@ void CKelDoc::CloseConnection()
 {
     if (!m_pSocket && m_record.m_nLoginState == 0 && !m_record.m_bConnected)
         return;
+    // The account settings are written back only once they were read.
+    const bool settingsRead = m_record.m_nLoginState >= 2;
     destroySocket();
     m_record.m_bConnected = false;
     m_record.m_nLoginState = 0;
@@ -231,7 +239,7 @@ void CKelDoc::CloseConnection()
     for (const int id : ConnectionTimers)
         StopConnectionTimer(id);
     m_services.views.releaseServerGames();
-    if (!m_record.m_strPassword.isEmpty())
+    if (settingsRead && !m_record.m_strPassword.isEmpty())
         kel::writeAccountSettings(m_record, m_services.profile, m_strAccountSection);
     m_record.resetAfterClose();
     if (std::exchange(m_bSessionWindows, false))
@@ -359,6 +367,8 @@ void CKelDoc::ReadAvailable(QByteArray& text)
 
 void CKelDoc::receiveChunk(const QByteArray& bytes)
 {
+    if (m_record.m_nLoginState < 3)
+        m_services.timers.start(kel::timer::LoginSilence, LoginSilenceMs);
     switch (m_record.m_nLoginState) {
     case 0: waitForLoginPrompt(bytes); break;
     case 1: waitForPasswordPrompt(bytes); break;
@@ -437,6 +447,7 @@ void CKelDoc::completeLogin(const QByteArray& bytes)
     }
     m_record.m_nLoginState = 3;
     m_record.m_bConnected = true;
+    StopConnectionTimer(kel::timer::LoginSilence);
     const bool igsFamily = m_record.isIgsFamily();
     m_services.windows.createSessionWindows(igsFamily);
     m_bSessionWindows = true;
@@ -461,6 +472,17 @@ void CKelDoc::refuseLogin(const QString& text)
     m_record.m_strPassword.clear(); // nothing is written for a log-in that failed
     CloseConnection();
     m_services.prompter.inform(tr("Login failed"));
+}
+
+void CKelDoc::giveUpSilentLogin()
+{
+    if (!m_pSocket || m_record.m_bConnected)
+        return;
+    const QString text = tr("The server has sent nothing for %1 seconds; the log-in is given up.")
+                             .arg(LoginSilenceMs / 1000);
+    AppendToTerminal(QLatin1String("\r\n") + text + QLatin1String("\r\n"));
+    CloseConnection();
+    m_services.prompter.inform(text);
 }
 
 void CKelDoc::assembleReceived(const QByteArray& bytes)
@@ -536,6 +558,10 @@ void CKelDoc::OnTimer(int id)
 {
     if (id == kel::timer::SendQueue) {
         m_pSendQueue->onTimer();
+        return;
+    }
+    if (id == kel::timer::LoginSilence) {
+        giveUpSilentLogin();
         return;
     }
     StopConnectionTimer(id);

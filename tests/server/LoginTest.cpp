@@ -216,6 +216,77 @@ TEST(Login, ConnectsAgainAfterAClose)
     EXPECT_EQ(h.prompter.asked, QStringList(2, QStringLiteral("Login succeeded")));
 }
 
+// A server that takes the connection and never prompts can be left at once.
+TEST(Login, DisconnectLeavesAServerThatNeverPrompts)
+{
+    DocHarness h(QStringLiteral("NNGS"), true);
+    ScriptedPeer peer; // accepts and stays silent
+    ASSERT_TRUE(h.connectTo(peer, QStringLiteral("alice"), QStringLiteral("alicepw")));
+    ASSERT_TRUE(h.waitForSignal(QStringLiteral("connected")));
+    EXPECT_FALSE(h.doc->canConnect());
+    EXPECT_TRUE(h.doc->canDisconnect());
+
+    h.prompter.answers = {true};
+    h.doc->OnDisconnect();
+    EXPECT_EQ(h.prompter.asked, QStringList({QStringLiteral("Disconnect?")}));
+    ASSERT_TRUE(peer.waitForClientClose());
+    EXPECT_TRUE(h.doc->canConnect());
+    EXPECT_FALSE(h.doc->canDisconnect());
+    EXPECT_FALSE(h.manual.isRunning(timer::LoginSilence));
+    EXPECT_EQ(h.signalsSeen.last(), QStringLiteral("disconnected"));
+    // Nothing was read for the account, so nothing is written for it.
+    EXPECT_FALSE(anyEventContains(h.profile.accesses, QStringLiteral(" User ")));
+}
+
+// A log-in that hears nothing for LoginSilenceMs is given up, whichever
+// prompt it waits for; every text that arrives starts the wait again.
+TEST(Login, SilenceDuringTheLogInGivesItUp)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(ScriptedPeer&)> script; // after 20 s of silence
+        QString marker;                            // in the terminal once the script was heard
+        int loginState;
+    } rows[] = {
+        {"nothing at all", [](ScriptedPeer&) {}, QString(), 0},
+        {"a banner without a prompt", [](ScriptedPeer& p) { p.send("Welcome\r\n"); }, QStringLiteral("Welcome"), 0},
+        {"no password prompt", [](ScriptedPeer& p) { p.send("Login: ").expect("alice"); },
+         QStringLiteral("Login: alice\r\n"), 1},
+        {"nothing after the password",
+         [](ScriptedPeer& p) { p.send("Login: ").expect("alice").send("Password: ").expect("alicepw"); },
+         QStringLiteral("Password: *******\r\n"), 2},
+    };
+    const QString givenUp = QStringLiteral("The server has sent nothing for 30 seconds; the log-in is given up.");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        DocHarness h(QStringLiteral("NNGS"), true);
+        ScriptedPeer peer;
+        ASSERT_TRUE(h.connectTo(peer, QStringLiteral("alice"), QStringLiteral("alicepw")));
+        ASSERT_TRUE(h.waitForSignal(QStringLiteral("connected")));
+        EXPECT_EQ(h.manual.dueAt(timer::LoginSilence), CKelDoc::LoginSilenceMs);
+
+        h.manual.advance(20000);
+        row.script(peer);
+        ASSERT_TRUE(peer.waitUntilDone()) << peer.error().toStdString();
+        ASSERT_TRUE(h.waitFor([&] { return h.terminal().contains(row.marker); }));
+        ASSERT_TRUE(h.waitFor([&] { return h.doc->record().m_nLoginState == row.loginState; }));
+        const qint64 lastHeard = row.marker.isEmpty() ? 0 : 20000;
+        ASSERT_EQ(h.manual.dueAt(timer::LoginSilence), lastHeard + CKelDoc::LoginSilenceMs);
+
+        h.manual.advance(lastHeard + CKelDoc::LoginSilenceMs - 1 - h.manual.nowMs());
+        EXPECT_TRUE(h.doc->canDisconnect());
+        EXPECT_FALSE(h.signalsSeen.contains(QStringLiteral("disconnected")));
+        h.manual.advance(1);
+        EXPECT_TRUE(h.signalsSeen.contains(QStringLiteral("disconnected")));
+        EXPECT_EQ(h.prompter.asked, QStringList({givenUp}));
+        EXPECT_TRUE(h.terminal().endsWith(givenUp + QLatin1String("\r\n")));
+        EXPECT_TRUE(h.doc->canConnect());
+        EXPECT_FALSE(h.signalsSeen.contains(QStringLiteral("loggedIn")));
+        ASSERT_TRUE(peer.waitForClientClose());
+    }
+}
+
 // The log-in prompt in its forms and pieces, and a password prompt that comes
 // too late in the text to count.
 TEST(Login, PromptForms)
