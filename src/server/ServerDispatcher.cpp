@@ -71,8 +71,12 @@ int leadingNumber(QStringView text)
     return value;
 }
 
+// NNGS sends the player whose opponent typed "done" the prompt as an
+// information line, "9 1 7", in place of the prompt itself.
 bool isPromptLine(QStringView line)
 {
+    if (line.size() == 5 && line.startsWith(u"9 "))
+        line = line.sliced(2);
     return line.size() >= 3 && isPromptCode(line.first(3));
 }
 
