@@ -125,7 +125,7 @@ void CKelApp::createWindows()
     m_pBoardViewHost = std::make_unique<kel::ConnectionViewHost>(m_pDoc->record());
     m_pFrame->showBoards(kel::BoardViewServices{*m_pBoards, *m_pBoardViewHost, m_profile,
                                                 m_prompter, m_argumentDialog, *m_pGameCommands,
-                                                m_sound});
+                                                m_boardSound});
     m_views.setBoards(m_pBoards.get(), [this] { m_pFrame->showFirstBoard(); });
 
     m_pChatBoard = std::make_unique<kel::RegistryChatBoard>(*m_pBoards);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DocumentViews.h"
+#include "app/InFrontSoundPlayer.h"
 #include "app/LoginDlg.h"
 #include "app/MessageBoxPrompter.h"
 #include "app/PasswordStore.h"
@@ -84,6 +85,7 @@ private:
     kel::Profile m_profile;
     kel::MessageBoxPrompter m_prompter;
     kel::LazySoundPlayer m_sound;
+    kel::InFrontSoundPlayer m_boardSound{m_sound};
     kel::QtTimerService m_timers;
     kel::DocumentViews m_views;
     kel::SessionWindowSet m_windows{m_views};
