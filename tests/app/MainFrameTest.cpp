@@ -200,6 +200,30 @@ TEST(MainFrame, OnlyTheCommandsOfThisVersionAreEnabled)
     }
 }
 
+// What the status bar says while the pointer is on a command's item or button.
+TEST(MainFrame, CommandsCarryTheirStatusTexts)
+{
+    FrameFixture fixture;
+    const struct
+    {
+        Command command;
+        const char* text;
+    } rows[] = {
+        // clang-format off
+        {Command::Done, "Count the game by sending done"},
+        {Command::AutoAlert, "Toggle auto alert feature"},
+        {Command::Connect, "Log in to a Go server"},
+        // clang-format on
+    };
+    for (const auto& row : rows) {
+        QAction* action = fixture.action(row.command);
+        SCOPED_TRACE(action->text().toStdString());
+        EXPECT_EQ(action->statusTip(), QLatin1String(row.text));
+        action->showStatusText(fixture.frame.get());
+        EXPECT_EQ(fixture.frame->status().currentMessage(), QLatin1String(row.text));
+    }
+}
+
 TEST(MainFrame, StatusBarHasSevenPanesAndTheOnLineIndicator)
 {
     FrameFixture fixture;
