@@ -367,34 +367,31 @@ TEST(Login, LinesWaitWhileAPromptIsOpen)
 {
     DocHarness h;
     ScriptedPeer peer;
-    peer.send("Login: ")
-        .expect("fay")
-        .send("\r\n1 1\r\n")
-        .expect("faypw")
-        .send("\r\n9 first\r\n1 5\r\n")
-        .pause(300) // the log-in box is open now
-        .send("9 second\r\n9 ask\r\n")
-        .pause(300) // the consumer's question is open now
-        .send("9 third\r\n");
-    int eventsWhenAsked = -1;
+    peer.send("Login: ").expect("fay").send("\r\n1 1\r\n").expect("faypw").send("\r\n9 first\r\n1 5\r\n");
+    // While a box is open the server sends more; once those bytes wait in the
+    // client's socket (the nested loop of the box has taken them in), none of
+    // them may have been handled.
+    int held = 0;
     bool quietWhileOpen = true;
-    h.prompter.whileOpen = [&](const QString&) {
-        eventsWhenAsked = int(h.log.size());
-        QTest::qWait(500); // the nested loop of a modal box
-        quietWhileOpen = eventsWhenAsked == int(h.log.size());
+    const auto sendWhileOpen = [&](const QByteArray& bytes) {
+        QTcpSocket* socket = h.doc->findChild<QTcpSocket*>();
+        const qsizetype before = h.log.size();
+        peer.send(bytes);
+        const bool waiting = socket && h.waitFor([&] { return socket->bytesAvailable() >= bytes.size(); });
+        held += waiting ? 1 : 0;
+        quietWhileOpen = quietWhileOpen && before == h.log.size();
     };
+    h.prompter.whileOpen = [&](const QString&) { sendWhileOpen("9 second\r\n9 ask\r\n"); };
     h.consumers.onLine = [&](const QString& event) {
-        if (event == QLatin1String("infoOther:ask")) {
-            const qsizetype before = h.log.size();
-            QTest::qWait(500);
-            quietWhileOpen = quietWhileOpen && before == h.log.size();
-        }
+        if (event == QLatin1String("infoOther:ask"))
+            sendWhileOpen("9 third\r\n");
     };
     ASSERT_TRUE(h.connectTo(peer, QStringLiteral("fay"), QStringLiteral("faypw")));
     ASSERT_TRUE(peer.waitUntilDone()) << peer.error().toStdString();
     ASSERT_TRUE(h.waitFor([&] { return h.log.contains(QStringLiteral("infoOther:third")); }))
         << h.log.join(QLatin1Char('\n')).toStdString();
 
+    EXPECT_EQ(held, 2);
     EXPECT_TRUE(quietWhileOpen);
     EXPECT_EQ(h.consumers.maxDepth, 1);
     EXPECT_EQ(h.log.filter(QStringLiteral("infoOther:")),
