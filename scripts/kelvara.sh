@@ -28,32 +28,49 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# configure_and_build DIR [cmake options...]
-configure_and_build() {
+# configure DIR [cmake options...]
+configure() {
     local dir=$1
     shift
     cmake -S "$root" -B "$dir" -G Ninja "$@"
-    cmake --build "$dir" --parallel "$(nproc)"
 }
+
+# build DIR [targets...]: the named targets, or all of them
+build() {
+    local dir=$1
+    shift
+    local targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
+    cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"
+}
+
+# run and bench share one optimised build without tests; run builds only
+# what the program loads, so the benchmarks stay configured for bench.
+release=$root/build/release
 
 case "$mode" in
 run)
     install_missing_packages
-    configure_and_build "$root/build/release" -DCMAKE_BUILD_TYPE=Release
-    exec "$root/build/release/src/kelvara" "$@"
+    configure "$release" -DCMAKE_BUILD_TYPE=Release -DKELVARA_BUILD_TESTS=OFF
+    build "$release" kelvara zelko98 kelvara_sound
+    exec "$release/src/kelvara" "$@"
     ;;
 test)
     install_missing_packages
-    configure_and_build "$root/build/test" -DCMAKE_BUILD_TYPE=Debug -DKELVARA_SANITIZE=ON
+    configure "$root/build/test" -DCMAKE_BUILD_TYPE=Debug -DKELVARA_SANITIZE=ON
+    build "$root/build/test"
     cd "$root/build/test"
     exec "$root/scripts/with-test-services.sh" \
         ctest --output-on-failure --parallel "$(nproc)" "$@"
     ;;
 bench)
     install_missing_packages
-    configure_and_build "$root/build/release" -DCMAKE_BUILD_TYPE=Release
-    for bench in "$root"/build/release/bench/*/bench_*; do
-        [ -x "$bench" ] || continue
+    configure "$release" -DCMAKE_BUILD_TYPE=Release -DKELVARA_BUILD_TESTS=OFF \
+        -DKELVARA_BUILD_BENCHMARKS=ON
+    build "$release"
+    # Only the programs: the build folders hold bench_*_autogen folders too.
+    for bench in "$release"/bench/*/bench_*; do
+        [ -f "$bench" ] && [ -x "$bench" ] || continue
         echo "== $(basename "$bench")"
         "$bench" "$@"
     done

@@ -46,5 +46,3 @@ void replayGame(benchmark::State& state)
 BENCHMARK(replayGame)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -10,7 +10,6 @@
 #include "server/LineConsumers.h"
 #include "server/TimerService.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <benchmark/benchmark.h>
@@ -109,8 +108,6 @@ QByteArray mixedTranscript()
 
 void dispatchMixedLines(benchmark::State& state)
 {
-    int argc = 0;
-    QCoreApplication app(argc, nullptr);
     NullConsumers consumers;
     NullPrompter prompter;
     NullSound sound;
@@ -141,5 +138,3 @@ void dispatchMixedLines(benchmark::State& state)
 BENCHMARK(dispatchMixedLines)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/InFrontSoundPlayer.h"
 #include "app/LoginDlg.h"
 #include "app/MessageBoxPrompter.h"
 #include "app/PasswordStore.h"
@@ -75,6 +76,7 @@ private:
     kel::Profile m_profile;
     kel::MessageBoxPrompter m_prompter;
     kel::LazySoundPlayer m_sound;
+    kel::InFrontSoundPlayer m_boardSound{m_sound};
     kel::QtTimerService m_timers;
     kel::PasswordStore m_passwords{QStringLiteral("Kelvara")};
     kel::LoginSession m_loginSession{m_passwords};

@@ -41,6 +41,13 @@ namespace {
 // a BoardRegistry and what the board in front tells the main window.
 using BoardTabView = CBordView;
 
+// The board pane, when the pane given is it (it is a placeholder until the
+// boards are shown).
+BoardTabView* asBoardPane(QWidget* pane)
+{
+    return qobject_cast<BoardTabView*>(pane);
+}
+
 QStringList localFiles(const QMimeData* mime)
 {
     QStringList files;
@@ -153,7 +160,8 @@ void CMainFrame::showBoards(const kel::BoardViewServices& services)
 
     // Every menu command that acts on the board in front runs on the view,
     // with the view's own enabled and checked states. New Board keeps the
-    // frame's handler above; Clear Window stays the terminal's.
+    // frame's handler above; Clear Window keeps the frame's, which follows
+    // the pane in front (the board pane among them).
     for (int i = 0; i < kel::commandCount; ++i) {
         const auto command = static_cast<Command>(i);
         const std::optional<kel::BoardMenuCommand> boardCommand = kel::boardCommandFor(command);
@@ -198,6 +206,8 @@ void CMainFrame::bindFrameCommands()
                 m_pTerminal->OnClearWindow();
             else if (m_pActivePane == m_pCommandLine)
                 m_pCommandLine->OnClearWindow();
+            else if (BoardTabView* boards = asBoardPane(m_pActivePane))
+                boards->runCommand(kel::BoardMenuCommand::ClearKibitz);
         },
         [this](QAction& action) {
             if (m_pActivePane == m_pTerminal) {
@@ -206,6 +216,9 @@ void CMainFrame::bindFrameCommands()
             } else if (m_pActivePane == m_pCommandLine) {
                 action.setText(CCmdView::clearWindowMenuText());
                 action.setEnabled(m_pCommandLine->canClearWindow());
+            } else if (const BoardTabView* boards = asBoardPane(m_pActivePane)) {
+                // The kibitz area of the board in front, under the board menus' name.
+                boards->updateAction(kel::BoardMenuCommand::ClearKibitz, action);
             } else {
                 action.setText(tr("&Clear Window"));
                 action.setEnabled(false);
@@ -255,7 +268,7 @@ void CMainFrame::bindDocument()
         [this](QAction& action) { action.setEnabled(m_doc.canConnect()); });
     m_pCommands->setHandler(
         Command::Disconnect, [this] { m_doc.OnDisconnect(); },
-        [this](QAction& action) { action.setEnabled(m_doc.record().m_bConnected); });
+        [this](QAction& action) { action.setEnabled(m_doc.canDisconnect()); });
 
     connect(&m_doc, &CKelDoc::statusPaneText, m_pStatus, &kel::FrameStatusBar::setPaneText);
     const auto followConnection = [this] {

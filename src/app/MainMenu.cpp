@@ -248,6 +248,16 @@ constexpr Command checkedCommands[] = {
     Command::ToggleAutoReply,  Command::ComputerKibitz,  Command::AutomaticPilot,
 };
 
+// The status texts of commands that have no toolbar button (the toolbar
+// table gives those of the others).
+constexpr struct
+{
+    Command command;
+    const char* text;
+} menuStatusTips[] = {
+    {Command::AutoAlert, QT_TRANSLATE_NOOP("CMainFrame", "Toggle auto alert feature")},
+};
+
 QKeySequence acceleratorOf(const QString& text)
 {
     const qsizetype tab = text.indexOf(QLatin1Char('\t'));
@@ -268,6 +278,9 @@ void buildMainMenu(QMenuBar& menuBar, CommandTable& commands)
         commands.action(command)->setCheckable(true);
         commands.action(command)->setIconVisibleInMenu(false);
     }
+    for (const auto& tip : menuStatusTips)
+        commands.action(tip.command)
+            ->setStatusTip(QCoreApplication::translate("CMainFrame", tip.text));
 
     // menus[d] is the menu that takes the rows of depth d + 1.
     QMenu* menus[4] = {};

@@ -85,7 +85,7 @@ const Button matchToolBarButtons[] = {
     separator,
     {Command::Undo, TIP("Undo"), TIP("Take back the last move")},
     {Command::Pass, TIP("Pass"), TIP("Pass your move")},
-    {Command::Done, TIP("Done"), TIP("Finish removing dead stones")},
+    {Command::Done, TIP("Done"), TIP("Count the game by sending done")},
     separator,
     {Command::ShowMatchInfobar, TIP("Toggle Infobar"),
      TIP("Show or hide the match information bar")},

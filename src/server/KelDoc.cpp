@@ -24,9 +24,9 @@ constexpr qint64 ReadChunkBytes = 64 * 1024;
 // open); the server then waits too.
 constexpr qint64 SocketBufferBytes = 256 * 1024;
 
-const int ConnectionTimers[] = {kel::timer::KeepAlive, kel::timer::WhoRefresh,
+const int ConnectionTimers[] = {kel::timer::KeepAlive,   kel::timer::WhoRefresh,
                                 kel::timer::UserRefresh, kel::timer::GamesRefresh,
-                                kel::timer::AutoCommand};
+                                kel::timer::AutoCommand, kel::timer::LoginSilence};
 
 QString withoutTrailingSpace(const QString& text)
 {
@@ -57,8 +57,8 @@ CKelDoc::CKelDoc(const Services& services, QObject* parent)
       m_pSendQueue(std::make_unique<kel::SendQueue>(
           services.timers, [this](const QByteArray& bytes) { writeOut(bytes); })),
       m_pTerminalConsumers(std::make_unique<kel::TerminalLineConsumers>(m_views)),
-      m_pDispatcher(std::make_unique<kel::ServerDispatcher>(*this, services.sound,
-                                                            *m_pTerminalConsumers))
+      m_pDispatcher(
+          std::make_unique<kel::ServerDispatcher>(*this, services.sound, *m_pTerminalConsumers))
 {
     m_services.timers.setExpiryHandler([this](int id) { OnTimer(id); });
 }
@@ -96,6 +96,11 @@ const kel::DispatcherState& CKelDoc::dispatcherState() const
 bool CKelDoc::canConnect() const
 {
     return !m_pSocket && m_record.m_nLoginState == 0;
+}
+
+bool CKelDoc::canDisconnect() const
+{
+    return m_pSocket || m_record.m_bConnected;
 }
 
 void CKelDoc::OnConnect()
@@ -145,6 +150,7 @@ bool CKelDoc::ConnectToServer(const kel::LoginRequest& login)
 void CKelDoc::onSocketConnected()
 {
     m_bSocketOpen = true;
+    m_services.timers.start(kel::timer::LoginSilence, LoginSilenceMs);
     emit connected();
     writeLastLogin();
 }
@@ -192,7 +198,7 @@ void CKelDoc::writeLastLogin()
 
 void CKelDoc::OnDisconnect()
 {
-    if (!m_record.m_bConnected)
+    if (!canDisconnect())
         return;
     if (m_services.prompter.askYesNo(tr("Disconnect?")))
         CloseConnection();
@@ -212,6 +218,8 @@ void CKelDoc::CloseConnection()
 {
     if (!m_pSocket && m_record.m_nLoginState == 0 && !m_record.m_bConnected)
         return;
+    // The account settings are written back only once they were read.
+    const bool settingsRead = m_record.m_nLoginState >= 2;
     destroySocket();
     m_record.m_bConnected = false;
     m_record.m_nLoginState = 0;
@@ -228,7 +236,7 @@ void CKelDoc::CloseConnection()
     for (const int id : ConnectionTimers)
         StopConnectionTimer(id);
     m_views.releaseServerGames();
-    if (!m_record.m_strPassword.isEmpty())
+    if (settingsRead && !m_record.m_strPassword.isEmpty())
         kel::writeAccountSettings(m_record, m_services.profile, m_strAccountSection);
     m_record.resetAfterClose();
     if (std::exchange(m_bSessionWindows, false))
@@ -351,6 +359,8 @@ void CKelDoc::ReadAvailable(QByteArray& text)
 
 void CKelDoc::receiveChunk(const QByteArray& bytes)
 {
+    if (m_record.m_nLoginState < 3)
+        m_services.timers.start(kel::timer::LoginSilence, LoginSilenceMs);
     switch (m_record.m_nLoginState) {
     case 0: waitForLoginPrompt(bytes); break;
     case 1: waitForPasswordPrompt(bytes); break;
@@ -429,6 +439,7 @@ void CKelDoc::completeLogin(const QByteArray& bytes)
     }
     m_record.m_nLoginState = 3;
     m_record.m_bConnected = true;
+    StopConnectionTimer(kel::timer::LoginSilence);
     const bool igsFamily = m_record.isIgsFamily();
     m_views.createSessionWindows(igsFamily);
     m_bSessionWindows = true;
@@ -453,6 +464,17 @@ void CKelDoc::refuseLogin(const QString& text)
     m_record.m_strPassword.clear(); // nothing is written for a log-in that failed
     CloseConnection();
     m_services.prompter.inform(tr("Login failed"));
+}
+
+void CKelDoc::giveUpSilentLogin()
+{
+    if (!m_pSocket || m_record.m_bConnected)
+        return;
+    const QString text = tr("The server has sent nothing for %1 seconds; the log-in is given up.")
+                             .arg(LoginSilenceMs / 1000);
+    AppendToTerminal(QLatin1String("\r\n") + text + QLatin1String("\r\n"));
+    CloseConnection();
+    m_services.prompter.inform(text);
 }
 
 void CKelDoc::assembleReceived(const QByteArray& bytes)
@@ -528,6 +550,10 @@ void CKelDoc::OnTimer(int id)
 {
     if (id == kel::timer::SendQueue) {
         m_pSendQueue->onTimer();
+        return;
+    }
+    if (id == kel::timer::LoginSilence) {
+        giveUpSilentLogin();
         return;
     }
     StopConnectionTimer(id);

@@ -64,8 +64,14 @@ public:
     kel::ViewFanOut& views() override { return m_views; }
     const kel::DispatcherState& dispatcherState() const;
 
+    // A log-in that hears nothing from the server for this long is given up.
+    static constexpr int LoginSilenceMs = 30000;
+
     // "Connect" is available only in log-in state 0 without a socket.
     bool canConnect() const;
+    // "Disconnect" is available from the connection attempt on, so that a
+    // server that never prompts can be left.
+    bool canDisconnect() const;
     // Connect command: the log-in dialog, then ConnectToServer.
     void OnConnect();
     // Takes the dialog's values into the record, decides the server kind and
@@ -126,6 +132,7 @@ private:
     void waitForPasswordPrompt(const QByteArray& bytes);
     void completeLogin(const QByteArray& bytes);
     void refuseLogin(const QString& text);
+    void giveUpSilentLogin();
     void assembleReceived(const QByteArray& bytes);
     void armLoginTimers();
     void writeLastLogin();

@@ -1,8 +1,8 @@
 #include "server/ServerDispatcher.h"
 
 #include "common/ConnectionRecord.h"
-#include "common/SoundPlayer.h"
 #include "common/ServerLink.h"
+#include "common/SoundPlayer.h"
 #include "common/ViewFanOut.h"
 #include "server/LineConsumers.h"
 #include "server/ServerLineCode.h"
@@ -70,8 +70,12 @@ int leadingNumber(QStringView text)
     return value;
 }
 
+// NNGS sends the player whose opponent typed "done" the prompt as an
+// information line, "9 1 7", in place of the prompt itself.
 bool isPromptLine(QStringView line)
 {
+    if (line.size() == 5 && line.startsWith(u"9 "))
+        line = line.sliced(2);
     return line.size() >= 3 && isPromptCode(line.first(3));
 }
 
@@ -239,7 +243,10 @@ void ServerDispatcher::dispatch(int code, int ownCode, QStringView line, QString
     case LineCode::AutomatchRequest: m_consumers->HandleAutomatchRequest(rest); return;
     case LineCode::Version: handleVersion(rest); return;
     case LineCode::DotTarget: record.m_strDotTarget = rest.toString(); return;
-    case LineCode::UserList: m_views.ToListViews(record.isIgsFamily() ? ListKind::User : ListKind::UserOtherLayout, rest); return;
+    case LineCode::UserList:
+        m_views.ToListViews(record.isIgsFamily() ? ListKind::User : ListKind::UserOtherLayout,
+                            rest);
+        return;
     case LineCode::SgfFiles:
         m_views.ToListViews(ListKind::Stored, rest.toString() + QLatin1String(" (sgf)"));
         return;

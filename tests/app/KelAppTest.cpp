@@ -4,6 +4,9 @@
 #include "app/FrameStatusBar.h"
 #include "app/LoginDlg.h"
 #include "app/MainFrame.h"
+#include "board/BoardDlg.h"
+#include "board/BoardModel.h"
+#include "board/BoardRegistry.h"
 #include "commands/CommandTable.h"
 #include "server/KelDoc.h"
 #include "server/terminal/KelView.h"
@@ -113,6 +116,32 @@ TEST(KelApp, FirstStartShowsTheFrameWithTheWelcomeTextAndDoesNotLogIn)
     EXPECT_TRUE(app.frame().commands().action(Command::OpenFile)->isEnabled());
     EXPECT_TRUE(app.frame().commands().action(Command::PrintSetup)->isEnabled());
     EXPECT_FALSE(app.frame().commands().action(Command::NewBoard)->isEnabled());
+}
+
+// Clear Window with the board pane in front clears the kibitz area of the
+// board in front, under the name the board menus give it.
+TEST(KelApp, ClearWindowWithTheBoardsInFrontClearsTheKibitzArea)
+{
+    kel::test::clearProfile();
+    CKelApp app;
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("kelvara")}));
+    CMainFrame& frame = app.frame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    auto* window = frame.boardTabPane()->findChild<CBoardDlg*>();
+    ASSERT_NE(window, nullptr);
+    app.boards().board(0).appendKibitz(QStringLiteral("carol: nice\r\n"));
+    ASSERT_FALSE(window->kibitzText().isEmpty());
+
+    QAction* clear = frame.commands().action(Command::ClearWindow);
+    frame.boardTabPane()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.activePane() == frame.boardTabPane(); }));
+    frame.commands().updateStates();
+    EXPECT_EQ(clear->text(), QStringLiteral("&Clear Kibitz Window"));
+    EXPECT_TRUE(clear->isEnabled());
+    clear->trigger();
+    EXPECT_TRUE(window->kibitzText().isEmpty());
+    frame.commands().updateStates();
+    EXPECT_FALSE(clear->isEnabled());
 }
 
 TEST(KelApp, LoginOnStartupOpensTheLoginDialogOverTheShownWindow)

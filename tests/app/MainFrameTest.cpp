@@ -5,6 +5,7 @@
 #include "board/MatchInfoBar.h"
 #include "commands/CmdView.h"
 #include "server/terminal/KelView.h"
+#include "support/ScriptedPeer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -199,6 +200,30 @@ TEST(MainFrame, OnlyTheCommandsOfThisVersionAreEnabled)
     }
 }
 
+// What the status bar says while the pointer is on a command's item or button.
+TEST(MainFrame, CommandsCarryTheirStatusTexts)
+{
+    FrameFixture fixture;
+    const struct
+    {
+        Command command;
+        const char* text;
+    } rows[] = {
+        // clang-format off
+        {Command::Done, "Count the game by sending done"},
+        {Command::AutoAlert, "Toggle auto alert feature"},
+        {Command::Connect, "Log in to a Go server"},
+        // clang-format on
+    };
+    for (const auto& row : rows) {
+        QAction* action = fixture.action(row.command);
+        SCOPED_TRACE(action->text().toStdString());
+        EXPECT_EQ(action->statusTip(), QLatin1String(row.text));
+        action->showStatusText(fixture.frame.get());
+        EXPECT_EQ(fixture.frame->status().currentMessage(), QLatin1String(row.text));
+    }
+}
+
 TEST(MainFrame, StatusBarHasSevenPanesAndTheOnLineIndicator)
 {
     FrameFixture fixture;
@@ -361,6 +386,26 @@ TEST(MainFrame, ClearWindowActsOnThePaneInFront)
     fixture.frame->commands().updateStates();
     EXPECT_EQ(clear->text(), QStringLiteral("&Clear Window"));
     EXPECT_FALSE(clear->isEnabled());
+}
+
+TEST(MainFrame, DisconnectIsOfferedWhileTheLogInWaitsForTheServer)
+{
+    FrameFixture fixture;
+    kel::test::ScriptedPeer peer; // accepts and never prompts
+    QAction* connect = fixture.action(Command::Connect);
+    QAction* disconnect = fixture.action(Command::Disconnect);
+    ASSERT_TRUE(fixture.doc.ConnectToServer(
+        {QStringLiteral("127.0.0.1"), peer.port(), QStringLiteral("alice"), QString(), QString(), true}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.clientConnected(); }));
+    EXPECT_FALSE(connect->isEnabled());
+    EXPECT_TRUE(disconnect->isEnabled());
+
+    fixture.prompter.answer = true;
+    disconnect->trigger();
+    EXPECT_EQ(fixture.prompter.asked, QStringList({QStringLiteral("Disconnect?")}));
+    ASSERT_TRUE(peer.waitForClientClose());
+    EXPECT_TRUE(connect->isEnabled());
+    EXPECT_FALSE(disconnect->isEnabled());
 }
 
 TEST(MainFrame, NextAndPreviousPaneCycleThroughTheFourPanes)

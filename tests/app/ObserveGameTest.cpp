@@ -213,8 +213,9 @@ TEST(ObserveGame, TwoGamesAtOnceTakeATabEachAndTheTabInFrontFillsTheInformationB
     // Two real IGS games (2012), each its moves reply and its live moves.
     // (A move line belongs to the game of the header just before it, so one
     // game's header and move are never split by the other's.)
-    for (const char* file : {"server/igs/captured/06-moves-game104.raw", "board/08-moves-game68.raw",
-                             "server/igs/captured/07-observe-game104.raw", "board/09-observe-game68-live.raw"})
+    for (const char* file :
+         {"server/igs/captured/06-moves-game104.raw", "server/igs/captured/08-moves-game68.raw",
+          "server/igs/captured/07-observe-game104.raw", "server/igs/captured/09-observe-game68-live.raw"})
         peer.send(kel::test::readData(QLatin1String(file)));
     peer.expect("status 104");
     peer.expect("status 68");

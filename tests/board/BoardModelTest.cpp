@@ -235,7 +235,7 @@ TEST(BoardModel, RealNngsGameWithUnlistedCapturesAndAnUndo)
     Board board(1);
     board.host.record().m_strServerKind = QStringLiteral("NNGS");
     board.host.record().m_strUserId = QStringLiteral("watcher");
-    const QByteArray log = test::readData(QStringLiteral("board/nngs-game-scored-watcher.log"));
+    const QByteArray log = test::readData(QStringLiteral("server/nngs/07-game-scored.D-watcher.log"));
     for (const QByteArray& raw : log.split('\n')) {
         if (!raw.startsWith("< 15 "))
             continue;

@@ -109,8 +109,8 @@ TEST(BordView, TwoRealGamesEachInItsTabAndSwitchingShowsEach)
     QObject::connect(&view, &CBordView::matchInfoChanged, &bar, &CMatchInfoBar::setField);
     QSignalSpy captions(&view, &CBordView::captionChanged);
 
-    feedGameLines(t.registry, test::readData(QStringLiteral("board/06-moves-game104.raw")));
-    feedGameLines(t.registry, test::readData(QStringLiteral("board/08-moves-game68.raw")));
+    feedGameLines(t.registry, test::readData(QStringLiteral("server/igs/captured/06-moves-game104.raw")));
+    feedGameLines(t.registry, test::readData(QStringLiteral("server/igs/captured/08-moves-game68.raw")));
     t.registry.toBoardStatusPlayers(u"mienai", u"Teana0409", u"5d*", u"4d*", u"Teana0409 4d* 29 458 7 T -5.5 0");
     t.registry.setGameCaption(104, QStringLiteral("SNOB vs Neu"));
     t.registry.setGameCaption(68, QStringLiteral("mienai vs Teana0409"));

@@ -34,8 +34,8 @@ TEST(RealGameBoard, IgsGame68MatchesTheServersFinalBoard)
     host.record().m_strUserId = QStringLiteral("watcher");
     BoardModel board(host);
     board.takeGame(68);
-    feedGameLines(board, test::readData(QStringLiteral("board/08-moves-game68.raw")));
-    feedGameLines(board, test::readData(QStringLiteral("board/09-observe-game68-live.raw")));
+    feedGameLines(board, test::readData(QStringLiteral("server/igs/captured/08-moves-game68.raw")));
+    feedGameLines(board, test::readData(QStringLiteral("server/igs/captured/09-observe-game68-live.raw")));
 
     MoveRecord& record = board.record();
     EXPECT_EQ(record.moveCount(), 310);
@@ -55,7 +55,7 @@ TEST(RealGameBoard, IgsGame68MatchesTheServersFinalBoard)
     const MoveRecord::PointGrid position = record.shownPosition();
     int rows = 0;
     int stonesChecked = 0;
-    for (QByteArray line : test::readData(QStringLiteral("board/10-game68-end.raw")).split('\n')) {
+    for (QByteArray line : test::readData(QStringLiteral("server/igs/captured/10-game68-end.raw")).split('\n')) {
         line = line.trimmed();
         const int colon = static_cast<int>(line.indexOf(':'));
         if (!line.startsWith("22 ") || colon < 0 || line.contains('{'))

@@ -7,6 +7,8 @@
 #include "support/TestData.h"
 #include "support/Transcript.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace kel {
@@ -71,6 +73,9 @@ const Row Rows[] = {
     {"IGS", true, {"8 File"}, "1 5", {}},
     {"IGS", true, {"8 File", "1 5"}, "8 after", {"term:after\r\n"}},
     {"NNGS", false, {}, "1 1", {}},
+    {"NNGS", true, {"8 File"}, "9 1 7", {}},
+    {"NNGS", true, {"8 File", "9 1 7"}, "8 after", {"term:after\r\n"}},
+    {"NNGS", true, {}, "9 1 players in 19x19 ladder.", {"infoOther:1 players in 19x19 ladder."}},
     // Default handling.
     {"IGS", true, {}, "3 three", {"term:3 three\r\n"}},
     {"IGS", true, {}, "47 forty-seven", {"term:47 forty-seven\r\n"}},
@@ -304,6 +309,21 @@ TEST(Dispatcher, NngsObserverSeesTheGameAndItsEnd)
     // The logout text is an 8 block: shown whole, markers not.
     EXPECT_TRUE(all.contains(QStringLiteral("term:>>messages/logout\r\n")));
     EXPECT_FALSE(all.contains(QStringLiteral("term:8 File\r\n")));
+}
+
+// The opponent's "done" reaches a player as "9 1 7", a prompt in an
+// information line's form; it is a prompt and shown nowhere.
+TEST(Dispatcher, NngsPlayerScoringSeesNoPromptWhenTheOpponentIsDone)
+{
+    Dispatch d(QStringLiteral("NNGS"), true);
+    const EventLog log = d.feedBytes(test::serverBytes(
+        test::parseCaptureLog(test::readData(QStringLiteral("server/nngs/07-game-scored.B-bobby.log")))));
+    EXPECT_TRUE(log.contains(QStringLiteral("infoOther:You can check your score with the score command, type 'done' "
+                                            "when finished.")));
+    EXPECT_TRUE(log.contains(QStringLiteral("infoOther:Removing @ C3")));
+    EXPECT_TRUE(log.contains(QStringLiteral("score:bobby (W:O): 6.5 to alice (B:#): 3.0")));
+    const QRegularExpression prompt(QStringLiteral("^\\w+:1 [125678](\r\n)?$"));
+    EXPECT_EQ(log.filter(prompt), QStringList());
 }
 
 TEST(Dispatcher, NngsClientSavedLogInBlockAndStoredMessages)

@@ -65,7 +65,9 @@ TEST(Failure, RetryReachesAServerThatStartedMeanwhile)
 }
 
 // What every broken connection must leave behind: closed, told once,
-// settings written, boards released, windows gone, timers stopped.
+// settings written, boards released, windows gone, timers stopped. Nothing
+// more comes of it: a new log-in goes through, and by then anything the old
+// connection still had to report would have arrived.
 void expectClosedAfterLoss(DocHarness& h)
 {
     EXPECT_EQ(h.prompter.asked.count(QStringLiteral("Connection lost")), 1);
@@ -77,6 +79,13 @@ void expectClosedAfterLoss(DocHarness& h)
     EXPECT_EQ(h.profile.values.value(QStringLiteral("NNGS User alice/Keep Alive")).toInt(), 1);
     EXPECT_FALSE(h.manual.isRunning(timer::KeepAlive));
     EXPECT_EQ(h.signalsSeen.count(QStringLiteral("disconnected")), 1);
+
+    ScriptedPeer next;
+    logIn(h, next);
+    EXPECT_EQ(h.signalsSeen.count(QStringLiteral("loggedIn")), 2);
+    EXPECT_EQ(h.prompter.asked.count(QStringLiteral("Connection lost")), 1);
+    EXPECT_EQ(h.signalsSeen.count(QStringLiteral("disconnected")), 1);
+    EXPECT_TRUE(h.doc->record().m_bConnected);
 }
 
 TEST(Failure, ServerClosingTheConnectionIsLostOnce)
@@ -88,7 +97,6 @@ TEST(Failure, ServerClosingTheConnectionIsLostOnce)
     EXPECT_TRUE(h.manual.isRunning(timer::KeepAlive));
     peer.send("9 last words\r\n").closeConnection();
     ASSERT_TRUE(h.waitForSignal(QStringLiteral("disconnected")));
-    QTest::qWait(50); // nothing more may come
     EXPECT_TRUE(h.log.contains(QStringLiteral("infoOther:last words")));
     expectClosedAfterLoss(h);
 }
@@ -105,9 +113,8 @@ TEST(Failure, FailedSendClosesTheConnection)
     ASSERT_EQ(::shutdown(int(socket->socketDescriptor()), SHUT_WR), 0);
     h.doc->SendCommand(QStringLiteral("who"), true);
     ASSERT_TRUE(h.waitForSignal(QStringLiteral("disconnected")));
-    QTest::qWait(50);
-    expectClosedAfterLoss(h);
     EXPECT_EQ(peer.receivedLines(), QList<QByteArray>({"alice", "alicepw"}));
+    expectClosedAfterLoss(h);
 }
 
 TEST(Failure, EndlessLineIsCutWithOneNotice)

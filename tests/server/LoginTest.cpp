@@ -216,6 +216,77 @@ TEST(Login, ConnectsAgainAfterAClose)
     EXPECT_EQ(h.prompter.asked, QStringList(2, QStringLiteral("Login succeeded")));
 }
 
+// A server that takes the connection and never prompts can be left at once.
+TEST(Login, DisconnectLeavesAServerThatNeverPrompts)
+{
+    DocHarness h(QStringLiteral("NNGS"), true);
+    ScriptedPeer peer; // accepts and stays silent
+    ASSERT_TRUE(h.connectTo(peer, QStringLiteral("alice"), QStringLiteral("alicepw")));
+    ASSERT_TRUE(h.waitForSignal(QStringLiteral("connected")));
+    EXPECT_FALSE(h.doc->canConnect());
+    EXPECT_TRUE(h.doc->canDisconnect());
+
+    h.prompter.answers = {true};
+    h.doc->OnDisconnect();
+    EXPECT_EQ(h.prompter.asked, QStringList({QStringLiteral("Disconnect?")}));
+    ASSERT_TRUE(peer.waitForClientClose());
+    EXPECT_TRUE(h.doc->canConnect());
+    EXPECT_FALSE(h.doc->canDisconnect());
+    EXPECT_FALSE(h.manual.isRunning(timer::LoginSilence));
+    EXPECT_EQ(h.signalsSeen.last(), QStringLiteral("disconnected"));
+    // Nothing was read for the account, so nothing is written for it.
+    EXPECT_FALSE(anyEventContains(h.profile.accesses, QStringLiteral(" User ")));
+}
+
+// A log-in that hears nothing for LoginSilenceMs is given up, whichever
+// prompt it waits for; every text that arrives starts the wait again.
+TEST(Login, SilenceDuringTheLogInGivesItUp)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(ScriptedPeer&)> script; // after 20 s of silence
+        QString marker;                            // in the terminal once the script was heard
+        int loginState;
+    } rows[] = {
+        {"nothing at all", [](ScriptedPeer&) {}, QString(), 0},
+        {"a banner without a prompt", [](ScriptedPeer& p) { p.send("Welcome\r\n"); }, QStringLiteral("Welcome"), 0},
+        {"no password prompt", [](ScriptedPeer& p) { p.send("Login: ").expect("alice"); },
+         QStringLiteral("Login: alice\r\n"), 1},
+        {"nothing after the password",
+         [](ScriptedPeer& p) { p.send("Login: ").expect("alice").send("Password: ").expect("alicepw"); },
+         QStringLiteral("Password: *******\r\n"), 2},
+    };
+    const QString givenUp = QStringLiteral("The server has sent nothing for 30 seconds; the log-in is given up.");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        DocHarness h(QStringLiteral("NNGS"), true);
+        ScriptedPeer peer;
+        ASSERT_TRUE(h.connectTo(peer, QStringLiteral("alice"), QStringLiteral("alicepw")));
+        ASSERT_TRUE(h.waitForSignal(QStringLiteral("connected")));
+        EXPECT_EQ(h.manual.dueAt(timer::LoginSilence), CKelDoc::LoginSilenceMs);
+
+        h.manual.advance(20000);
+        row.script(peer);
+        ASSERT_TRUE(peer.waitUntilDone()) << peer.error().toStdString();
+        ASSERT_TRUE(h.waitFor([&] { return h.terminal().contains(row.marker); }));
+        ASSERT_TRUE(h.waitFor([&] { return h.doc->record().m_nLoginState == row.loginState; }));
+        const qint64 lastHeard = row.marker.isEmpty() ? 0 : 20000;
+        ASSERT_EQ(h.manual.dueAt(timer::LoginSilence), lastHeard + CKelDoc::LoginSilenceMs);
+
+        h.manual.advance(lastHeard + CKelDoc::LoginSilenceMs - 1 - h.manual.nowMs());
+        EXPECT_TRUE(h.doc->canDisconnect());
+        EXPECT_FALSE(h.signalsSeen.contains(QStringLiteral("disconnected")));
+        h.manual.advance(1);
+        EXPECT_TRUE(h.signalsSeen.contains(QStringLiteral("disconnected")));
+        EXPECT_EQ(h.prompter.asked, QStringList({givenUp}));
+        EXPECT_TRUE(h.terminal().endsWith(givenUp + QLatin1String("\r\n")));
+        EXPECT_TRUE(h.doc->canConnect());
+        EXPECT_FALSE(h.signalsSeen.contains(QStringLiteral("loggedIn")));
+        ASSERT_TRUE(peer.waitForClientClose());
+    }
+}
+
 // The log-in prompt in its forms and pieces, and a password prompt that comes
 // too late in the text to count.
 TEST(Login, PromptForms)
@@ -294,34 +365,31 @@ TEST(Login, LinesWaitWhileAPromptIsOpen)
 {
     DocHarness h;
     ScriptedPeer peer;
-    peer.send("Login: ")
-        .expect("fay")
-        .send("\r\n1 1\r\n")
-        .expect("faypw")
-        .send("\r\n9 first\r\n1 5\r\n")
-        .pause(300) // the log-in box is open now
-        .send("9 second\r\n9 ask\r\n")
-        .pause(300) // the consumer's question is open now
-        .send("9 third\r\n");
-    int eventsWhenAsked = -1;
+    peer.send("Login: ").expect("fay").send("\r\n1 1\r\n").expect("faypw").send("\r\n9 first\r\n1 5\r\n");
+    // While a box is open the server sends more; once those bytes wait in the
+    // client's socket (the nested loop of the box has taken them in), none of
+    // them may have been handled.
+    int held = 0;
     bool quietWhileOpen = true;
-    h.prompter.whileOpen = [&](const QString&) {
-        eventsWhenAsked = int(h.log.size());
-        QTest::qWait(500); // the nested loop of a modal box
-        quietWhileOpen = eventsWhenAsked == int(h.log.size());
+    const auto sendWhileOpen = [&](const QByteArray& bytes) {
+        QTcpSocket* socket = h.doc->findChild<QTcpSocket*>();
+        const qsizetype before = h.log.size();
+        peer.send(bytes);
+        const bool waiting = socket && h.waitFor([&] { return socket->bytesAvailable() >= bytes.size(); });
+        held += waiting ? 1 : 0;
+        quietWhileOpen = quietWhileOpen && before == h.log.size();
     };
+    h.prompter.whileOpen = [&](const QString&) { sendWhileOpen("9 second\r\n9 ask\r\n"); };
     h.consumers.onLine = [&](const QString& event) {
-        if (event == QLatin1String("infoOther:ask")) {
-            const qsizetype before = h.log.size();
-            QTest::qWait(500);
-            quietWhileOpen = quietWhileOpen && before == h.log.size();
-        }
+        if (event == QLatin1String("infoOther:ask"))
+            sendWhileOpen("9 third\r\n");
     };
     ASSERT_TRUE(h.connectTo(peer, QStringLiteral("fay"), QStringLiteral("faypw")));
     ASSERT_TRUE(peer.waitUntilDone()) << peer.error().toStdString();
     ASSERT_TRUE(h.waitFor([&] { return h.log.contains(QStringLiteral("infoOther:third")); }))
         << h.log.join(QLatin1Char('\n')).toStdString();
 
+    EXPECT_EQ(held, 2);
     EXPECT_TRUE(quietWhileOpen);
     EXPECT_EQ(h.consumers.maxDepth, 1);
     EXPECT_EQ(h.log.filter(QStringLiteral("infoOther:")),

@@ -17,6 +17,18 @@ void logIn(DocHarness& h, ScriptedPeer& peer)
     ASSERT_TRUE(h.waitForSignal(QStringLiteral("loggedIn")));
 }
 
+// Writes a line straight to the client's socket, past its send queue, and
+// waits until the peer has it: what the client sent before it has arrived by
+// then, so a line missing in front of the mark was not sent.
+void sendMark(DocHarness& h, ScriptedPeer& peer, const QByteArray& mark)
+{
+    QTcpSocket* socket = h.doc->findChild<QTcpSocket*>();
+    ASSERT_TRUE(socket);
+    socket->write(mark + "\r\n");
+    socket->flush();
+    ASSERT_TRUE(h.waitFor([&] { return peer.receivedLines().contains(mark); }));
+}
+
 TEST(Timers, ArmedAtLogInFromTheAccountSettingsAndSendTheirCommands)
 {
     DocHarness h(QStringLiteral("IGS"), true);
@@ -84,25 +96,25 @@ TEST(Timers, BannerCommandsKeepTheirSpacing)
     // "toggle quiet on" may leave only 200 ms after "toggle client on".
     EXPECT_TRUE(h.manual.isRunning(timer::SendQueue));
     h.manual.advance(199);
-    QTest::qWait(30);
-    EXPECT_EQ(peer.receivedLines().size(), 3);
+    sendMark(h, peer, "mark at 199 ms");
     h.manual.advance(2);
-    ASSERT_TRUE(peer.waitForLines(6));
+    ASSERT_TRUE(peer.waitForLines(7));
     EXPECT_EQ(peer.receivedLines().mid(2),
-              QList<QByteArray>({"toggle client on", "toggle quiet on", "toggle client on", "who"}));
+              QList<QByteArray>({"toggle client on", "mark at 199 ms", "toggle quiet on", "toggle client on", "who"}));
 
     // The version line: language, 500 ms, the channel, 300 ms, the channel again.
     h.doc->record().m_bClientMode = true;
     peer.send("39 IGS 9.0\r\n1 5\r\n");
-    ASSERT_TRUE(peer.waitForLines(7));
+    ASSERT_TRUE(peer.waitForLines(8));
     EXPECT_EQ(peer.receivedLines().last(), QByteArray("language english"));
     for (const int pause : {500, 300}) {
         const int before = int(peer.receivedLines().size());
         h.manual.advance(pause - 1);
-        QTest::qWait(30);
-        EXPECT_EQ(peer.receivedLines().size(), before) << pause;
+        const QByteArray mark = "mark at " + QByteArray::number(pause - 1) + " ms";
+        sendMark(h, peer, mark);
+        EXPECT_EQ(peer.receivedLines().mid(before), QList<QByteArray>({mark})) << pause;
         h.manual.advance(2);
-        ASSERT_TRUE(peer.waitForLines(before + 1));
+        ASSERT_TRUE(peer.waitForLines(before + 2));
         EXPECT_EQ(peer.receivedLines().last(), QByteArray("yell \\7"));
     }
     EXPECT_EQ(h.doc->record().m_nChannel, 7);

@@ -2,12 +2,18 @@
 // playing that never waits.
 #include "sound/QtSoundPlayer.h"
 
+#include <QAudioDevice>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QMediaDevices>
+#include <QSoundEffect>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 using namespace kel;
 
@@ -76,14 +82,29 @@ TEST(SoundPlayer, BuiltInSoundsAreSmallPcmWaves)
     }
 }
 
+// Playing hands the sound over and returns. Without a sound device nothing
+// is set up at all. With one, each role has one sound effect (the second
+// round plays over the first), and when play() returns it still has its
+// sound ahead of it: the call did not wait for the end.
 TEST(SoundPlayer, PlayingNeverWaits)
 {
     QTemporaryDir empty;
     QtSoundPlayer player({empty.path()});
-    // Whether or not this machine has a sound device, every call returns at
-    // once; a second round plays over the first.
     for (int round = 0; round < 2; ++round)
         for (const Sound sound : kAllSounds)
             player.play(sound);
-    SUCCEED();
+
+    const QList<QSoundEffect*> effects = player.findChildren<QSoundEffect*>();
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        EXPECT_TRUE(effects.isEmpty());
+        return;
+    }
+    ASSERT_EQ(effects.size(), qsizetype(std::size(kAllSounds)));
+    for (const Sound sound : kAllSounds) {
+        const auto effect = std::find_if(effects.begin(), effects.end(), [&](const QSoundEffect* e) {
+            return e->source() == QtSoundPlayer::builtInSound(sound);
+        });
+        ASSERT_NE(effect, effects.end()) << QtSoundPlayer::fileName(sound).toStdString();
+        EXPECT_EQ((*effect)->loopsRemaining(), 1) << QtSoundPlayer::fileName(sound).toStdString();
+    }
 }

@@ -50,7 +50,7 @@ struct ChatDoc
 
 QByteArray transcriptBytes(const QString& file)
 {
-    const QByteArray data = readData(QStringLiteral("server/chat/") + file);
+    const QByteArray data = readData(QStringLiteral("server/") + file);
     return serverBytes(file.endsWith(QLatin1String(".log")) ? parseCaptureLog(data) : parseSession(data));
 }
 
@@ -64,49 +64,49 @@ struct TranscriptRow
 };
 
 const TranscriptRow TranscriptRows[] = {
-    {"07-game-scored.C-carol.log",
+    {"nngs/07-game-scored.C-carol.log",
      "NNGS",
      "carol",
      {"chat:1: alice [ NR ]: a player kibitzes (7)\r\n", "chat:1: Undo in game 1: bobby vs alice:  R3\r\n",
       "chat:1: Game 1: bobby vs alice : Black resigns. W 6.5 B 3.0\r\n", "close:1:0",
       "chat:1: Game 1: bobby vs alice : Black resigns. W 6.5 B 3.0\r\n", "close:1:0"},
      {"{Match 1: bobby [ NR ] vs. alice [ NR ] }\r\n", ":Game 1: bobby vs alice : Black resigns. W 6.5 B 3.0\r\n"}},
-    {"08-game-resign.D-watcher.log",
+    {"nngs/08-game-resign.D-watcher.log",
      "NNGS",
      "watcher",
      {"chat:1: carol [ NR ]: white is resigning soon (5)\r\n", "chat:1: Game 1: alice vs bobby : White resigns.\r\n",
       "close:1:0"},
      {":Game 1: alice vs bobby : White resigns.\r\n"}},
-    {"09-game-timeloss.C-carol.log",
+    {"nngs/09-game-timeloss.C-carol.log",
      "NNGS",
      "carol",
      {"chat:1: Game 1: bobby vs alice : White forfeits on time.\r\n", "close:1:0"},
      {"{watcher [ NR ] has connected.}\r\n", "{watcher has disconnected}\r\n"}},
-    {"11-game-adjourn.C-carol.log",
+    {"nngs/11-game-adjourn.C-carol.log",
      "NNGS",
      "carol",
      {"chat:1: Game 1: bobby vs alice : has adjourned.\r\n", "close:1:0"},
      {":Game 1: bobby vs alice : has adjourned.\r\n"}},
-    {"06-commands.A-alice.log",
+    {"nngs/06-commands.A-alice.log",
      "NNGS",
      "alice",
      {"open:tell|bobby|shown"},
      {"*bobby*: hi back\r\n", "1:bobby: yell \\1 hi channel\r\n"}},
-    {"07-game-scored.A-alice.log",
+    {"nngs/07-game-scored.A-alice.log",
      "NNGS",
      "alice",
      {"chat:-10: UNDO: alice undid the last move (R3).\r\n",
       "chat:-10:RESULT:  bobby (W:O): 6.5 to alice (B:#): 3.0\r\n"},
      {"SAY: bobby well played\r\n", "TIME: White(bobby) : 9:02\r\n",
       "RESULT:  bobby (W:O): 6.5 to alice (B:#): 3.0\r\n"}},
-    {"session-observe.txt",
+    {"igs/session-observe.txt",
      "IGS",
      "ashwood",
      {"chat:131: hakusan [ 3k*]: black should tenuki here\r\n", "chat:131: lindqvist [ 2d*]: the corner is seki?\r\n",
       "chat:131: lindqvist [ 2d*]: no, white has one eye\r\n",
       "chat:131: Undo in game 131: sorano vs mabuchi:  E15\r\n", "chat:131: hakusan [ 3k*]: B is behind now\r\n"},
      {}},
-    {"session-play.txt",
+    {"igs/session-play.txt",
      "IGS",
      "ashwood",
      {"chat:-10:*kestrel*: Hi!\r\n", "open:say||hidden", "chat:-10:*kestrel*: have a nice game\r\n", "open:say||hidden",
@@ -165,7 +165,7 @@ TEST(ChatSession, IgsTellsChannelsShoutsAutomatchAndMessages)
             chat.ChatSend(QStringLiteral("tell"), QLatin1String(target), {QLatin1String(words)});
         };
     };
-    for (const TranscriptStep& step : parseSession(readData(QStringLiteral("server/chat/session-chat.txt")))) {
+    for (const TranscriptStep& step : parseSession(readData(QStringLiteral("server/igs/session-chat.txt")))) {
         if (step.kind == TranscriptStep::ServerBytes) {
             if (step.bytes.contains("36 brisket"))
                 peer.call([&] { c.record().m_bAutoResponse = true; });

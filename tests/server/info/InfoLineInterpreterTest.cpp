@@ -169,7 +169,7 @@ void PrintTo(const Row& row, std::ostream* out)
 }
 
 // One row per information line (or short run of lines). Lines come from the
-// transcripts in tests/data/server/info and the IGS samples; "made up" marks
+// transcripts in tests/data/server (nngs/ and igs/) and the IGS samples; "made up" marks
 // lines that are not server output.
 std::vector<Row> rows()
 {

@@ -126,7 +126,7 @@ std::vector<Scenario> scenarios()
 {
     return {
         {"IgsLogin",
-         "session-login.txt",
+         "igs/session-login.txt",
          "IGS",
          "ashwood",
          "",
@@ -147,7 +147,7 @@ std::vector<Scenario> scenarios()
                  EXPECT_EQ(toggles[i], row[i]) << "toggle column " << i + 1;
          }},
         {"IgsPlay",
-         "session-play.txt",
+         "igs/session-play.txt",
          "IGS",
          "ashwood",
          "kestrel",
@@ -162,7 +162,7 @@ std::vector<Scenario> scenarios()
          {term("Use <match kestrel W 9 10 10> or <decline kestrel> to respond.")},
          [](const ConnectionRecord&) {}},
         {"NngsOpponentResigns",
-         "08-game-resign.B-bobby.log",
+         "nngs/08-game-resign.B-bobby.log",
          "NNGS",
          "bobby",
          "alice",
@@ -176,7 +176,7 @@ std::vector<Scenario> scenarios()
          {"close:-10:1", "close:1:1"},
          [](const ConnectionRecord& r) { EXPECT_TRUE(r.m_bQuiet); }},
         {"NngsWonOnTime",
-         "09-game-timeloss.A-alice.log",
+         "nngs/09-game-timeloss.A-alice.log",
          "NNGS",
          "alice",
          "bobby",
@@ -188,7 +188,7 @@ std::vector<Scenario> scenarios()
          {"record:bobby:5"},
          [](const ConnectionRecord&) {}},
         {"NngsAdjourned",
-         "11-game-adjourn.A-alice.log",
+         "nngs/11-game-adjourn.A-alice.log",
          "NNGS",
          "alice",
          "bobby",
@@ -202,7 +202,7 @@ std::vector<Scenario> scenarios()
          {"send:adjourn"},
          [](const ConnectionRecord&) {}},
         {"NngsAfterGames",
-         "12-after-games.log",
+         "nngs/12-after-games.log",
          "NNGS",
          "alice",
          "",
@@ -238,7 +238,7 @@ TEST_P(InfoLineTranscript, LinesLandWhereTheyBelong)
     session.views.players[1] = {QStringLiteral("bobby"), QStringLiteral("alice")};
     session.prompter.otherwise = scenario.answerYes;
 
-    const QString file = QStringLiteral("server/info/") + QString::fromLatin1(scenario.file);
+    const QString file = QStringLiteral("server/") + QString::fromLatin1(scenario.file);
     const QByteArray data = test::readData(file);
     const QList<test::TranscriptStep> steps =
         file.endsWith(QLatin1String(".log")) ? test::parseCaptureLog(data) : test::parseSession(data);

@@ -1,0 +1,8 @@
+#include "BenchMain.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char* argv[])
+{
+    return runBenchmarks<QCoreApplication>(argc, argv);
+}
