@@ -57,8 +57,8 @@ CKelDoc::CKelDoc(const Services& services, QObject* parent)
       m_pSendQueue(std::make_unique<kel::SendQueue>(
           services.timers, [this](const QByteArray& bytes) { writeOut(bytes); })),
       m_pTerminalConsumers(std::make_unique<kel::TerminalLineConsumers>(m_views)),
-      m_pDispatcher(std::make_unique<kel::ServerDispatcher>(*this, services.sound,
-                                                            *m_pTerminalConsumers))
+      m_pDispatcher(
+          std::make_unique<kel::ServerDispatcher>(*this, services.sound, *m_pTerminalConsumers))
 {
     m_services.timers.setExpiryHandler([this](int id) { OnTimer(id); });
 }
