@@ -9,7 +9,7 @@ namespace kel {
 
 namespace {
 
-constexpr quint64 mebibyte = 1024 * 1024;
+constexpr quint64 mebibyte = quint64{1024} * 1024;
 
 QString tr(const char* text)
 {

@@ -103,7 +103,7 @@ void OwnGameCommands::thankAndSend(const BoardModel& board, const QString& comma
 
 QString OwnGameCommands::adjournCommand(bool fullScreen)
 {
-    const QString plain = QStringLiteral("adjourn");
+    QString plain = QStringLiteral("adjourn");
     if (fullScreen) {
         m_sound.play(Sound::Refused);
         return plain;

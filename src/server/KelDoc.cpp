@@ -19,10 +19,10 @@
 
 namespace {
 
-constexpr qint64 ReadChunkBytes = 64 * 1024;
+constexpr qint64 ReadChunkBytes = qint64{64} * 1024;
 // Qt stops reading the socket when this much waits unhandled (a prompt is
 // open); the server then waits too.
-constexpr qint64 SocketBufferBytes = 256 * 1024;
+constexpr qint64 SocketBufferBytes = qint64{256} * 1024;
 
 const int ConnectionTimers[] = {kel::timer::KeepAlive,   kel::timer::WhoRefresh,
                                 kel::timer::UserRefresh, kel::timer::GamesRefresh,

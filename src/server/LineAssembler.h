@@ -27,7 +27,7 @@ namespace kel {
 class LineAssembler
 {
 public:
-    static constexpr qsizetype MaxLineBytes = 64 * 1024;
+    static constexpr qsizetype MaxLineBytes = qsizetype{64} * 1024;
 
     struct Line
     {
