@@ -44,7 +44,6 @@ CNotifyDlg::CNotifyDlg(kel::NotifyList& list, kel::NotifyCommands& commands, QWi
     m_pView->setColumnWidth(1, StatusColumnWidth);
     m_pView->header()->setStretchLastSection(false);
     m_pName->setObjectName(QStringLiteral("name"));
-    m_pName->setMaxLength(20);
 
     QPushButton* add = makeButton(this, "add", tr("Add"));
     QPushButton* ok = makeButton(this, "ok", tr("OK"));

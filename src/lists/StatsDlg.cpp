@@ -15,7 +15,6 @@
 namespace {
 
 // The longest texts the fields keep.
-constexpr int NameMax = 20;
 constexpr int CountMax = 10;
 constexpr int RankMax = 20;
 constexpr int StatusMax = 120;
@@ -56,7 +55,6 @@ CStatsDlg::CStatsDlg(kel::StatsSheet& sheet, QWidget* focusReturn)
     m_pPlayer->setObjectName(QStringLiteral("player"));
     m_pPlayer->setEditable(true);
     m_pPlayer->setInsertPolicy(QComboBox::NoInsert); // names join the history when used
-    m_pPlayer->lineEdit()->setMaxLength(NameMax);
 
     auto* grid = new QGridLayout;
     int row = 0;

@@ -273,6 +273,8 @@ TEST(ObserveGame, TheOwnStatsOfTheLogInFillTheStatsWindow)
     ASSERT_TRUE(QTest::qWaitFor([&] { return stats->isVisible(); }, 5000));
     EXPECT_EQ(stats->findChild<QLineEdit*>(QStringLiteral("rank"))->text(), QStringLiteral("3k* 22"));
     EXPECT_EQ(stats->findChild<QLineEdit*>(QStringLiteral("fullName")), nullptr) << "the IGS layout";
+    EXPECT_EQ(stats->windowIcon().cacheKey(), app.frame().windowIcon().cacheKey()) << "the program's icon";
+    EXPECT_TRUE(stats->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !stats->playerName().isEmpty(); }, 5000));
     // IGS's country line has no field and is shown; the lines around it are not.
     CKelView& terminal = *app.frame().terminalView();

@@ -217,6 +217,7 @@ TEST(NotifyWindow, FilledFromTheCommandLineAndTheServersLines)
     SessionFixture f("IGS");
     f.logIn();
     EXPECT_FALSE(f.notify().isVisible());
+    EXPECT_TRUE(f.notify().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     auto& name = *f.notify().findChild<QLineEdit*>(QStringLiteral("name"));
     auto& view = *f.notify().findChild<QTreeView*>(QStringLiteral("players"));
 
