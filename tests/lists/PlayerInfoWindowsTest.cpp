@@ -1,6 +1,8 @@
 #include "lists/PlayerInfoWindows.h"
 
+#include "lists/NotifyCommands.h"
 #include "lists/NotifyDlg.h"
+#include "lists/NotifyList.h"
 #include "lists/StatsDlg.h"
 #include "server/InfoLineInterpreter.h"
 #include "server/ServerFakes.h"
@@ -286,6 +288,26 @@ TEST(NotifyWindow, TheListOutlivesTheSession)
     f.log.clear();
     f.click(f.notify(), "update");
     EXPECT_TRUE(f.log.isEmpty());
+}
+
+// The list's selected row and the view's current row stay the same player's
+// when rows come and go above it.
+TEST(NotifyWindow, SelectionFollowsItsPlayer)
+{
+    FakeServerLink link;
+    kel::NotifyList list;
+    kel::NotifyCommands commands(link, list);
+    CNotifyDlg window(list, commands, nullptr);
+    auto& view = *window.findChild<QTreeView*>(QStringLiteral("players"));
+    for (const char* player : {"carol", "bobby", "alice"})
+        list.insertAtTop(QLatin1String(player), kel::NotifyList::Waiting);
+    view.setCurrentIndex(list.index(1, 0)); // bobby
+    list.insertAtTop(QStringLiteral("dave"), kel::NotifyList::Waiting);
+    EXPECT_EQ(list.name(list.selected()), QStringLiteral("bobby"));
+    EXPECT_EQ(view.currentIndex().row(), list.selected());
+    list.removeAt(0);
+    EXPECT_EQ(list.name(list.selected()), QStringLiteral("bobby"));
+    EXPECT_EQ(view.currentIndex().row(), list.selected());
 }
 
 } // namespace
