@@ -2,27 +2,18 @@
 
 #include "lists/NotifyCommands.h"
 #include "lists/NotifyList.h"
+#include "lists/PlainButton.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTreeView>
 
 namespace {
 
 constexpr int UserColumnWidth = 120;
 constexpr int StatusColumnWidth = 80;
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    // Enter in the name field adds the player, no button.
-    button->setAutoDefault(false);
-    return button;
-}
 
 } // namespace
 
@@ -45,10 +36,10 @@ CNotifyDlg::CNotifyDlg(kel::NotifyList& list, kel::NotifyCommands& commands, QWi
     m_pView->header()->setStretchLastSection(false);
     m_pName->setObjectName(QStringLiteral("name"));
 
-    QPushButton* add = makeButton(this, "add", tr("Add"));
-    QPushButton* ok = makeButton(this, "ok", tr("OK"));
-    QPushButton* update = makeButton(this, "update", tr("Update"));
-    QPushButton* remove = makeButton(this, "remove", tr("Remove"));
+    QPushButton* add = kel::plainButton(this, "add", tr("Add"));
+    QPushButton* ok = kel::plainButton(this, "ok", tr("OK"));
+    QPushButton* update = kel::plainButton(this, "update", tr("Update"));
+    QPushButton* remove = kel::plainButton(this, "remove", tr("Remove"));
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_pView, 0, 0, 4, 1);

@@ -1,5 +1,6 @@
 #include "lists/StatsDlg.h"
 
+#include "lists/PlainButton.h"
 #include "lists/StatsSheet.h"
 
 #include <QComboBox>
@@ -8,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -19,15 +19,6 @@ constexpr int CountMax = 10;
 constexpr int RankMax = 20;
 constexpr int StatusMax = 120;
 constexpr int LongMax = 80;
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    // Enter in the player field asks for that player, no button.
-    button->setAutoDefault(false);
-    return button;
-}
 
 void setField(QLineEdit* field, const QString& text)
 {
@@ -92,10 +83,10 @@ CStatsDlg::CStatsDlg(kel::StatsSheet& sheet, QWidget* focusReturn)
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 
-    QPushButton* update = makeButton(this, "update", tr("Update"));
-    QPushButton* result = makeButton(this, "result", tr("Result"));
-    QPushButton* stored = makeButton(this, "stored", tr("Stored"));
-    QPushButton* cancel = makeButton(this, "cancel", tr("Cancel"));
+    QPushButton* update = kel::plainButton(this, "update", tr("Update"));
+    QPushButton* result = kel::plainButton(this, "result", tr("Result"));
+    QPushButton* stored = kel::plainButton(this, "stored", tr("Stored"));
+    QPushButton* cancel = kel::plainButton(this, "cancel", tr("Cancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* button : {update, result, stored, cancel})
