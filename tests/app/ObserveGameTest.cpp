@@ -13,6 +13,8 @@
 #include "board/BoardRegistry.h"
 #include "board/BordView.h"
 #include "board/FullScreenDlg.h"
+#include "lists/PlayerInfoWindows.h"
+#include "lists/StatsDlg.h"
 #include "server/ChatDlg.h"
 #include "server/ChatWindows.h"
 #include "server/KelDoc.h"
@@ -253,4 +255,34 @@ TEST(ObserveGame, TwoGamesAtOnceTakeATabEachAndTheTabInFrontFillsTheInformationB
     EXPECT_TRUE(frame.grab().save(shot)) << shot.toStdString();
 
     app.document().CloseConnection();
+}
+
+// The user's own statistics, asked for at log-in, fill the statistics window
+// in the IGS layout, not the terminal.
+TEST(ObserveGame, TheOwnStatsOfTheLogInFillTheStatsWindow)
+{
+    kel::test::ScriptedPeer peer;
+    ASSERT_TRUE(peer.isListening());
+    prepareLogin(peer);
+    LoginAnswerer answerer;
+    CKelApp app;
+    ASSERT_TRUE(startLoggedIn(app, peer, answerer));
+
+    CStatsDlg* stats = app.playerInfoWindows().statsDlg();
+    ASSERT_NE(stats, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stats->isVisible(); }, 5000));
+    EXPECT_EQ(stats->findChild<QLineEdit*>(QStringLiteral("rank"))->text(), QStringLiteral("3k* 22"));
+    EXPECT_EQ(stats->findChild<QLineEdit*>(QStringLiteral("fullName")), nullptr) << "the IGS layout";
+    EXPECT_EQ(stats->windowIcon().cacheKey(), app.frame().windowIcon().cacheKey()) << "the program's icon";
+    EXPECT_TRUE(stats->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !stats->playerName().isEmpty(); }, 5000));
+    // IGS's country line has no field and is shown; the lines around it are not.
+    CKelView& terminal = *app.frame().terminalView();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return terminal.toPlainText().contains(QStringLiteral("Country:  UK")); }, 5000));
+    EXPECT_FALSE(terminal.toPlainText().contains(QStringLiteral("Rated Games:")));
+    EXPECT_NE(app.playerInfoWindows().notifyDlg(), nullptr);
+
+    app.document().CloseConnection();
+    EXPECT_EQ(app.playerInfoWindows().statsDlg(), nullptr);
 }

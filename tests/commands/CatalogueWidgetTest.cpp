@@ -10,6 +10,7 @@
 #include "server/KelDoc.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -53,6 +55,67 @@ TEST(CommandDlg, OneCaptionAndOneArgumentOfAtMostFortyCharacters)
     EXPECT_EQ(dialog.argument().size(), CCommandDlg::MaxLength);
     dialog.setCaption(QString(50, QLatin1Char('c')));
     EXPECT_EQ(dialog.caption().size(), CCommandDlg::MaxLength);
+}
+
+// --- the info dialog ---------------------------------------------------------------
+
+// Answers the next modal dialog once it is up.
+void answerModal(std::function<void(QDialog&)> answer, int triesLeft = 500)
+{
+    QTimer::singleShot(5, [answer = std::move(answer), triesLeft]() mutable {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            answer(*dialog);
+        else if (triesLeft > 0)
+            answerModal(std::move(answer), triesLeft - 1);
+    });
+}
+
+// "&Info..." with the real dialog over the catalogue: the old info read-only
+// beside an empty new one; OK sends the trimmed new info with echo and keeps
+// it, Cancel or an empty text sends nothing.
+TEST(InfoDialog, OkSendsTheNewInfoAndCancelNothing)
+{
+    struct Case
+    {
+        const char* typed;
+        bool ok;
+        QStringList sent;
+        const char* kept;
+    };
+    for (const Case& c : {Case{"  weekends, 1/10 ", true, {"echo:info weekends, 1/10"}, "weekends, 1/10"},
+                          Case{"weekends", false, {}, "old info"},
+                          Case{"   ", true, {}, "old info"}}) {
+        CatalogueFixture f;
+        f.record().m_strInfo = QStringLiteral("old info");
+        QWidget window;
+        CatalogueDialogBoxes boxes(&window);
+        CommandCatalogue catalogue(f.link, f.prompter, boxes);
+        QString caption, oldInfo, newInfo;
+        bool oldReadOnly = false;
+        int newMax = 0;
+        answerModal([&](QDialog& dialog) {
+            caption = dialog.windowTitle();
+            auto* current = dialog.findChild<QLineEdit*>(QStringLiteral("currentValue"));
+            auto* proposed = dialog.findChild<QLineEdit*>(QStringLiteral("newValue"));
+            oldInfo = current->text();
+            oldReadOnly = current->isReadOnly();
+            newInfo = proposed->text();
+            newMax = proposed->maxLength();
+            QTest::keyClicks(proposed, QLatin1String(c.typed));
+            if (c.ok)
+                dialog.accept();
+            else
+                dialog.reject();
+        });
+        catalogue.run(Command::Info);
+        EXPECT_EQ(caption, QStringLiteral("Kelvara Info Dialog"));
+        EXPECT_EQ(oldInfo, QStringLiteral("old info"));
+        EXPECT_TRUE(oldReadOnly);
+        EXPECT_TRUE(newInfo.isEmpty()) << "from the menu the new info starts empty";
+        EXPECT_EQ(newMax, 100);
+        EXPECT_EQ(f.log, c.sent) << c.typed;
+        EXPECT_EQ(f.record().m_strInfo, QLatin1String(c.kept)) << c.typed;
+    }
 }
 
 // --- the defaults dialog ------------------------------------------------------------
