@@ -48,7 +48,7 @@ void StatsSheet::stored(const QString& name)
 
 QString StatsSheet::takeName(const QString& name)
 {
-    const QString player = name.trimmed();
+    QString player = name.trimmed();
     remember(player);
     return player;
 }
