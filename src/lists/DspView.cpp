@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -45,10 +46,15 @@ CDspView::CDspView(kel::ServerLink& link, kel::Profile& profile, QWidget* parent
     addPage(m_pStored, tr("STORED"));
     m_pTabs->setCurrentIndex(0);
 
-    // The tab the user picks gives its list the focus.
+    // The focus given to the view or its tabs goes to the list in front; the
+    // tab the user picks gives its list the focus.
+    m_pTabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+    setFocusProxy(m_pWho);
     connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (QWidget* list = listWindow(tab))
+        if (QWidget* list = listWindow(tab)) {
+            setFocusProxy(list);
             list->setFocus(Qt::TabFocusReason);
+        }
     });
     qApp->installEventFilter(this);
     link.views().addView(*this);
@@ -128,6 +134,7 @@ void CDspView::showListTab(ListKind list)
         return;
     const QSignalBlocker quiet(m_pTabs);
     m_pTabs->setCurrentIndex(tab);
+    setFocusProxy(listWindow(tab));
 }
 
 bool CDspView::eventFilter(QObject* watched, QEvent* event)

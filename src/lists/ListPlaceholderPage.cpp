@@ -9,6 +9,7 @@ ListPlaceholderPage::ListPlaceholderPage(const QString& name, QWidget* parent)
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
     setForegroundRole(QPalette::PlaceholderText);
+    setFocusPolicy(Qt::StrongFocus);
     showCount();
 }
 

@@ -42,22 +42,26 @@ private:
     QIcon m_icons[3];
 };
 
-struct PopupItem
-{
-    const char* text; // empty: a separator
-    WhoCommand command;
-};
+// The two popups; a separator follows the second item of each.
+constexpr WhoCommand PlayerPopup[] = {WhoCommand::Tell, WhoCommand::Match, WhoCommand::Stats,
+                                      WhoCommand::Result, WhoCommand::Stored};
+constexpr WhoCommand NodePopup[] = {WhoCommand::Who, WhoCommand::User, WhoCommand::Broadcast};
+constexpr int SeparatorAfter = 2;
 
-constexpr PopupItem PlayerPopup[] = {
-    {"&Tell", WhoCommand::Tell},   {"&Match", WhoCommand::Match},   {"", WhoCommand::Tell},
-    {"&Stats", WhoCommand::Stats}, {"&Result", WhoCommand::Result}, {"Store&d", WhoCommand::Stored},
-};
-constexpr PopupItem NodePopup[] = {
-    {"&Who", WhoCommand::Who},
-    {"&User", WhoCommand::User},
-    {"", WhoCommand::Who},
-    {"&Broadcast Match Requests", WhoCommand::Broadcast},
-};
+const char* menuText(WhoCommand command)
+{
+    switch (command) {
+    case WhoCommand::Tell: return QT_TRANSLATE_NOOP("CWhoDlg", "&Tell");
+    case WhoCommand::Match: return QT_TRANSLATE_NOOP("CWhoDlg", "&Match");
+    case WhoCommand::Stats: return QT_TRANSLATE_NOOP("CWhoDlg", "&Stats");
+    case WhoCommand::Result: return QT_TRANSLATE_NOOP("CWhoDlg", "&Result");
+    case WhoCommand::Stored: return QT_TRANSLATE_NOOP("CWhoDlg", "Store&d");
+    case WhoCommand::Who: return QT_TRANSLATE_NOOP("CWhoDlg", "&Who");
+    case WhoCommand::User: return QT_TRANSLATE_NOOP("CWhoDlg", "&User");
+    case WhoCommand::Broadcast: return QT_TRANSLATE_NOOP("CWhoDlg", "&Broadcast Match Requests");
+    }
+    return "";
+}
 
 constexpr QPoint KeyboardPopupOffset(5, 5);
 
@@ -85,6 +89,8 @@ CWhoDlg::CWhoDlg(kel::ServerLink& link, kel::Profile& profile, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pTree);
+
+    setFocusProxy(m_pTree);
 
     connect(m_pTree, &QTreeView::doubleClicked, this, [this] {
         if (m_link.record().m_bConnected)
@@ -124,17 +130,15 @@ std::unique_ptr<QMenu> CWhoDlg::createPopup()
     // Owned by the top-level window, as the frame's own menus are.
     auto menu = std::make_unique<QMenu>(window());
     const QModelIndex selected = selectedItem();
-    const auto add = [&](const auto& items) {
-        for (const PopupItem& item : items) {
-            if (!*item.text) {
+    const auto add = [&](const auto& commands) {
+        int count = 0;
+        for (WhoCommand command : commands) {
+            if (count++ == SeparatorAfter)
                 menu->addSeparator();
-                continue;
-            }
-            QAction* action = menu->addAction(tr(item.text));
-            action->setData(int(item.command));
-            action->setEnabled(m_commands.isEnabled(item.command, selected));
-            connect(action, &QAction::triggered, this,
-                    [this, command = item.command] { runCommand(command); });
+            QAction* action = menu->addAction(tr(menuText(command)));
+            action->setData(int(command));
+            action->setEnabled(m_commands.isEnabled(command, selected));
+            connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
         }
     };
     if (playerSelected())

@@ -107,15 +107,38 @@ TEST_F(DspViewTest, ResizingKeepsOnlyTheGamesListShownAndSized)
     EXPECT_EQ(games->geometry(), area.adjusted(5, 5, -3, -3));
 }
 
-TEST_F(DspViewTest, UserTabChangeGivesTheListTheFocus)
+TEST_F(DspViewTest, FocusGoesToTheListInFront)
 {
     view.resize(400, 300);
     view.show();
     view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    view.setFocus();
+    QTRY_VERIFY(view.whoDlg()->tree()->hasFocus());
     view.tabs()->setCurrentIndex(2);
+    QTRY_VERIFY(view.listWindow(2)->hasFocus());
+    view.showListTab(ListKind::Stored);
+    view.setFocus();
+    QTRY_VERIFY(view.listWindow(4)->hasFocus());
     view.tabs()->setCurrentIndex(0);
-    EXPECT_TRUE(view.whoDlg()->hasFocus() || view.whoDlg()->isAncestorOf(QApplication::focusWidget()) ||
-                QApplication::focusWidget() == nullptr);
+    QTRY_VERIFY(view.whoDlg()->tree()->hasFocus());
+}
+
+TEST_F(DspViewTest, ScreenshotOfTheWhoTabFromARealReply)
+{
+    for (const QString& line : test::igsWhoLines())
+        link.views().ToListViews(ListKind::Who, line);
+    QTreeView* tree = view.whoDlg()->tree();
+    WhoModel& model = view.whoDlg()->model();
+    for (int node : {int(who::LowDan), who::danNode(4), who::danNode(3), int(who::HighKyu), who::kyuNode(1)})
+        tree->expand(model.nodeIndex(node));
+    view.resize(300, 560);
+    view.show();
+    tree->selectionModel()->select(model.index(2, 0, model.nodeIndex(who::danNode(3))),
+                                   QItemSelectionModel::ClearAndSelect);
+    const QString dir = QDir::temp().filePath(QStringLiteral("kelvara-shots"));
+    QDir().mkpath(dir);
+    EXPECT_TRUE(view.grab().save(dir + QStringLiteral("/list-tabs-who.png")));
 }
 
 TEST_F(DspViewTest, EnterAndEscapeStopAtTheView)

@@ -6,9 +6,12 @@
 #include "support/FakeServerLink.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -98,6 +101,29 @@ TEST_F(WhoDlgTest, PopupActionsRunTheirCommands)
     EXPECT_EQ(link.sent[0].text, u"who  5k o");
     EXPECT_EQ(link.sent[1].text, u"user  5k");
     EXPECT_EQ(view.tabs, QList<ListKind>{ListKind::User});
+}
+
+TEST_F(WhoDlgTest, KeyboardOpensThePopupAtTheTopLeftCorner)
+{
+    fill();
+    dlg->resize(300, 400);
+    dlg->show();
+    select(firstPlayer(kyuNode(5)));
+    QPoint shownAt;
+    QStringList texts;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        shownAt = menu->pos();
+        for (QAction* action : menu->actions())
+            texts.append(action->text());
+        menu->close();
+    });
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(100, 100), dlg->tree()->mapToGlobal(QPoint(100, 100)));
+    QApplication::sendEvent(dlg->tree(), &key);
+    EXPECT_EQ(shownAt, dlg->mapToGlobal(QPoint(5, 5)));
+    EXPECT_EQ(texts.first(), u"&Tell");
+    EXPECT_TRUE(link.sent.isEmpty());
 }
 
 TEST_F(WhoDlgTest, DoubleClickOnAPlayerOpensATell)
