@@ -72,11 +72,8 @@ ExpandedNodes expandedFromProfile(QStringView value)
     ExpandedNodes expanded{};
     for (int node = 0; node < NodeCount && 2 * node < value.size(); ++node) {
         const QStringView pair =
-            value.sliced(2 * node, qMin<qsizetype>(2, value.size() - 2 * node));
-        qsizetype digits = 0;
-        while (digits < pair.size() && pair[digits].isDigit())
-            ++digits;
-        expanded[node] = leadingNumber(pair.first(digits)) > 0;
+            value.sliced(2 * node).first(qMin<qsizetype>(2, value.size() - 2 * node));
+        expanded[node] = leadingNumber(pair) > 0;
     }
     return expanded;
 }

@@ -60,8 +60,9 @@ QString queryRange(int node);
 using ExpandedNodes = std::array<bool, NodeCount>;
 
 // The profile value of the nodes' expanded state: "%1d" per node (1 open),
-// joined by blanks. Reading takes the pairs at offsets 0, 2, ... 94, each up
-// to its first non-digit; above 0 is open, and what is missing is closed.
+// joined by blanks. Reading takes the pairs at offsets 0, 2, ... 94, each read
+// as a number after leading blanks up to its first non-digit; above 0 is
+// open, and what is missing is closed.
 ExpandedNodes expandedFromProfile(QStringView value);
 QString expandedToProfile(const ExpandedNodes& expanded);
 

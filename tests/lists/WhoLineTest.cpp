@@ -161,6 +161,8 @@ TEST(WhoTreeTest, ExpandedStateReadsPairsAndWritesDigits)
     EXPECT_TRUE(read[4]);
     EXPECT_FALSE(read[5]);
     EXPECT_EQ(expandedFromProfile(u""), ExpandedNodes{});
+    // A blank before a digit is skipped, as a decimal conversion does.
+    EXPECT_TRUE(expandedFromProfile(u"0  1")[1]);
 }
 
 } // namespace
