@@ -49,6 +49,11 @@ CDspView::CDspView(kel::ServerLink& link, kel::Profile& profile, QWidget* parent
     // The focus given to the view or its tabs goes to the list in front; the
     // tab the user picks gives its list the focus.
     m_pTabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+    // Tabs padded less than the style's, so that all five fit the list
+    // pane's usual width; a narrower pane shares its width among them.
+    m_pTabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 6px; }"));
+    m_pTabs->tabBar()->setUsesScrollButtons(false);
+    m_pTabs->tabBar()->setElideMode(Qt::ElideRight);
     setFocusProxy(m_pWho);
     connect(m_pTabs, &QTabWidget::currentChanged, this, [this](int tab) {
         if (QWidget* list = listWindow(tab)) {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeView>
@@ -134,6 +135,9 @@ TEST_F(DspViewTest, ScreenshotOfTheWhoTabFromARealReply)
         tree->expand(model.nodeIndex(node));
     view.resize(300, 560);
     view.show();
+    // All five tabs are in sight.
+    const QTabBar* bar = view.tabs()->tabBar();
+    EXPECT_LE(bar->tabRect(4).right(), view.width());
     tree->selectionModel()->select(model.index(2, 0, model.nodeIndex(who::danNode(3))),
                                    QItemSelectionModel::ClearAndSelect);
     const QString dir = QDir::temp().filePath(QStringLiteral("kelvara-shots"));
