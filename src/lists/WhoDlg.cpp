@@ -115,11 +115,6 @@ QModelIndex CWhoDlg::selectedItem() const
     return selected.isEmpty() ? QModelIndex() : selected.first();
 }
 
-bool CWhoDlg::isEnabled(WhoCommand command) const
-{
-    return m_commands.isEnabled(command, selectedItem());
-}
-
 void CWhoDlg::runCommand(WhoCommand command)
 {
     m_commands.run(command, selectedItem());

@@ -37,10 +37,10 @@ public:
     QModelIndex selectedItem() const;
     bool playerSelected() const { return m_model.isPlayer(selectedItem()); }
 
-    // The popup for the current selection, its actions carrying their
-    // commands; their triggering runs them.
+    // The popup for the current selection: its actions carry their commands'
+    // ids, are enabled as the commands are and run them when triggered.
     std::unique_ptr<QMenu> createPopup();
-    bool isEnabled(kel::WhoCommand command) const;
+    // Runs a command on the current selection when it is enabled.
     void runCommand(kel::WhoCommand command);
 
 protected:
