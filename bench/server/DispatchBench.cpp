@@ -2,13 +2,8 @@
 // information lines and prompts, as an IGS server in client mode sends them)
 // through line assembly and the dispatcher into consumers that do nothing.
 #include "common/DocumentView.h"
-#include "common/Profile.h"
-#include "common/Prompter.h"
-#include "common/SoundPlayer.h"
 #include "common/ViewFanOut.h"
-#include "server/KelDoc.h"
-#include "server/LineConsumers.h"
-#include "server/TimerService.h"
+#include "support/QuietDocument.h"
 
 #include <QFile>
 
@@ -26,42 +21,6 @@ struct NullView : kel::DocumentView
         benchmark::DoNotOptimize(line.size());
     }
     void ToBoardGame(int game, QStringView) override { benchmark::DoNotOptimize(game); }
-};
-
-struct NullConsumers : kel::LineConsumers
-{
-    void HandleInfoLineIgs(QStringView t) override { benchmark::DoNotOptimize(t.size()); }
-    void HandleInfoLineOther(QStringView) override {}
-    void HandleKibitz(QStringView) override {}
-    void HandleLook(QStringView) override {}
-    void HandleSay(QStringView) override {}
-    void HandleScore(QStringView) override {}
-    void HandleShout(QStringView) override {}
-    void HandleTell(QStringView) override {}
-    void HandleUndo(QStringView) override {}
-    void HandleYell(QStringView) override {}
-    void HandleAutomatchRequest(QStringView) override {}
-};
-
-struct NullPrompter : kel::Prompter
-{
-    void inform(const QString&) override {}
-    bool askYesNo(const QString&) override { return false; }
-    bool askOkCancel(const QString&) override { return false; }
-};
-
-struct NullSound : kel::SoundPlayer
-{
-    void play(kel::Sound) override {}
-};
-
-struct StoppedClock : kel::TimerService
-{
-    qint64 nowMs() const override { return 0; }
-    void start(int, int) override {}
-    void stop(int) override {}
-    bool isRunning(int) const override { return false; }
-    void setExpiryHandler(std::function<void(int)>) override {}
 };
 
 QList<QByteArray> linesOf(const char* path, const QByteArray& prefix)
@@ -108,17 +67,10 @@ QByteArray mixedTranscript()
 
 void dispatchMixedLines(benchmark::State& state)
 {
-    NullConsumers consumers;
-    NullPrompter prompter;
-    NullSound sound;
-    StoppedClock clock;
-    kel::Profile profile;
-    CKelDoc doc(CKelDoc::Services{prompter, sound, clock, profile});
+    QuietDocument quiet;
+    CKelDoc& doc = quiet.doc;
     NullView view;
     doc.views().addView(view);
-    doc.setLineConsumers(&consumers);
-    doc.record().m_strServerKind = QStringLiteral("IGS");
-    doc.record().m_bClientMode = true;
 
     const QByteArray transcript = mixedTranscript();
     if (transcript.isEmpty()) {

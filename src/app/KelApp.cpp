@@ -102,6 +102,7 @@ void CKelApp::createWindows()
 
     m_pFrame->showBoards(
         kel::BoardViewServices{*m_pBoards, m_profile, m_prompter, m_argumentDialog, m_boardSound});
+    m_pFrame->showLists();
     m_pChatWindows = std::make_unique<kel::ChatWindows>(*m_pDoc, m_prompter, *m_pChatLines,
                                                         m_pBoards.get(), m_pFrame.get());
     m_pPlayerInfoWindows = std::make_unique<kel::PlayerInfoWindows>(*m_pDoc, m_pFrame.get());

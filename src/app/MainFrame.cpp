@@ -18,6 +18,7 @@
 #include "common/ChatOpening.h"
 #include "common/Profile.h"
 #include "common/Prompter.h"
+#include "lists/DspView.h"
 #include "server/KelDoc.h"
 #include "server/terminal/KelView.h"
 
@@ -172,6 +173,14 @@ void CMainFrame::showBoards(const kel::BoardViewServices& services)
             [view, b = *boardCommand](QAction& action) { view->updateAction(b, action); });
     }
     m_pCommands->updateStates();
+}
+
+void CMainFrame::showLists()
+{
+    auto* view = new CDspView(m_doc, profile());
+    delete m_pLeftSplitter->replaceWidget(m_pLeftSplitter->indexOf(m_pListTabs), view);
+    m_pListTabs = view;
+    m_pLeftSplitter->setStretchFactor(1, 1);
 }
 
 void CMainFrame::bindBarToggle(Command command, QWidget* bar)

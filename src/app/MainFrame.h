@@ -70,6 +70,9 @@ public:
     // window, and the main window's board commands act on it. Until then the
     // pane holds a placeholder.
     void showBoards(const kel::BoardViewServices& services);
+    // Puts the list tabs view (the who, user, games, results and stored
+    // lists) in the list pane; until then it holds a placeholder.
+    void showLists();
 
 signals:
     // Files were dropped on the window, in the order given.

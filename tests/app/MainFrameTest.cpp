@@ -4,6 +4,8 @@
 #include "app/FrameStatusBar.h"
 #include "board/MatchInfoBar.h"
 #include "commands/CmdView.h"
+#include "lists/DspView.h"
+#include "lists/WhoDlg.h"
 #include "server/terminal/KelView.h"
 #include "support/ScriptedPeer.h"
 
@@ -17,6 +19,7 @@
 #include <QSplitter>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeView>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -465,6 +468,30 @@ TEST(MainFrame, DroppedFilesAreHandedOn)
     refused.setAccepted(false);
     QCoreApplication::sendEvent(fixture.frame.get(), &refused);
     EXPECT_FALSE(refused.isAccepted());
+}
+
+TEST(MainFrame, ListPaneHoldsTheListTabsWithTheGeneralCommandsStates)
+{
+    FrameFixture fixture;
+    fixture.frame->showLists();
+    showFrame(fixture);
+    auto* lists = qobject_cast<CDspView*>(fixture.frame->listTabPane());
+    ASSERT_NE(lists, nullptr);
+    fixture.doc.views().ToListViews(kel::ListKind::Who,
+                                    u" Q  --   -- bobby       0s     NR  |  Q  --   -- alice       0s     NR");
+    lists->whoDlg()->model().commit();
+    EXPECT_EQ(lists->whoDlg()->model().playerCount(), 2);
+
+    lists->whoDlg()->tree()->setFocus();
+    QTRY_VERIFY(lists->whoDlg()->tree()->hasFocus());
+    EXPECT_EQ(fixture.frame->activePane(), lists);
+    fixture.frame->commands().updateStates();
+    QAction* clear = fixture.action(Command::ClearWindow);
+    EXPECT_EQ(clear->text(), QStringLiteral("&Clear Window"));
+    EXPECT_FALSE(clear->isEnabled());
+    EXPECT_TRUE(fixture.action(Command::PrintPreview)->isEnabled());
+    fixture.action(Command::PrintPreview)->trigger();
+    EXPECT_EQ(fixture.prompter.asked, QStringList{QStringLiteral("Not Implemented yet")});
 }
 
 TEST(MainFrame, PrintPreviewAnswersNotImplementedYet)
