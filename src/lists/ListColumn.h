@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QStringView>
+#include <Qt>
+
+#include "lists/ListSort.h"
+
+namespace kel {
+
+// How a column's cells compare when its header is clicked.
+enum class SortKind { Text, Number, Rank, Idle };
+
+int compareCells(SortKind kind, QStringView a, QStringView b);
+
+// One column of a server list: header, alignment, default width in pixels
+// and how it sorts.
+struct ListColumn
+{
+    const char* title;
+    Qt::AlignmentFlag alignment;
+    int width;
+    SortKind sort;
+};
+
+inline int compareCells(SortKind kind, QStringView a, QStringView b)
+{
+    switch (kind) {
+    case SortKind::Number: return listsort::compareNumber(a, b);
+    case SortKind::Rank: return listsort::compareRank(a, b);
+    case SortKind::Idle: return listsort::compareIdle(a, b);
+    case SortKind::Text: break;
+    }
+    return listsort::compareText(a, b);
+}
+
+} // namespace kel

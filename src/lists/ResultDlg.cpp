@@ -1,0 +1,81 @@
+#include "lists/ResultDlg.h"
+
+#include "common/ConnectionRecord.h"
+#include "common/Prompter.h"
+#include "common/ServerLink.h"
+#include "lists/ListPopup.h"
+#include "lists/ResultListModel.h"
+
+#include <QMenu>
+
+using kel::ResultListModel;
+
+namespace {
+
+const QList<int> DefaultWidths = {90, 80, 45, 80, 45, 80, 30, 40, 40, 30};
+// The game mode of a teaching review.
+constexpr int ReviewMode = 2;
+
+} // namespace
+
+CResultDlg::CResultDlg(kel::ServerLink& link, kel::Profile& profile, kel::Prompter& prompter,
+                       QWidget* parent)
+    : ListTableView(link, profile, kel::settings::defaults::ResultDlgWindow, parent),
+      m_prompter(prompter), m_pModel(new ResultListModel)
+{
+    setListModel(m_pModel, DefaultWidths);
+}
+
+void CResultDlg::addLine(QStringView line)
+{
+    m_pModel->addLine(line, m_link.record().isIgs());
+}
+
+void CResultDlg::clear()
+{
+    m_pModel->clear();
+}
+
+void CResultDlg::sortByColumn(int column)
+{
+    m_pModel->sortByColumn(column);
+}
+
+void CResultDlg::activateRow(int row)
+{
+    if (connected() && row >= 0 && row < m_pModel->rowCount())
+        teach(row);
+}
+
+void CResultDlg::teach(int row)
+{
+    m_link.record().m_nGameMode = ReviewMode;
+    m_link.SendCommand(QLatin1String("teach ") + m_pModel->row(row).recordName(), false);
+}
+
+void CResultDlg::mailMe(int row)
+{
+    const QString name = m_pModel->row(row).recordName();
+    if (m_prompter.askOkCancel(tr("Would you like this sgf file to be mailed to you?")))
+        m_link.SendCommand(QLatin1String("mail me ") + name, true);
+}
+
+QMenu* CResultDlg::buildPopup()
+{
+    using kel::listpopup::addItem;
+    const bool ready = connected() && selectedRow() >= 0;
+
+    auto* menu = new QMenu;
+    QAction* teachItem = addItem(*menu, tr("&Teach"), ready, [this] { teach(selectedRow()); });
+    addItem(*menu, tr("&Mail Me"), ready, [this] { mailMe(selectedRow()); });
+    menu->addSeparator();
+    addItem(*menu, tr("Stats &Winner"), ready, [this] {
+        m_link.SendCommand(QLatin1String("stats ") + m_pModel->row(selectedRow()).winner, false);
+    });
+    addItem(*menu, tr("Stats &Loser"), ready, [this] {
+        m_link.SendCommand(QLatin1String("stats ") + m_pModel->row(selectedRow()).loser, false);
+    });
+    if (!m_link.record().isIgs())
+        kel::listpopup::removeItem(*menu, teachItem);
+    return menu;
+}
