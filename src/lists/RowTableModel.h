@@ -49,7 +49,8 @@ public:
                 Qt::Alignment(m_columns[index.column()].alignment | Qt::AlignVCenter));
         return {};
     }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override
     {
         if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size())
             return {};
