@@ -12,15 +12,13 @@ using kel::GamesListModel;
 
 namespace {
 
-const QList<int> DefaultWidths = {50, 80, 45, 80, 45, 40, 40, 40, 30, 40, 30, 30};
-
 } // namespace
 
 CGamesDlg::CGamesDlg(kel::ServerLink& link, kel::Profile& profile, QWidget* parent)
     : ListTableView(link, profile, kel::settings::defaults::GamesDlgWindow, parent),
       m_pModel(new GamesListModel)
 {
-    setListModel(m_pModel, DefaultWidths);
+    setListModel(m_pModel, kel::defaultWidths(m_pModel->columns()));
 }
 
 void CGamesDlg::addLine(QStringView line)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QStringView>
 #include <Qt>
 
@@ -21,6 +22,15 @@ struct ListColumn
     int width;
     SortKind sort;
 };
+
+// The columns' default widths, in order.
+inline QList<int> defaultWidths(const QList<ListColumn>& columns)
+{
+    QList<int> widths;
+    for (const ListColumn& column : columns)
+        widths.append(column.width);
+    return widths;
+}
 
 inline int compareCells(SortKind kind, QStringView a, QStringView b)
 {

@@ -2,6 +2,7 @@
 
 #include "common/ConnectionRecord.h"
 #include "common/Profile.h"
+#include "common/Prompter.h"
 #include "common/ServerLink.h"
 #include "lists/ColumnWidths.h"
 
@@ -16,6 +17,8 @@ namespace {
 
 // The keyboard opens the popup near the list's top-left corner.
 constexpr int KeyboardPopupOffset = 5;
+// The document's game mode while a record is reviewed with "teach".
+constexpr int ReviewGameMode = 2;
 
 } // namespace
 
@@ -70,6 +73,18 @@ int ListTableView::selectedRow() const
 bool ListTableView::connected() const
 {
     return m_link.record().m_bConnected;
+}
+
+void ListTableView::teach(const QString& record)
+{
+    m_link.record().m_nGameMode = ReviewGameMode;
+    m_link.SendCommand(QLatin1String("teach ") + record, false);
+}
+
+void ListTableView::mailMe(Prompter& prompter, const QString& record, bool echo)
+{
+    if (prompter.askOkCancel(tr("Would you like this sgf file to be mailed to you?")))
+        m_link.SendCommand(QLatin1String("mail me ") + record, echo);
 }
 
 void ListTableView::contextMenuEvent(QContextMenuEvent* event)

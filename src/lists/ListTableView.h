@@ -10,6 +10,7 @@ class QMenu;
 namespace kel {
 
 class Profile;
+class Prompter;
 class ServerLink;
 
 // What the server lists share: a table of whole rows with one selection,
@@ -35,6 +36,10 @@ protected:
                   QWidget* parent);
     void setListModel(QAbstractItemModel* model, const QList<int>& defaultWidths);
     bool connected() const;
+    // A teaching review of a record on the server.
+    void teach(const QString& record);
+    // Asks first; the record is mailed to the user's address.
+    void mailMe(Prompter& prompter, const QString& record, bool echo);
 
     virtual void sortByColumn(int column) = 0;
     virtual void activateRow(int row) = 0;

@@ -1,7 +1,6 @@
 #include "lists/ResultDlg.h"
 
 #include "common/ConnectionRecord.h"
-#include "common/Prompter.h"
 #include "common/ServerLink.h"
 #include "lists/ListPopup.h"
 #include "lists/ResultListModel.h"
@@ -12,10 +11,6 @@ using kel::ResultListModel;
 
 namespace {
 
-const QList<int> DefaultWidths = {90, 80, 45, 80, 45, 80, 30, 40, 40, 30};
-// The game mode of a teaching review.
-constexpr int ReviewMode = 2;
-
 } // namespace
 
 CResultDlg::CResultDlg(kel::ServerLink& link, kel::Profile& profile, kel::Prompter& prompter,
@@ -23,7 +18,7 @@ CResultDlg::CResultDlg(kel::ServerLink& link, kel::Profile& profile, kel::Prompt
     : ListTableView(link, profile, kel::settings::defaults::ResultDlgWindow, parent),
       m_prompter(prompter), m_pModel(new ResultListModel)
 {
-    setListModel(m_pModel, DefaultWidths);
+    setListModel(m_pModel, kel::defaultWidths(m_pModel->columns()));
 }
 
 void CResultDlg::addLine(QStringView line)
@@ -44,20 +39,12 @@ void CResultDlg::sortByColumn(int column)
 void CResultDlg::activateRow(int row)
 {
     if (connected() && row >= 0 && row < m_pModel->rowCount())
-        teach(row);
+        teach(m_pModel->row(row).recordName());
 }
 
-void CResultDlg::teach(int row)
+QString CResultDlg::selectedRecord() const
 {
-    m_link.record().m_nGameMode = ReviewMode;
-    m_link.SendCommand(QLatin1String("teach ") + m_pModel->row(row).recordName(), false);
-}
-
-void CResultDlg::mailMe(int row)
-{
-    const QString name = m_pModel->row(row).recordName();
-    if (m_prompter.askOkCancel(tr("Would you like this sgf file to be mailed to you?")))
-        m_link.SendCommand(QLatin1String("mail me ") + name, true);
+    return m_pModel->row(selectedRow()).recordName();
 }
 
 QMenu* CResultDlg::buildPopup()
@@ -66,8 +53,8 @@ QMenu* CResultDlg::buildPopup()
     const bool ready = connected() && selectedRow() >= 0;
 
     auto* menu = new QMenu;
-    QAction* teachItem = addItem(*menu, tr("&Teach"), ready, [this] { teach(selectedRow()); });
-    addItem(*menu, tr("&Mail Me"), ready, [this] { mailMe(selectedRow()); });
+    QAction* teachItem = addItem(*menu, tr("&Teach"), ready, [this] { teach(selectedRecord()); });
+    addItem(*menu, tr("&Mail Me"), ready, [this] { mailMe(m_prompter, selectedRecord(), true); });
     menu->addSeparator();
     addItem(*menu, tr("Stats &Winner"), ready, [this] {
         m_link.SendCommand(QLatin1String("stats ") + m_pModel->row(selectedRow()).winner, false);

@@ -30,8 +30,7 @@ protected:
     void activateRow(int row) override;
 
 private:
-    void teach(int row);
-    void mailMe(int row);
+    QString selectedRecord() const;
 
     kel::Prompter& m_prompter;
     kel::ResultListModel* m_pModel;

@@ -1,7 +1,6 @@
 #include "lists/StoredDlg.h"
 
 #include "common/ConnectionRecord.h"
-#include "common/Prompter.h"
 #include "common/ServerLink.h"
 #include "lists/ListPopup.h"
 #include "lists/StoredListModel.h"
@@ -12,9 +11,6 @@ using kel::StoredKind;
 using kel::StoredListModel;
 
 namespace {
-
-const QList<int> DefaultWidths = {200, 120, 120};
-constexpr int ReviewMode = 2;
 
 bool isStoredGame(StoredKind kind)
 {
@@ -28,7 +24,7 @@ CStoredDlg::CStoredDlg(kel::ServerLink& link, kel::Profile& profile, kel::Prompt
     : ListTableView(link, profile, kel::settings::defaults::StoredDlgWindow, parent),
       m_prompter(prompter), m_pModel(new StoredListModel)
 {
-    setListModel(m_pModel, DefaultWidths);
+    setListModel(m_pModel, kel::defaultWidths(m_pModel->columns()));
 }
 
 void CStoredDlg::addLine(QStringView line)
@@ -74,13 +70,6 @@ QString CStoredDlg::recordFile() const
     return m_pModel->row(selectedRow()).index.chopped(1);
 }
 
-void CStoredDlg::mailMe()
-{
-    const QString file = recordFile();
-    if (m_prompter.askOkCancel(tr("Would you like this sgf file to be mailed to you?")))
-        send(QStringLiteral("mail me "), file);
-}
-
 QMenu* CStoredDlg::buildPopup()
 {
     using kel::listpopup::addItem;
@@ -93,21 +82,21 @@ QMenu* CStoredDlg::buildPopup()
             [this, entry] { send(QStringLiteral("look "), entry().index); });
     addItem(*menu, tr("&Load"), ready && kind == StoredKind::OwnStored,
             [this, entry] { send(QStringLiteral("load "), entry().index); });
-    QAction* request = addItem(*menu, tr("&Request"), ready && kind == StoredKind::IndexedRecord,
-                               [this, entry] { send(QStringLiteral("request "), entry().index); });
-    QAction* teach = addItem(*menu, tr("&Teach"), ready && kind == StoredKind::SgfRecord, [this] {
-        m_link.record().m_nGameMode = ReviewMode;
-        send(QStringLiteral("teach "), recordFile());
-    });
-    addItem(*menu, tr("&Mail Me"), ready && kind == StoredKind::SgfRecord, [this] { mailMe(); });
+    QAction* requestItem =
+        addItem(*menu, tr("&Request"), ready && kind == StoredKind::IndexedRecord,
+                [this, entry] { send(QStringLiteral("request "), entry().index); });
+    QAction* teachItem = addItem(*menu, tr("&Teach"), ready && kind == StoredKind::SgfRecord,
+                                 [this] { teach(recordFile()); });
+    addItem(*menu, tr("&Mail Me"), ready && kind == StoredKind::SgfRecord,
+            [this] { mailMe(m_prompter, recordFile(), false); });
     menu->addSeparator();
     addItem(*menu, tr("Stats &White"), ready,
             [this, entry] { send(QStringLiteral("stats "), entry().white); });
     addItem(*menu, tr("Stats &Black"), ready,
             [this, entry] { send(QStringLiteral("stats "), entry().black); });
     if (!m_link.record().isIgs()) {
-        kel::listpopup::removeItem(*menu, request);
-        kel::listpopup::removeItem(*menu, teach);
+        kel::listpopup::removeItem(*menu, requestItem);
+        kel::listpopup::removeItem(*menu, teachItem);
     }
     return menu;
 }

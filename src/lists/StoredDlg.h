@@ -37,7 +37,6 @@ private:
     void send(const QString& command, const QString& argument);
     // The record file's name: the index without the "s" the listing added.
     QString recordFile() const;
-    void mailMe();
 
     kel::Prompter& m_prompter;
     kel::StoredListModel* m_pModel;

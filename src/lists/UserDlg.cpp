@@ -14,8 +14,6 @@ using kel::UserListModel;
 
 namespace {
 
-const QList<int> DefaultWidths = {100, 50, 45, 45, 30, 30, 50, 50, 140, 80, 80};
-
 bool inGame(const kel::UserRow& row)
 {
     return row.playing.trimmed() != QLatin1String("-");
@@ -27,7 +25,7 @@ CUserDlg::CUserDlg(kel::ServerLink& link, kel::Profile& profile, QWidget* parent
     : ListTableView(link, profile, kel::settings::defaults::UserDlgWindow, parent),
       m_pModel(new UserListModel)
 {
-    setListModel(m_pModel, DefaultWidths);
+    setListModel(m_pModel, kel::defaultWidths(m_pModel->columns()));
 }
 
 void CUserDlg::addLine(QStringView line)

@@ -170,8 +170,9 @@ TEST_F(StoredListModelTest, SummaryLeavesEntriesUntilTheNextEntryLine)
     StoredListModel model;
     for (const QString& line : linesWithCode(transcriptLines(u"igs/session-lists.txt"_qs), 18)) {
         const QString summary = model.addLine(line);
-        if (line.startsWith(u"Found"))
+        if (line.startsWith(u"Found")) {
             EXPECT_EQ(summary, u"Found 3 stored games."_qs);
+        }
     }
     model.flush();
     EXPECT_EQ(model.rowCount(), 3);

@@ -1,0 +1,97 @@
+// The IGS list replies through the real dispatcher to the four list windows,
+// routed by list kind as the list tab view routes them.
+#include "lists/GamesDlg.h"
+#include "lists/GamesListModel.h"
+#include "lists/ResultDlg.h"
+#include "lists/ResultListModel.h"
+#include "lists/StoredDlg.h"
+#include "lists/StoredListModel.h"
+#include "lists/UserDlg.h"
+#include "lists/UserListModel.h"
+#include "server/LineAssembler.h"
+#include "server/ServerDispatcher.h"
+#include "server/TelnetFilter.h"
+
+#include "ListWindowFixture.h"
+#include "server/QtPrinters.h"
+#include "server/ServerFakes.h"
+#include "support/TestData.h"
+#include "support/Transcript.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+using namespace kel;
+using namespace kel::test;
+
+namespace {
+
+class ListRouter : public DocumentView
+{
+public:
+    ListRouter(CUserDlg& user, CGamesDlg& games, CResultDlg& results, CStoredDlg& stored)
+        : m_user(user), m_games(games), m_results(results), m_stored(stored)
+    {
+    }
+
+    void ToListViews(ListKind list, QStringView line) override
+    {
+        switch (list) {
+        case ListKind::User: m_user.addLine(line); break;
+        case ListKind::UserOtherLayout: m_user.addOtherLayoutLine(line); break;
+        case ListKind::Games: m_games.addLine(line); break;
+        case ListKind::Results: m_results.addLine(line); break;
+        case ListKind::Stored: m_stored.addLine(line); break;
+        case ListKind::Who: break;
+        }
+    }
+    void ClearResultsList() override { m_results.clear(); }
+
+private:
+    CUserDlg& m_user;
+    CGamesDlg& m_games;
+    CResultDlg& m_results;
+    CStoredDlg& m_stored;
+};
+
+TEST(ListFlow, IgsRepliesFillTheLists)
+{
+    StoredListModel::setFresh(true);
+    ListLink t;
+    t.link.record().m_bClientMode = true;
+    CUserDlg user(t.link, t.profile);
+    CGamesDlg games(t.link, t.profile);
+    CResultDlg results(t.link, t.profile, t.prompter);
+    CStoredDlg stored(t.link, t.profile, t.prompter);
+    ListRouter router(user, games, results, stored);
+    t.link.views().addView(router);
+
+    EventLog log;
+    RecordingConsumers consumers(log);
+    FakeSound sound;
+    ServerDispatcher dispatcher(t.link, sound, consumers);
+    TelnetFilter filter;
+    LineAssembler assembler;
+    assembler.append(filter.filter(serverBytes(parseSession(readData(u"server/igs/session-lists.txt"_qs)))));
+    while (const auto line = assembler.takeLine())
+        dispatcher.HandleServerLine(line->text);
+    QApplication::processEvents();
+
+    EXPECT_EQ(games.model().rowCount(), 10);
+    EXPECT_EQ(games.model().row(0).white, u"ordinal"_qs);
+    EXPECT_EQ(user.model().rowCount(), 12);
+    EXPECT_EQ(user.model().row(0).name, u"pelerin"_qs);
+    EXPECT_EQ(results.model().rowCount(), 4);
+    EXPECT_EQ(results.model().row(0).loser, u"ashwood"_qs);
+    // The sgf reply came after the stored one and replaced it.
+    ASSERT_EQ(stored.model().rowCount(), 3);
+    EXPECT_EQ(stored.model().row(0).index, u"kestrel-gunkan-28-19-02s"_qs);
+    EXPECT_TRUE(t.view.terminal.contains(u"Found 3 stored games.\r\n"_qs));
+    EXPECT_TRUE(t.view.terminal.contains(u"There are 3 sgf games.\r\n"_qs));
+    EXPECT_TRUE(t.view.tabs.contains(ListKind::Results));
+    EXPECT_TRUE(t.view.tabs.contains(ListKind::Stored));
+    StoredListModel::setFresh(true);
+}
+
+} // namespace
