@@ -4,6 +4,7 @@
 #include "common/ServerLink.h"
 #include "common/ViewFanOut.h"
 #include "lists/GamesListModel.h"
+#include "lists/ListIcons.h"
 #include "lists/ListPopup.h"
 
 #include <QMenu>
@@ -18,6 +19,7 @@ CGamesDlg::CGamesDlg(kel::ServerLink& link, kel::Profile& profile, QWidget* pare
     : ListTableView(link, profile, kel::settings::defaults::GamesDlgWindow, parent),
       m_pModel(new GamesListModel)
 {
+    m_pModel->setRowIcon(kel::listicons::game());
     setListModel(m_pModel, kel::defaultWidths(m_pModel->columns()));
 }
 

@@ -17,6 +17,7 @@ namespace {
 
 // The keyboard opens the popup near the list's top-left corner.
 constexpr int KeyboardPopupOffset = 5;
+constexpr int RowIconSize = 12;
 // The document's game mode while a record is reviewed with "teach".
 constexpr int ReviewGameMode = 2;
 
@@ -31,6 +32,8 @@ ListTableView::ListTableView(ServerLink& link, Profile& profile,
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setShowGrid(false);
     setWordWrap(false);
+    // Row pictures small enough to leave the narrow first columns their text.
+    setIconSize(QSize(RowIconSize, RowIconSize));
     setContextMenuPolicy(Qt::DefaultContextMenu);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

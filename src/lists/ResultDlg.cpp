@@ -2,6 +2,7 @@
 
 #include "common/ConnectionRecord.h"
 #include "common/ServerLink.h"
+#include "lists/ListIcons.h"
 #include "lists/ListPopup.h"
 #include "lists/ResultListModel.h"
 
@@ -18,6 +19,7 @@ CResultDlg::CResultDlg(kel::ServerLink& link, kel::Profile& profile, kel::Prompt
     : ListTableView(link, profile, kel::settings::defaults::ResultDlgWindow, parent),
       m_prompter(prompter), m_pModel(new ResultListModel)
 {
+    m_pModel->setRowIcon(kel::listicons::record());
     setListModel(m_pModel, kel::defaultWidths(m_pModel->columns()));
 }
 

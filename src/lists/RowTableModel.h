@@ -47,6 +47,8 @@ public:
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(
                 Qt::Alignment(m_columns[index.column()].alignment | Qt::AlignVCenter));
+        if (role == Qt::DecorationRole && index.column() == 0)
+            return m_rowIcon;
         return {};
     }
     QVariant headerData(int section, Qt::Orientation orientation,
@@ -71,6 +73,10 @@ public:
         m_titles[column] = title;
         emit headerDataChanged(Qt::Horizontal, column, column);
     }
+
+    // The picture every row shows before its first cell (the windows give
+    // it; the model only hands it on).
+    void setRowIcon(const QVariant& icon) { m_rowIcon = icon; }
 
     void insertTop(Row row)
     {
@@ -148,6 +154,7 @@ private:
     QList<int> m_sortDirections;
     QList<Row> m_rows;
     QList<Row> m_pending;
+    QVariant m_rowIcon;
     bool m_bFlushQueued = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "common/ConnectionRecord.h"
 #include "common/ServerLink.h"
+#include "lists/ListIcons.h"
 #include "lists/ListPopup.h"
 #include "lists/StoredListModel.h"
 
@@ -24,6 +25,7 @@ CStoredDlg::CStoredDlg(kel::ServerLink& link, kel::Profile& profile, kel::Prompt
     : ListTableView(link, profile, kel::settings::defaults::StoredDlgWindow, parent),
       m_prompter(prompter), m_pModel(new StoredListModel)
 {
+    m_pModel->setRowIcon(kel::listicons::record());
     setListModel(m_pModel, kel::defaultWidths(m_pModel->columns()));
 }
 
