@@ -2,6 +2,8 @@
 
 #include "lists/LineCursor.h"
 
+#include <algorithm>
+
 namespace kel {
 
 const QString& GameRow::field(int column) const
@@ -24,6 +26,12 @@ QString rightAligned(QStringView text, int width)
     return QStringLiteral("%1").arg(text, width);
 }
 
+bool isNumber(QStringView text)
+{
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 QString token(LineCursor& cursor)
 {
     cursor.skipBlanks();
@@ -34,7 +42,13 @@ QString token(LineCursor& cursor)
 
 bool isHeader(QStringView line)
 {
-    return line.contains(u"white") && line.contains(u"black");
+    if (!line.contains(u"white") || !line.contains(u"black"))
+        return false;
+    // Players may be named "whitefang" and "blackcat": a line with a game
+    // number is a game.
+    LineCursor cursor(line);
+    cursor.skipPast(u'[');
+    return !isNumber(cursor.takeUpTo(u']').trimmed());
 }
 
 std::optional<GameRow> parse(QStringView line)

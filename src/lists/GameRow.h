@@ -19,6 +19,8 @@ struct GameRow
 
 namespace gameline {
 
+// The header holds "white" and "black"; so may a game's line, by its
+// players' names, but that one has a game number.
 bool isHeader(QStringView line);
 // Every line of 76 characters or more gives a row.
 std::optional<GameRow> parse(QStringView line);

@@ -2,6 +2,8 @@
 
 #include "lists/ServerColumns.h"
 
+#include <algorithm>
+
 namespace kel {
 
 const QString& UserRow::field(int column) const
@@ -60,7 +62,14 @@ QString gameColumn(QStringView text)
 
 bool isIgsHeader(QStringView line)
 {
-    return line.contains(u"Name") && line.contains(u"Info");
+    if (!line.contains(u"Name") || !line.contains(u"Info"))
+        return false;
+    // A player's info text may hold both words too; a player's line has a
+    // won count where the header has "Won".
+    const qsizetype slash = line.indexOf(u'/', 42);
+    const QStringView won = slash < 0 ? QStringView() : line.sliced(42, slash - 42).trimmed();
+    return won.isEmpty() ||
+           !std::all_of(won.begin(), won.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 std::optional<UserRow> parseIgs(QStringView serverLine)

@@ -18,7 +18,8 @@ struct UserRow
 
 namespace userline {
 
-// IGS and WING ("42" lines): the header names the columns.
+// IGS and WING ("42" lines): the header names the columns ("Name", "Info";
+// a player's line with those words in its info text is no header).
 bool isIgsHeader(QStringView line);
 // No row for short lines, nor for the lines whose name holds "*" or "Logon".
 std::optional<UserRow> parseIgs(QStringView line);

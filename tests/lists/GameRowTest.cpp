@@ -63,6 +63,17 @@ TEST(GameLine, ShortLinesGiveNoRow)
     EXPECT_FALSE(gameline::parse(line.first(75)).has_value());
 }
 
+TEST(GameLine, PlayersNamedWhiteAndBlackMakeNoHeader)
+{
+    EXPECT_TRUE(gameline::isHeader(u"[##]  white name [ rk ]      black name [ rk ] (Move size H Komi BY FR) (###)"));
+    const QString game = u"[ 12]   whitefang [ 3k*] vs.   blackhole [ 2k ] ( 40   19  0  6.5 10  I) (  0)"_qs;
+    EXPECT_FALSE(gameline::isHeader(game));
+    GamesListModel model;
+    model.addLine(game);
+    model.flush();
+    EXPECT_EQ(model.rowCount(), 1);
+}
+
 TEST(GamesListModel, HeaderEmptiesTheListEvenWithoutGames)
 {
     GamesListModel model;

@@ -76,6 +76,9 @@ TEST(IgsUserLine, HeaderNamesTheColumns)
         userline::isIgsHeader(u"Name        Info            Country  Rank Won/Lost Obs  Pl Idle Flags Language"));
     EXPECT_FALSE(
         userline::isIgsHeader(u"   ashwood  weekends, 1/10  UK        3k* 118/  93  -   87   0s    Q- default"));
+    // A player whose info holds both words stays a player.
+    EXPECT_FALSE(
+        userline::isIgsHeader(u"   infobot  Name Info bot   Japan     2k    0/   0  -   -   40s    -X default"));
 }
 
 TEST(IgsUserLine, WideCharactersTakeTheColumnsOfTheirBytes)
