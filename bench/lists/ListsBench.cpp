@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 namespace {
 
 // Keeps the window's widths in memory, away from the user's settings.
@@ -99,16 +101,19 @@ void sortUsersByRank(benchmark::State& state)
 {
     const QStringList lines = threeThousandPlayers();
     int rows = 0;
+    std::optional<kel::UserListModel> model;
     for (auto _ : state) {
+        // Filling the list and taking it down again are not timed.
         state.PauseTiming();
-        kel::UserListModel model;
+        model.reset();
+        model.emplace();
         for (const QString& line : lines)
-            model.addIgsLine(line);
-        model.flush();
+            model->addIgsLine(line);
+        model->flush();
         state.ResumeTiming();
-        model.sortByColumn(kel::UserListModel::Rank);
-        benchmark::DoNotOptimize(model.row(0).rank);
-        rows = model.rowCount();
+        model->sortByColumn(kel::UserListModel::Rank);
+        benchmark::DoNotOptimize(model->row(0).rank);
+        rows = model->rowCount();
     }
     state.SetItemsProcessed(state.iterations() * rows);
     state.SetLabel(QStringLiteral("%1 players").arg(rows).toStdString());

@@ -9,12 +9,6 @@ int sign(int value)
     return (value > 0) - (value < 0);
 }
 
-// The number before the first occurrence of a rank's letter.
-int rankNumber(QStringView rank, QChar letter)
-{
-    return leadingNumber(rank.first(rank.indexOf(letter)));
-}
-
 } // namespace
 
 int leadingNumber(QStringView text)
@@ -41,34 +35,73 @@ int compareNumber(QStringView a, QStringView b)
     return sign(leadingNumber(a) - leadingNumber(b));
 }
 
+namespace {
+
+// What the rank rules look at in a rank text, found in one pass.
+struct RankMarks
+{
+    bool kyu = false, dan = false, pro = false, unknown = false, star = false, unranked = false;
+    // The number before the first k, d or p (whichever the rules compare).
+    int kyuNumber = 0, danNumber = 0, proNumber = 0;
+};
+
+RankMarks rankMarks(QStringView rank)
+{
+    RankMarks marks;
+    for (qsizetype i = 0; i < rank.size(); ++i) {
+        switch (rank[i].unicode()) {
+        case u'k':
+            if (!marks.kyu)
+                marks.kyuNumber = leadingNumber(rank.first(i));
+            marks.kyu = true;
+            break;
+        case u'd':
+            if (!marks.dan)
+                marks.danNumber = leadingNumber(rank.first(i));
+            marks.dan = true;
+            break;
+        case u'p':
+            if (!marks.pro)
+                marks.proNumber = leadingNumber(rank.first(i));
+            marks.pro = true;
+            break;
+        case u'?': marks.unknown = true; break;
+        case u'*': marks.star = true; break;
+        case u'N':
+            if (i + 1 < rank.size() && rank[i + 1] == u'R')
+                marks.unranked = true;
+            break;
+        default: break;
+        }
+    }
+    return marks;
+}
+
+} // namespace
+
 int compareRank(QStringView a, QStringView b)
 {
-    const bool ak = a.contains(u'k'), ad = a.contains(u'd'), ap = a.contains(u'p');
-    const bool bk = b.contains(u'k'), bd = b.contains(u'd'), bp = b.contains(u'p');
-    const bool aq = a.contains(u'?'), bq = b.contains(u'?');
-    const bool aRanked = ak || ad || ap, bRanked = bk || bd || bp;
+    const RankMarks x = rankMarks(a), y = rankMarks(b);
+    const bool xRanked = x.kyu || x.dan || x.pro, yRanked = y.kyu || y.dan || y.pro;
 
-    if ((ak && bd) || (ak && bp) || (ad && bp) || (aq && bRanked))
+    if ((x.kyu && y.dan) || (x.kyu && y.pro) || (x.dan && y.pro) || (x.unknown && yRanked))
         return -1;
-    if ((aRanked && bq) || (ad && bk) || (ap && bk) || (ap && bd))
+    if ((xRanked && y.unknown) || (x.dan && y.kyu) || (x.pro && y.kyu) || (x.pro && y.dan))
         return 1;
 
     int order = 0;
-    if (ak && bk) {
-        order = sign(rankNumber(b, u'k') - rankNumber(a, u'k')); // more kyu is weaker
-    } else if (ad && bd) {
-        order = sign(rankNumber(a, u'd') - rankNumber(b, u'd'));
-    } else if (ap && bp) {
-        return sign(rankNumber(a, u'p') - rankNumber(b, u'p'));
-    } else {
-        const bool aNr = a.contains(u"NR"), bNr = b.contains(u"NR");
-        return aNr == bNr ? 0 : (aNr ? -1 : 1);
-    }
+    if (x.kyu && y.kyu)
+        order = sign(y.kyuNumber - x.kyuNumber); // more kyu is weaker
+    else if (x.dan && y.dan)
+        order = sign(x.danNumber - y.danNumber);
+    else if (x.pro && y.pro)
+        return sign(x.proNumber - y.proNumber);
+    else
+        return x.unranked == y.unranked ? 0 : (x.unranked ? -1 : 1);
     if (order != 0)
         return order;
     // The same kyu or dan number: the established rank ("*") is the stronger.
-    const bool aStar = a.contains(u'*'), bStar = b.contains(u'*');
-    return aStar == bStar ? 0 : (aStar ? 1 : -1);
+    return x.star == y.star ? 0 : (x.star ? 1 : -1);
 }
 
 int compareIdle(QStringView a, QStringView b)
