@@ -55,43 +55,76 @@ private:
     CStoredDlg& m_stored;
 };
 
+// The four windows behind a router, fed by the real dispatcher.
+struct Lists
+{
+    explicit Lists(const char* server) : t(server)
+    {
+        t.link.record().m_bClientMode = true;
+        t.link.views().addView(router);
+    }
+
+    void receive(const QByteArray& bytes)
+    {
+        assembler.append(filter.filter(bytes));
+        while (const auto line = assembler.takeLine())
+            dispatcher.HandleServerLine(line->text);
+        QApplication::processEvents();
+    }
+
+    ListLink t;
+    CUserDlg user{t.link, t.profile};
+    CGamesDlg games{t.link, t.profile};
+    CResultDlg results{t.link, t.profile, t.prompter};
+    CStoredDlg stored{t.link, t.profile, t.prompter};
+    ListRouter router{user, games, results, stored};
+    EventLog log;
+    RecordingConsumers consumers{log};
+    FakeSound sound;
+    ServerDispatcher dispatcher{t.link, sound, consumers};
+    TelnetFilter filter;
+    LineAssembler assembler;
+};
+
 TEST(ListFlow, IgsRepliesFillTheLists)
 {
     StoredListModel::setFresh(true);
-    ListLink t;
-    t.link.record().m_bClientMode = true;
-    CUserDlg user(t.link, t.profile);
-    CGamesDlg games(t.link, t.profile);
-    CResultDlg results(t.link, t.profile, t.prompter);
-    CStoredDlg stored(t.link, t.profile, t.prompter);
-    ListRouter router(user, games, results, stored);
-    t.link.views().addView(router);
+    Lists w("IGS");
+    w.receive(serverBytes(parseSession(readData(u"server/igs/session-lists.txt"_qs))));
 
-    EventLog log;
-    RecordingConsumers consumers(log);
-    FakeSound sound;
-    ServerDispatcher dispatcher(t.link, sound, consumers);
-    TelnetFilter filter;
-    LineAssembler assembler;
-    assembler.append(filter.filter(serverBytes(parseSession(readData(u"server/igs/session-lists.txt"_qs)))));
-    while (const auto line = assembler.takeLine())
-        dispatcher.HandleServerLine(line->text);
-    QApplication::processEvents();
-
-    EXPECT_EQ(games.model().rowCount(), 10);
-    EXPECT_EQ(games.model().row(0).white, u"ordinal"_qs);
-    EXPECT_EQ(user.model().rowCount(), 12);
-    EXPECT_EQ(user.model().row(0).name, u"pelerin"_qs);
-    EXPECT_EQ(results.model().rowCount(), 4);
-    EXPECT_EQ(results.model().row(0).loser, u"ashwood"_qs);
+    EXPECT_EQ(w.games.model().rowCount(), 10);
+    EXPECT_EQ(w.games.model().row(0).white, u"ordinal"_qs);
+    EXPECT_EQ(w.user.model().rowCount(), 12);
+    EXPECT_EQ(w.user.model().row(0).name, u"pelerin"_qs);
+    EXPECT_EQ(w.results.model().rowCount(), 4);
+    EXPECT_EQ(w.results.model().row(0).loser, u"ashwood"_qs);
     // The sgf reply came after the stored one and replaced it.
-    ASSERT_EQ(stored.model().rowCount(), 3);
-    EXPECT_EQ(stored.model().row(0).index, u"kestrel-gunkan-28-19-02s"_qs);
-    EXPECT_TRUE(t.view.terminal.contains(u"Found 3 stored games.\r\n"_qs));
-    EXPECT_TRUE(t.view.terminal.contains(u"There are 3 sgf games.\r\n"_qs));
-    EXPECT_TRUE(t.view.tabs.contains(ListKind::Results));
-    EXPECT_TRUE(t.view.tabs.contains(ListKind::Stored));
+    ASSERT_EQ(w.stored.model().rowCount(), 3);
+    EXPECT_EQ(w.stored.model().row(0).index, u"kestrel-gunkan-28-19-02s"_qs);
+    EXPECT_TRUE(w.t.view.terminal.contains(u"Found 3 stored games.\r\n"_qs));
+    EXPECT_TRUE(w.t.view.terminal.contains(u"There are 3 sgf games.\r\n"_qs));
+    EXPECT_TRUE(w.t.view.tabs.contains(ListKind::Results));
+    EXPECT_TRUE(w.t.view.tabs.contains(ListKind::Stored));
     StoredListModel::setFresh(true);
+}
+
+// The other servers' user list: information lines after its heading, up
+// to the prompt.
+TEST(ListFlow, OtherServersUserListComesAsInformationLines)
+{
+    Lists w("NNGS");
+    w.receive(QByteArrayLiteral("9  Info     Name       Rank  19  9  Idle Rank Info\r\n"
+                                "9  -------- ---------- ---- --- --- ---- ---------\r\n"
+                                "9  Q  -- -- alice       3k*  12   3   5s  3k* [established]\r\n"
+                                "9     --  1 bobby       NR    0   0  12m  NR\r\n"
+                                "1 5\r\n"
+                                "9 alice is here.\r\n"));
+    ASSERT_EQ(w.user.model().rowCount(), 2);
+    EXPECT_EQ(w.user.model().row(0).name, u"bobby"_qs);
+    EXPECT_EQ(w.user.model().row(0).playing, u"1"_qs);
+    EXPECT_EQ(w.user.model().row(1).name, u"alice"_qs);
+    EXPECT_EQ(w.user.model().row(1).flags, u"-Q-"_qs);
+    EXPECT_EQ(w.user.model().row(1).won, u"12"_qs);
 }
 
 } // namespace
