@@ -27,7 +27,7 @@ struct PaintCounter : QObject
 void whoReplyIntoTheWindow(benchmark::State& state)
 {
     QuietDocument quiet;
-    CDspView lists(quiet.doc, quiet.profile);
+    CDspView lists(quiet.doc, quiet.profile, quiet.prompter);
     QTreeView* tree = lists.whoDlg()->tree();
     lists.resize(300, 700);
     lists.show();

@@ -177,7 +177,7 @@ void CMainFrame::showBoards(const kel::BoardViewServices& services)
 
 void CMainFrame::showLists()
 {
-    auto* view = new CDspView(m_doc, profile());
+    auto* view = new CDspView(m_doc, profile(), m_prompter);
     delete m_pLeftSplitter->replaceWidget(m_pLeftSplitter->indexOf(m_pListTabs), view);
     m_pListTabs = view;
     m_pLeftSplitter->setStretchFactor(1, 1);

@@ -2,7 +2,10 @@
 
 #include "common/ServerLink.h"
 #include "common/ViewFanOut.h"
-#include "lists/ListPlaceholderPage.h"
+#include "lists/GamesDlg.h"
+#include "lists/ResultDlg.h"
+#include "lists/StoredDlg.h"
+#include "lists/UserDlg.h"
 #include "lists/WhoDlg.h"
 
 #include <QApplication>
@@ -27,7 +30,9 @@ bool isSwallowedKey(int key)
 
 } // namespace
 
-CDspView::CDspView(kel::ServerLink& link, kel::Profile& profile, QWidget* parent) : QWidget(parent)
+CDspView::CDspView(kel::ServerLink& link, kel::Profile& profile, kel::Prompter& prompter,
+                   QWidget* parent)
+    : QWidget(parent)
 {
     m_pTabs = new QTabWidget(this);
     auto* layout = new QVBoxLayout(this);
@@ -35,10 +40,10 @@ CDspView::CDspView(kel::ServerLink& link, kel::Profile& profile, QWidget* parent
     layout->addWidget(m_pTabs);
 
     m_pWho = new CWhoDlg(link, profile);
-    m_pUser = new kel::ListPlaceholderPage(tr("User"));
-    m_pGames = new kel::ListPlaceholderPage(tr("Games"));
-    m_pResults = new kel::ListPlaceholderPage(tr("Result"));
-    m_pStored = new kel::ListPlaceholderPage(tr("Stored"));
+    m_pUser = new CUserDlg(link, profile);
+    m_pGames = new CGamesDlg(link, profile);
+    m_pResults = new CResultDlg(link, profile, prompter);
+    m_pStored = new CStoredDlg(link, profile, prompter);
     addPage(m_pWho, tr("WHO"));
     addPage(m_pUser, tr("USER"));
     addPage(m_pGames, tr("GAMES"));
@@ -92,32 +97,12 @@ void CDspView::ToListViews(ListKind list, QStringView line)
 {
     switch (list) {
     case ListKind::Who: m_pWho->addLine(line); return;
-    case ListKind::User:
-    case ListKind::UserOtherLayout: toUserList(list, line); return;
-    case ListKind::Games: toGamesList(line); return;
-    case ListKind::Results: toResultsList(line); return;
-    case ListKind::Stored: toStoredList(line); return;
+    case ListKind::User: m_pUser->addLine(line); return;
+    case ListKind::UserOtherLayout: m_pUser->addOtherLayoutLine(line); return;
+    case ListKind::Games: m_pGames->addLine(line); return;
+    case ListKind::Results: m_pResults->addLine(line); return;
+    case ListKind::Stored: m_pStored->addLine(line); return;
     }
-}
-
-void CDspView::toUserList(ListKind, QStringView line)
-{
-    m_pUser->addLine(line);
-}
-
-void CDspView::toGamesList(QStringView line)
-{
-    m_pGames->addLine(line);
-}
-
-void CDspView::toResultsList(QStringView line)
-{
-    m_pResults->addLine(line);
-}
-
-void CDspView::toStoredList(QStringView line)
-{
-    m_pStored->addLine(line);
 }
 
 void CDspView::ClearResultsList()

@@ -4,12 +4,16 @@
 
 #include <QWidget>
 
+class CGamesDlg;
+class CResultDlg;
+class CStoredDlg;
+class CUserDlg;
 class CWhoDlg;
 class QTabWidget;
 
 namespace kel {
-class ListPlaceholderPage;
 class Profile;
+class Prompter;
 class ServerLink;
 } // namespace kel
 
@@ -20,16 +24,13 @@ class ServerLink;
 // the commands ask for it. A tab the user picks gives its list the keyboard
 // focus. Enter and Escape pressed inside the view go nowhere, so they never
 // reach the lists.
-//
-// Each list page takes its lines through one method of this view: the who
-// list (CWhoDlg) its code 27 lines; the other pages, until their windows
-// come, are placeholders with the calls their windows will take.
 class CDspView : public QWidget, public kel::DocumentView
 {
     Q_OBJECT
 
 public:
-    CDspView(kel::ServerLink& link, kel::Profile& profile, QWidget* parent = nullptr);
+    CDspView(kel::ServerLink& link, kel::Profile& profile, kel::Prompter& prompter,
+             QWidget* parent = nullptr);
     ~CDspView() override;
 
     void ToListViews(kel::ListKind list, QStringView line) override;
@@ -40,6 +41,10 @@ public:
 
     QTabWidget* tabs() const { return m_pTabs; }
     CWhoDlg* whoDlg() const { return m_pWho; }
+    CUserDlg* userDlg() const { return m_pUser; }
+    CGamesDlg* gamesDlg() const { return m_pGames; }
+    CResultDlg* resultDlg() const { return m_pResults; }
+    CStoredDlg* storedDlg() const { return m_pStored; }
     // The list window of a tab (0 to 4).
     QWidget* listWindow(int tab) const;
 
@@ -48,16 +53,11 @@ protected:
 
 private:
     void addPage(QWidget* list, const QString& label);
-    // One receiver a list page.
-    void toUserList(kel::ListKind layout, QStringView line);
-    void toGamesList(QStringView line);
-    void toResultsList(QStringView line);
-    void toStoredList(QStringView line);
 
     QTabWidget* m_pTabs = nullptr;
     CWhoDlg* m_pWho = nullptr;
-    kel::ListPlaceholderPage* m_pUser = nullptr;
-    kel::ListPlaceholderPage* m_pGames = nullptr;
-    kel::ListPlaceholderPage* m_pResults = nullptr;
-    kel::ListPlaceholderPage* m_pStored = nullptr;
+    CUserDlg* m_pUser = nullptr;
+    CGamesDlg* m_pGames = nullptr;
+    CResultDlg* m_pResults = nullptr;
+    CStoredDlg* m_pStored = nullptr;
 };

@@ -82,4 +82,10 @@ int compareIdle(QStringView a, QStringView b)
     return 0;
 }
 
+int compareText(QStringView a, QStringView b)
+{
+    const int order = a.compare(b, Qt::CaseInsensitive);
+    return (order > 0) - (order < 0);
+}
+
 } // namespace kel

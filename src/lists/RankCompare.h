@@ -22,6 +22,9 @@ int compareNumbers(QStringView a, QStringView b);
 // before minutes, then the smaller number first; other pairs are equal.
 int compareIdle(QStringView a, QStringView b);
 
+// Text without regard to case.
+int compareText(QStringView a, QStringView b);
+
 inline bool rankLess(QStringView a, QStringView b)
 {
     return CompareRanks(a, b) < 0;

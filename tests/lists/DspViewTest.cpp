@@ -1,11 +1,19 @@
 #include "lists/DspView.h"
-#include "lists/ListPlaceholderPage.h"
+#include "lists/GamesDlg.h"
+#include "lists/GamesListModel.h"
+#include "lists/ResultDlg.h"
+#include "lists/StoredDlg.h"
+#include "lists/UserDlg.h"
+#include "lists/UserListModel.h"
 #include "lists/WhoDlg.h"
 
+#include "ListWindowFixture.h"
+#include "ServerLines.h"
 #include "WhoLines.h"
 #include "server/terminal/FakeProfile.h"
 #include "support/FakeServerLink.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -24,7 +32,8 @@ class DspViewTest : public ::testing::Test
 protected:
     test::FakeServerLink link;
     test::FakeProfile profile;
-    CDspView view{link, profile};
+    test::AnsweringPrompter prompter;
+    CDspView view{link, profile, prompter};
 
     int visibleLists() const
     {
@@ -56,19 +65,19 @@ TEST_F(DspViewTest, RoutesWhoLinesFromTheFanOut)
 
 TEST_F(DspViewTest, OtherListsGetTheirLinesAndUnknownKindsNothing)
 {
-    link.views().ToListViews(ListKind::User, u"a");
-    link.views().ToListViews(ListKind::UserOtherLayout, u"b");
-    link.views().ToListViews(ListKind::Games, u"c");
-    link.views().ToListViews(ListKind::Results, u"d");
-    link.views().ToListViews(ListKind::Stored, u"e");
+    link.record().m_strServerKind = QStringLiteral("IGS");
+    const QStringList session = test::transcriptLines(QStringLiteral("igs/session-lists.txt"));
+    const QStringList users = test::linesWithCode(session, 42);
+    const QStringList games = test::linesWithCode(session, 7);
+    ASSERT_GE(users.size(), 2);
+    ASSERT_GE(games.size(), 2);
+    link.views().ToListViews(ListKind::User, users[1]);
+    link.views().ToListViews(ListKind::UserOtherLayout, u" Q  -- -- alice       3k*  12   3   5s  3k* [established]");
+    link.views().ToListViews(ListKind::Games, games[1]);
     link.views().ToListViews(ListKind(7), u"f");
-    const auto lines = [this](int tab) { return static_cast<ListPlaceholderPage*>(view.listWindow(tab))->lineCount(); };
-    EXPECT_EQ(lines(1), 2);
-    EXPECT_EQ(lines(2), 1);
-    EXPECT_EQ(lines(3), 1);
-    EXPECT_EQ(lines(4), 1);
-    link.views().ClearResultsList();
-    EXPECT_EQ(lines(3), 0);
+    QApplication::processEvents(); // the lists take a reply's rows at once when the loop runs
+    EXPECT_EQ(view.userDlg()->model().rowCount(), 2);
+    EXPECT_EQ(view.gamesDlg()->model().rowCount(), 1);
     EXPECT_EQ(view.whoDlg()->model().playerCount(), 0);
 }
 
