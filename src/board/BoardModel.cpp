@@ -187,22 +187,23 @@ int BoardModel::sideToMove() const
     return ((m_record.moveCount() - m_record.handicap()) % 2 == 0) ? kBlack : kWhite;
 }
 
-void BoardModel::applyGameLine(const QString& text)
+bool BoardModel::applyGameLine(const QString& text)
 {
-    applyGameLine(parseGameLine(text));
+    return applyGameLine(parseGameLine(text));
 }
 
-void BoardModel::applyGameLine(const GameLine& line)
+bool BoardModel::applyGameLine(const GameLine& line)
 {
     switch (line.kind) {
     case GameLine::Kind::Header: applyHeader(line); break;
     case GameLine::Kind::Handicap: applyHandicap(line); break;
-    case GameLine::Kind::Move: applyMove(line); break;
-    case GameLine::Kind::Pass: applyPass(line); break;
+    case GameLine::Kind::Move: return applyMove(line);
+    case GameLine::Kind::Pass: return applyPass(line);
     case GameLine::Kind::Removal: removeDeadStones(line); break;
     case GameLine::Kind::Restore: restoreRemovals(); break;
     case GameLine::Kind::Ignored: break;
     }
+    return true;
 }
 
 void BoardModel::applyHeader(const GameLine& line)
@@ -287,13 +288,13 @@ bool BoardModel::requestWholeRecordIfJoined(int moveNumber)
     return joinedLate;
 }
 
-void BoardModel::applyMove(const GameLine& line)
+bool BoardModel::applyMove(const GameLine& line)
 {
     const int h = m_record.handicap();
     const int i = line.moveNumber + h;
     MoveEntry* stored = m_record.entryForWrite(i);
     if (stored == nullptr || i + 1 > MoveRecord::kMaxEntries)
-        return; // beyond what a record can hold: the line is dropped
+        return false; // beyond what a record can hold: the line is dropped
     const BoardPoint point = pointFromText(line.point, m_record.boardSize());
     const bool wasLatest = showsLatestPosition();
     const int oldCount = m_record.moveCount();
@@ -357,15 +358,16 @@ void BoardModel::applyMove(const GameLine& line)
     }
     if (!changed.isEmpty())
         emit pointsChanged(changed);
+    return true;
 }
 
-void BoardModel::applyPass(const GameLine& line)
+bool BoardModel::applyPass(const GameLine& line)
 {
     const int h = m_record.handicap();
     const int i = line.moveNumber + h;
     MoveEntry* stored = m_record.entryForWrite(i);
     if (stored == nullptr || i + 1 > MoveRecord::kMaxEntries)
-        return;
+        return false;
     const bool wasLatest = showsLatestPosition();
     *stored = MoveEntry{kPass, 0, -1, -1};
     requestWholeRecordIfJoined(line.moveNumber);
@@ -396,6 +398,7 @@ void BoardModel::applyPass(const GameLine& line)
     startClockAfter(whitePassed ? kWhite : kBlack);
     m_record.setShownPrisoners(m_record.blackPrisoners(), m_record.whitePrisoners());
     emit prisonersChanged();
+    return true;
 }
 
 void BoardModel::removeDeadStones(const GameLine& line)

@@ -97,9 +97,10 @@ public:
     QString tabText() const { return m_strTabText; }
 
     // --- server lines
-    // A game line (code 15, "Game N" cut off) for this board.
-    void applyGameLine(const QString& text);
-    void applyGameLine(const GameLine& line);
+    // A game line (code 15, "Game N" cut off) for this board: false when the
+    // board refuses it (a move beyond what the record can hold).
+    bool applyGameLine(const QString& text);
+    bool applyGameLine(const GameLine& line);
     // A text for the kibitz area: prefixed with the move number (unless it is
     // a result line), run through result detection, then appended.
     void appendKibitz(const QString& text);
@@ -215,8 +216,8 @@ private:
 
     void applyHeader(const GameLine& line);
     void applyHandicap(const GameLine& line);
-    void applyMove(const GameLine& line);
-    void applyPass(const GameLine& line);
+    bool applyMove(const GameLine& line);
+    bool applyPass(const GameLine& line);
     void removeDeadStones(const GameLine& line);
     void restoreRemovals();
     bool requestWholeRecordIfJoined(int moveNumber);

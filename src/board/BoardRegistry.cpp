@@ -103,8 +103,9 @@ void BoardRegistry::ToBoardGame(int game, QStringView text)
         select(*board);
     }
     const GameLine line = parseGameLine(text.toString());
-    board->applyGameLine(line);
-    followOnSlave(*board, line);
+    // A slave repeats only what its master took.
+    if (board->applyGameLine(line))
+        followOnSlave(*board, line);
     m_link.record().m_nCurrentGame = board->gameNumber();
 }
 
