@@ -652,10 +652,37 @@ void BoardModel::toBeginning()
         stepBack();
 }
 
+// What stepping forward to the end shows, in one pass over the record and
+// one repaint.
 void BoardModel::toEnd()
 {
-    while (m_record.shownMove() < m_record.moveCount())
-        stepForward();
+    const int from = m_record.shownMove();
+    const int to = m_record.moveCount();
+    if (from >= to)
+        return;
+    m_autoForward.stop();
+    m_record.setShownMove(to);
+    const int last = m_record.lastMove();
+    // A counted position shown by its marks: the steps from the last move on
+    // take no stones, and a step past it shows the game's prisoners.
+    const bool counted = m_nGameNumber == GameNumber::NoGame && cornersMarked();
+    if (counted && to > last) {
+        m_record.setShownPrisoners(m_record.blackPrisoners(), m_record.whitePrisoners());
+    } else {
+        // The step onto entry c takes the stones up to c that move c captured.
+        const int end = counted ? std::min(to, last - 1) : to;
+        int white = 0;
+        int black = 0;
+        for (int k = 0; k < end; ++k) {
+            const MoveEntry* e = m_record.entry(k);
+            if (e->isStone() && e->capturedAt >= std::max(from, k) && e->capturedAt < end)
+                (e->colour == kWhite ? white : black) += 1;
+        }
+        m_record.setShownPrisoners(m_record.shownBlackPrisoners() + white,
+                                   m_record.shownWhitePrisoners() + black);
+    }
+    emit boardChanged();
+    emit prisonersChanged();
 }
 
 void BoardModel::setAutoForward(bool on)

@@ -6,6 +6,8 @@
 #include "FakeBoardHost.h"
 #include "support/TestData.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using namespace kel;
@@ -26,6 +28,37 @@ void feedGameLines(BoardModel& board, const QByteArray& bytes)
     }
 }
 
+// Game 68 from its "moves" reply to its last move.
+void observeGame68(BoardModel& board)
+{
+    board.takeGame(68);
+    feedGameLines(board, test::readData(QStringLiteral("server/igs/captured/08-moves-game68.raw")));
+    feedGameLines(board, test::readData(QStringLiteral("server/igs/captured/09-observe-game68-live.raw")));
+}
+
+// The game's end: the board is released and shows the server's counted
+// position (marks on every corner).
+void showCountedPosition(BoardModel& board)
+{
+    board.release();
+    for (QByteArray line : test::readData(QStringLiteral("server/igs/captured/10-game68-end.raw")).split('\n')) {
+        line = line.trimmed();
+        if (line.startsWith("22 ") && line.indexOf(':') > 0 && !line.contains('{'))
+            board.applyBoardDisplayRow(QString::fromLatin1(line.mid(3)));
+    }
+}
+
+// "Removing @ P:" for the first standing stone: the move after the last one.
+QString removalOfAStandingStone(const MoveRecord& record)
+{
+    const MoveRecord::PointGrid position = record.shownPosition();
+    for (int x = 0; x < 19; ++x)
+        for (int y = 0; y < 19; ++y)
+            if (position[x][y] != kNoMove)
+                return QStringLiteral("Removing @ ") + pointText({x, y}, 19) + QStringLiteral(": ");
+    return {};
+}
+
 } // namespace
 
 TEST(RealGameBoard, IgsGame68MatchesTheServersFinalBoard)
@@ -33,9 +66,7 @@ TEST(RealGameBoard, IgsGame68MatchesTheServersFinalBoard)
     test::FakeBoardHost host;
     host.record().m_strUserId = QStringLiteral("watcher");
     BoardModel board(host);
-    board.takeGame(68);
-    feedGameLines(board, test::readData(QStringLiteral("server/igs/captured/08-moves-game68.raw")));
-    feedGameLines(board, test::readData(QStringLiteral("server/igs/captured/09-observe-game68-live.raw")));
+    observeGame68(board);
 
     MoveRecord& record = board.record();
     EXPECT_EQ(record.moveCount(), 310);
@@ -77,4 +108,56 @@ TEST(RealGameBoard, IgsGame68MatchesTheServersFinalBoard)
     }
     EXPECT_EQ(rows, 19);
     EXPECT_GT(stonesChecked, 150);
+}
+
+TEST(RealGameBoard, ToEndShowsWhatSteppingToTheEndShows)
+{
+    struct Case
+    {
+        const char* name;
+        bool counted;  // released, showing the server's counted position
+        bool removal;  // a dead stone removed after the last move
+        int stepsBack; // from the end before going to the end again
+    };
+    const Case cases[] = {
+        {"oneMoveBack", false, false, 1},
+        {"halfTheGameBack", false, false, 155},
+        {"fromTheFirstMove", false, false, 400},
+        {"countedOneMoveBack", true, false, 1},
+        {"countedFromTheFirstMove", true, false, 400},
+        {"countedWithARemovalTwoMovesBack", true, true, 2},
+        {"countedWithARemovalFromTheFirstMove", true, true, 400},
+        {"removalFromTheFirstMove", false, true, 400},
+    };
+    for (const Case& c : cases) {
+        test::FakeBoardHost host;
+        host.record().m_strUserId = QStringLiteral("watcher");
+        BoardModel stepped(host);
+        BoardModel jumped(host);
+        for (BoardModel* board : {&stepped, &jumped}) {
+            observeGame68(*board);
+            if (c.removal)
+                board->applyGameLine(removalOfAStandingStone(board->record()));
+            if (c.counted)
+                showCountedPosition(*board);
+            for (int k = 0; k < c.stepsBack; ++k)
+                board->stepBack();
+        }
+        ASSERT_LT(jumped.record().shownMove(), jumped.record().moveCount()) << c.name;
+
+        while (stepped.record().shownMove() < stepped.record().moveCount())
+            stepped.stepForward();
+        QSignalSpy repaints(&jumped, &BoardModel::boardChanged);
+        QSignalSpy prisoners(&jumped, &BoardModel::prisonersChanged);
+        jumped.toEnd();
+
+        const MoveRecord& expected = stepped.record();
+        const MoveRecord& shown = jumped.record();
+        EXPECT_EQ(shown.shownMove(), expected.shownMove()) << c.name;
+        EXPECT_EQ(shown.shownBlackPrisoners(), expected.shownBlackPrisoners()) << c.name;
+        EXPECT_EQ(shown.shownWhitePrisoners(), expected.shownWhitePrisoners()) << c.name;
+        EXPECT_EQ(shown.shownPosition(), expected.shownPosition()) << c.name;
+        EXPECT_EQ(repaints.size(), 1) << c.name << ": the board is repainted once";
+        EXPECT_EQ(prisoners.size(), 1) << c.name;
+    }
 }
