@@ -290,11 +290,10 @@ bool BoardModel::requestWholeRecordIfJoined(int moveNumber)
 
 bool BoardModel::applyMove(const GameLine& line)
 {
-    const int h = m_record.handicap();
-    const int i = line.moveNumber + h;
-    MoveEntry* stored = m_record.entryForWrite(i);
-    if (stored == nullptr || i + 1 > MoveRecord::kMaxEntries)
+    const int i = m_record.entryOfMove(line.moveNumber);
+    if (i < 0)
         return false; // beyond what a record can hold: the line is dropped
+    MoveEntry* stored = m_record.entryForWrite(i);
     const BoardPoint point = pointFromText(line.point, m_record.boardSize());
     const bool wasLatest = showsLatestPosition();
     const int oldCount = m_record.moveCount();
@@ -364,10 +363,10 @@ bool BoardModel::applyMove(const GameLine& line)
 bool BoardModel::applyPass(const GameLine& line)
 {
     const int h = m_record.handicap();
-    const int i = line.moveNumber + h;
-    MoveEntry* stored = m_record.entryForWrite(i);
-    if (stored == nullptr || i + 1 > MoveRecord::kMaxEntries)
+    const int i = m_record.entryOfMove(line.moveNumber);
+    if (i < 0)
         return false;
+    MoveEntry* stored = m_record.entryForWrite(i);
     const bool wasLatest = showsLatestPosition();
     *stored = MoveEntry{kPass, 0, -1, -1};
     requestWholeRecordIfJoined(line.moveNumber);
@@ -517,11 +516,13 @@ void BoardModel::applyBoardDisplayRow(const QString& line)
     const qsizetype colon = line.indexOf(QLatin1Char(':'));
     if (colon < 0)
         return;
-    const int row = leadingInt(QStringView(line).left(colon));
+    const std::optional<int> number =
+        leadingInt(QStringView(line).left(colon), 0, kMaxBoardSize - 1);
     const QString digits = line.mid(colon + 1).trimmed();
     // Rows and sizes beyond the 19 x 19 grid are refused.
-    if (row < 0 || row >= kMaxBoardSize || digits.size() > kMaxBoardSize)
+    if (!number || digits.size() > kMaxBoardSize)
         return;
+    const int row = *number;
     if (row <= 1) {
         if (digits.size() < 2)
             return;
@@ -728,7 +729,9 @@ void BoardModel::stopBeingSlave()
 
 void BoardModel::followMaster(const BoardModel& master, const GameLine& line)
 {
-    if (line.kind != GameLine::Kind::Move && line.kind != GameLine::Kind::Pass)
+    const MoveRecord& played = master.record();
+    const int i = played.entryOfMove(line.moveNumber);
+    if ((line.kind != GameLine::Kind::Move && line.kind != GameLine::Kind::Pass) || i < 0)
         return;
     if (!m_bSynchronized)
         return;
@@ -736,8 +739,6 @@ void BoardModel::followMaster(const BoardModel& master, const GameLine& line)
         m_bSynchronized = false;
         return;
     }
-    const MoveRecord& played = master.record();
-    const int i = line.moveNumber + played.handicap();
     if (line.kind == GameLine::Kind::Move) {
         m_record.setMoveCount(i);
         m_record.setShownMove(i);

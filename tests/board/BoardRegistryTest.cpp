@@ -124,3 +124,35 @@ TEST(BoardRegistry, MovesRequestsWaitLongerEachTime)
     EXPECT_EQ(boards.registry.nextMovesRequestPause(), 800);
     EXPECT_EQ(boards.registry.nextMovesRequestPause(), 950);
 }
+
+TEST(BoardRegistry, MoveNumbersNearTheTopOfIntChangeNeitherMasterNorSlave)
+{
+    struct Case
+    {
+        const char* handicap; // a handicap line before the move, or none
+        const char* line;
+    };
+    const Case cases[] = {
+        {nullptr, "2147483647(B): D4"},
+        {nullptr, "6442450943(B): D4"}, // wraps to the same value in 32 bits
+        {"0(B): Handicap 2", "2147483646(W): Pass"},
+        {"0(B): Handicap 9", "2147483640(W): Q16"},
+        {"0(B): Handicap 2", "7998(W): Pass"}, // the entry after the bound
+    };
+    for (const Case& c : cases) {
+        Boards boards;
+        boards.registry.ToBoardGame(5, u"I: bobby (0 600 -1) vs carol (0 600 -1)");
+        if (c.handicap != nullptr)
+            boards.registry.ToBoardGame(5, QString::fromLatin1(c.handicap));
+        const BoardModel& master = boards.registry.board(0);
+        const BoardModel& slave = boards.registry.board(boards.registry.makeSlave(0));
+        const int moves = master.record().moveCount();
+
+        boards.registry.ToBoardGame(5, QString::fromLatin1(c.line));
+        EXPECT_EQ(master.record().moveCount(), moves) << c.line;
+        EXPECT_EQ(master.record().lastMove(), moves) << c.line;
+        EXPECT_EQ(master.record().entryCount(), MoveRecord::kInitialEntries) << c.line;
+        EXPECT_EQ(slave.record().moveCount(), moves) << c.line;
+        EXPECT_TRUE(slave.isSynchronized()) << c.line;
+    }
+}
