@@ -41,8 +41,7 @@ void BoardModel::clear()
     m_autoForward.stop();
     m_autoForward.setInterval(kDefaultAutoForwardMs);
     m_record.clear();
-    m_nGameNumber = GameNumber::Free;
-    m_nKind = BoardKind::Released;
+    carry(GameNumber::Free, BoardKind::Released);
     m_nMyColour = m_nGameMode = 0;
     m_strWhite.clear();
     m_strBlack.clear();
@@ -78,19 +77,34 @@ void BoardModel::clear()
 
 void BoardModel::takeGame(int gameNumber, int kind)
 {
+    carry(gameNumber, kind);
+}
+
+void BoardModel::carry(int gameNumber, int kind)
+{
+    if (gameNumber == m_nGameNumber && kind == m_nKind)
+        return;
+    const int previous = m_nGameNumber;
     m_nGameNumber = gameNumber;
     m_nKind = kind;
+    emit carriedChanged(previous);
+}
+
+bool BoardModel::carriesServerGame() const
+{
+    const bool serverKind = m_nKind == BoardKind::Released || m_nKind == BoardKind::OwnGame ||
+                            m_nKind == BoardKind::Observed;
+    return serverKind && m_nGameNumber >= 1;
 }
 
 void BoardModel::release()
 {
-    m_nKind = BoardKind::Released;
+    carry(GameNumber::NoGame, BoardKind::Released);
     m_nPendingX = m_nPendingY = -1;
     m_nGameMode = 0;
     m_nSlaveIndex = -1;
     setAutoForward(false);
     setAutoForwardInterval(kDefaultAutoForwardMs);
-    m_nGameNumber = GameNumber::NoGame;
     stopClocks();
     setTabText(kReleasedTab);
     emit boardChanged();
@@ -98,22 +112,20 @@ void BoardModel::release()
 
 void BoardModel::keepModifiedFile()
 {
-    m_nKind = BoardKind::Scratch;
+    carry(m_nGameNumber, BoardKind::Scratch);
     setCaption(productName() + QStringLiteral(" (") + m_strFileName + QStringLiteral(")"));
 }
 
 void BoardModel::becomeScratch()
 {
-    m_nKind = BoardKind::Scratch;
-    if (m_nGameNumber == GameNumber::Free)
-        m_nGameNumber = GameNumber::NoGame;
+    carry(m_nGameNumber == GameNumber::Free ? GameNumber::NoGame : m_nGameNumber,
+          BoardKind::Scratch);
     setTitle(kScratchTitle);
 }
 
 void BoardModel::showLookedAtPosition(const QString& white, const QString& black)
 {
-    m_nGameNumber = GameNumber::LookedAt;
-    m_nKind = BoardKind::LookedAt;
+    carry(GameNumber::LookedAt, BoardKind::LookedAt);
     m_strWhite = white;
     m_strBlack = black;
     setTitle(m_strWhite + QStringLiteral(" vs ") + m_strBlack);
@@ -126,9 +138,9 @@ bool BoardModel::takeLookComment(const QString& text)
     if (m_nKind != BoardKind::LookedAt)
         return false;
     if (m_nGameNumber == GameNumber::LookedAt)
-        m_nGameNumber = GameNumber::LookedAtOneComment;
+        carry(GameNumber::LookedAtOneComment, m_nKind);
     else if (m_nGameNumber == GameNumber::LookedAtOneComment)
-        m_nGameNumber = GameNumber::LookedAtTwoComments;
+        carry(GameNumber::LookedAtTwoComments, m_nKind);
     else
         return false;
     appendKibitz(text);
@@ -238,19 +250,19 @@ void BoardModel::applyHeader(const GameLine& line)
 
         const QString me = m_host.link().record().m_strUserId;
         if (m_strWhite == me && m_strBlack == me) {
-            m_nKind = BoardKind::OwnGame;
+            carry(m_nGameNumber, BoardKind::OwnGame);
             m_nMyColour = 3;
             m_nGameMode = m_host.link().record().m_nGameMode;
         } else if (m_strWhite == me) {
-            m_nKind = BoardKind::OwnGame;
+            carry(m_nGameNumber, BoardKind::OwnGame);
             m_nMyColour = kWhite;
             m_host.link().record().m_strOpponent = m_strBlack;
         } else if (m_strBlack == me) {
-            m_nKind = BoardKind::OwnGame;
+            carry(m_nGameNumber, BoardKind::OwnGame);
             m_nMyColour = kBlack;
             m_host.link().record().m_strOpponent = m_strWhite;
         } else {
-            m_nKind = BoardKind::Observed;
+            carry(m_nGameNumber, BoardKind::Observed);
         }
     }
 
@@ -707,8 +719,7 @@ void BoardModel::becomeSlaveOf(const BoardModel& master)
     m_record.setSoundPlayer(&m_relay);
     m_record.setShownMove(m_record.moveCount());
     m_record.setShownPrisoners(m_record.blackPrisoners(), m_record.whitePrisoners());
-    m_nKind = BoardKind::Slave;
-    m_nGameNumber = GameNumber::Slave;
+    carry(GameNumber::Slave, BoardKind::Slave);
     m_bSynchronized = true;
     m_strTitle = QStringLiteral("Slave Board");
     emit titleChanged();
@@ -721,7 +732,7 @@ void BoardModel::becomeSlaveOf(const BoardModel& master)
 
 void BoardModel::stopBeingSlave()
 {
-    m_nGameNumber = GameNumber::NoGame;
+    carry(GameNumber::NoGame, m_nKind);
     m_bSynchronized = false;
     becomeScratch();
     setTabText(kReleasedTab);

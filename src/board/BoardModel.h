@@ -28,6 +28,11 @@ public:
     // --- the game record
     int gameNumber() const { return m_nGameNumber; }
     int kind() const { return m_nKind; }
+    // The board shows a game of the server (the user's own, an observed one,
+    // or one whose header is yet to come): the server's lines for its game
+    // number are for this board. Slave, looked-at, local, scratch and file
+    // boards carry numbers of the client's own.
+    bool carriesServerGame() const;
     // The user's own game: 1 Black, -1 White, 3 both sides.
     int myColour() const { return m_nMyColour; }
     int gameMode() const { return m_nGameMode; }
@@ -196,6 +201,8 @@ signals:
     void alarmChanged(bool shown);
     // The board's tab text ("#  12", "#    0").
     void tabTextChanged(const QString& text);
+    // The game number or the kind changed; previousGame is the number before.
+    void carriedChanged(int previousGame);
 
 private:
     // Passes the record's repaints, prisoner notices and sounds on as signals.
@@ -214,6 +221,8 @@ private:
         BoardModel& m_model;
     };
 
+    // Every change of the game number and the kind goes through here.
+    void carry(int gameNumber, int kind);
     void applyHeader(const GameLine& line);
     void applyHandicap(const GameLine& line);
     bool applyMove(const GameLine& line);

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <string>
+#include <vector>
+
 using namespace kel;
 
 namespace {
@@ -17,6 +21,17 @@ struct Boards
     test::FakeBoardHost document;
     BoardRegistry registry{document.serverLink, document};
 };
+
+// What the user sees of a board, for comparing before and after.
+std::string describe(const BoardModel& board)
+{
+    return QStringLiteral("kind %1, game %2, %3 moves, title \"%4\", caption \"%5\"")
+        .arg(board.kind())
+        .arg(board.gameNumber())
+        .arg(board.record().moveCount())
+        .arg(board.title(), board.caption())
+        .toStdString();
+}
 
 } // namespace
 
@@ -64,7 +79,7 @@ TEST(BoardRegistry, ReleasingTheOwnGameForgetsTheOpponentAndClearingAsksForModif
     file.record().setModified(true);
     boards.document.answer = false;
     boards.registry.setCurrentIndex(0);
-    boards.registry.CloseBoardGame(GameNumber::NoGame, true);
+    boards.registry.recycle(boards.registry.currentIndex()); // Recycle on the board in front
     EXPECT_EQ(boards.document.questions, QStringList{QStringLiteral("Modified since saved. Proceed?")});
     EXPECT_EQ(file.kind(), BoardKind::Scratch);
     EXPECT_EQ(file.caption(), QStringLiteral("Kelvara Go Client (/tmp/game.sgf)"));
@@ -95,10 +110,10 @@ TEST(BoardRegistry, BoardDisplayGoesToTheGameOrBecomesALookedAtPosition)
     EXPECT_EQ(looked.title(), QStringLiteral("ann vs ben"));
     EXPECT_EQ(boards.registry.currentIndex(), 1);
     QSignalSpy comments(&looked, &BoardModel::kibitzAppended);
-    boards.registry.ToBoardChat(GameNumber::LookedAt, u"a comment");
+    boards.registry.ToBoardChat(GameNumber::LookComment, u"a comment");
     EXPECT_EQ(looked.gameNumber(), GameNumber::LookedAtOneComment);
-    boards.registry.ToBoardChat(GameNumber::LookedAt, u"another");
-    boards.registry.ToBoardChat(GameNumber::LookedAt, u"one too many");
+    boards.registry.ToBoardChat(GameNumber::LookComment, u"another");
+    boards.registry.ToBoardChat(GameNumber::LookComment, u"one too many");
     EXPECT_EQ(looked.gameNumber(), GameNumber::LookedAtTwoComments);
     EXPECT_EQ(comments.size(), 2) << "a looked-at position takes two comments";
 
@@ -155,4 +170,135 @@ TEST(BoardRegistry, MoveNumbersNearTheTopOfIntChangeNeitherMasterNorSlave)
         EXPECT_EQ(slave.record().moveCount(), moves) << c.line;
         EXPECT_TRUE(slave.isSynchronized()) << c.line;
     }
+}
+
+TEST(BoardRegistry, NoServerLineReachesABoardOfTheClientsOwnNumbers)
+{
+    // Server games with the numbers of the client's own boards, and game 0.
+    for (const int game : {GameNumber::Slave, GameNumber::LookedAt, GameNumber::LookedAtOneComment,
+                           GameNumber::LookedAtTwoComments, GameNumber::FirstLocal, GameNumber::NoGame}) {
+        Boards boards;
+        BoardRegistry& registry = boards.registry;
+        registry.ToBoardGame(1, u"I: w (0 600 -1) vs b (0 600 -1)");
+        registry.ToBoardGame(1, u"0(B): D4");
+        registry.makeSlave(0);
+        registry.toBoardStatusPlayers(u"ann", u"ben", u"1k", u"2k", u"ben 2k 0 0 0 F 0.5 0");
+        registry.freeBoard().takeGame(GameNumber::FirstLocal, BoardKind::Local);
+        registry.freeBoard().becomeScratch();
+        registry.ToBoardGame(2, u"I: p (0 600 -1) vs q (0 600 -1)");
+        registry.CloseBoardGame(2, false); // a finished game: number 0, still on screen
+        const int users = registry.count();
+        ASSERT_EQ(users, 6);
+        std::vector<std::string> before;
+        std::deque<QSignalSpy> kibitzes;
+        std::deque<QSignalSpy> repaints;
+        for (int i = 1; i < users; ++i) {
+            before.push_back(describe(registry.board(i)));
+            kibitzes.emplace_back(&registry.board(i), &BoardModel::kibitzAppended);
+            repaints.emplace_back(&registry.board(i), &BoardModel::boardChanged);
+        }
+
+        registry.ToBoardGame(game, u"I: x (0 600 -1) vs y (0 600 -1)");
+        registry.ToBoardGame(game, u"0(B): Q16");
+        registry.ToBoardChat(game, u"z [ 1k ]: a kibitz\r\n");
+        registry.toBoardStatusRow(u"w", u"b", u" 3: 2221221120021011102");
+        registry.setGameCaption(game, QStringLiteral("a title"));
+        QString white;
+        QString black;
+        const bool found = registry.FindBoardPlayers(game, white, black);
+        if (game >= 1) {
+            // The server's game has a board of its own.
+            ASSERT_EQ(registry.count(), users + 1) << game;
+            const BoardModel& own = registry.board(users);
+            EXPECT_EQ(own.kind(), BoardKind::Observed) << game;
+            EXPECT_EQ(own.gameNumber(), game) << game;
+            EXPECT_EQ(own.record().moveCount(), 1) << game;
+            EXPECT_TRUE(found) << game;
+            EXPECT_EQ(white, QStringLiteral("x")) << game;
+        } else {
+            EXPECT_EQ(registry.count(), users) << "game 0 names no game";
+            EXPECT_FALSE(found) << game;
+        }
+        registry.CloseBoardGame(game, true);
+
+        for (int i = 1; i < users; ++i) {
+            EXPECT_EQ(describe(registry.board(i)), before[static_cast<size_t>(i - 1)]) << game << ", board " << i;
+            EXPECT_EQ(kibitzes[static_cast<size_t>(i - 1)].size(), 0) << game << ", board " << i;
+            EXPECT_EQ(repaints[static_cast<size_t>(i - 1)].size(), 0) << game << ", board " << i;
+        }
+    }
+}
+
+TEST(BoardRegistry, TheLookedAtPositionTakesTheLinesMadeForIt)
+{
+    Boards boards;
+    BoardRegistry& registry = boards.registry;
+    registry.ToBoardGame(GameNumber::LookedAt, u"I: x (0 600 -1) vs y (0 600 -1)");
+    registry.toBoardStatusPlayers(u"ann", u"ben", u"1k", u"2k", u"ben 2k 0 0 0 F 0.5 0");
+    ASSERT_EQ(registry.count(), 2);
+    BoardModel& observed = registry.board(0);
+    BoardModel& looked = registry.board(1);
+    ASSERT_EQ(looked.kind(), BoardKind::LookedAt);
+    QSignalSpy comments(&looked, &BoardModel::kibitzAppended);
+    QSignalSpy kibitzes(&observed, &BoardModel::kibitzAppended);
+
+    registry.toBoardStatusRow(u"ann", u"ben", u" 3: 2221221120021011102");
+    registry.ToBoardChat(GameNumber::LookComment, u"a comment\r\n");
+    registry.ToBoardChat(GameNumber::LookedAt, u"z [ 1k ]: a kibitz\r\n");
+    EXPECT_EQ(looked.record().gridAt(3, 7), PointMark::WhiteStone);
+    EXPECT_EQ(comments.size(), 1);
+    EXPECT_EQ(looked.gameNumber(), GameNumber::LookedAtOneComment);
+    EXPECT_EQ(kibitzes.size(), 1) << "the server's game 1000 takes its kibitz";
+
+    // Closing the server's game 1000 leaves the position looked at alone.
+    registry.setCurrentIndex(1);
+    registry.CloseBoardGame(GameNumber::LookedAt, false);
+    EXPECT_EQ(observed.gameNumber(), GameNumber::NoGame);
+    EXPECT_EQ(looked.kind(), BoardKind::LookedAt);
+}
+
+TEST(BoardRegistry, AGamesBoardIsFoundByItsNumberThroughReleaseRecyclingAndReuse)
+{
+    Boards boards;
+    BoardRegistry& registry = boards.registry;
+    registry.ToBoardGame(5, u"I: w (0 600 -1) vs b (0 600 -1)");
+    registry.CloseBoardGame(5, false);
+    registry.ToBoardGame(5, u"I: w (0 600 -1) vs b (0 600 -1)");
+    ASSERT_EQ(registry.count(), 2) << "a finished game's board keeps its position";
+    EXPECT_EQ(registry.board(0).gameNumber(), GameNumber::NoGame);
+    EXPECT_EQ(registry.board(1).gameNumber(), 5);
+
+    registry.recycle(0);
+    registry.ToBoardGame(6, u"I: x (0 600 -1) vs y (0 600 -1)");
+    registry.ToBoardGame(5, u"0(B): D4");
+    ASSERT_EQ(registry.count(), 2) << "game 6 takes the recycled board";
+    EXPECT_EQ(registry.board(0).gameNumber(), 6);
+    EXPECT_EQ(registry.board(0).record().moveCount(), 0);
+    EXPECT_EQ(registry.board(1).record().moveCount(), 1);
+
+    // A board the user turns into a scratch board keeps the number, not the game.
+    BoardModel& scratch = registry.board(1);
+    scratch.becomeScratch();
+    registry.ToBoardGame(5, u"1(W): Q16");
+    ASSERT_EQ(registry.count(), 3);
+    EXPECT_EQ(scratch.record().moveCount(), 1);
+    EXPECT_EQ(registry.board(2).gameNumber(), 5);
+
+    // A local game the user resigns is released, its position kept.
+    BoardModel& local = registry.freeBoard();
+    local.takeGame(GameNumber::FirstLocal, BoardKind::Local);
+    local.placeStone(3, 3, false);
+    registry.release(registry.indexOf(local));
+    EXPECT_EQ(local.gameNumber(), GameNumber::NoGame);
+    EXPECT_EQ(local.record().moveCount(), 1);
+
+    // Losing the connection ends the server's games only.
+    registry.releaseServerGames();
+    EXPECT_EQ(registry.board(0).gameNumber(), GameNumber::NoGame);
+    EXPECT_EQ(registry.board(2).gameNumber(), GameNumber::NoGame);
+    EXPECT_EQ(scratch.kind(), BoardKind::Scratch);
+    EXPECT_EQ(scratch.gameNumber(), 5);
+    QString white;
+    QString black;
+    EXPECT_FALSE(registry.FindBoardPlayers(5, white, black));
 }
