@@ -87,6 +87,28 @@ BoardModel* BoardRegistry::firstFreeBoard() const
     return nullptr;
 }
 
+BoardModel* BoardRegistry::boardForServer(const QString& what)
+{
+    BoardModel* board = firstFreeBoard();
+    if (board == nullptr && m_nServerBoardsMade < kMaxServerBoards) {
+        ++m_nServerBoardsMade;
+        board = &addBoard();
+    }
+    if (board != nullptr) {
+        m_bServerBoardsFullShown = false;
+        return board;
+    }
+    if (!m_bServerBoardsFullShown) {
+        m_bServerBoardsFullShown = true;
+        m_link.AppendToTerminal(QStringLiteral("Kelvara: all %1 boards for the server's games are "
+                                               "in use, so %2 and anything new after it is not "
+                                               "shown. Recycle a board to make room.\r\n")
+                                    .arg(kMaxServerBoards)
+                                    .arg(what));
+    }
+    return nullptr;
+}
+
 void BoardRegistry::ToBoardGame(int game, QStringView text)
 {
     BoardModel* board = serverBoard(game);
@@ -95,9 +117,9 @@ void BoardRegistry::ToBoardGame(int game, QStringView text)
         // number at all, have nowhere to go.
         if (game < 1)
             return;
-        board = firstFreeBoard();
+        board = boardForServer(QStringLiteral("game %1").arg(game));
         if (board == nullptr)
-            board = &addBoard();
+            return;
         board->takeGame(game);
         select(*board);
     }
@@ -247,9 +269,9 @@ void BoardRegistry::toBoardStatusPlayers(QStringView white, QStringView black,
         }
     }
     // No board shows this game: it is a position looked at through "status".
-    BoardModel* board = firstFreeBoard();
+    BoardModel* board = boardForServer(QStringLiteral("the position %1 vs %2").arg(white, black));
     if (board == nullptr)
-        board = &addBoard();
+        return;
     board->showLookedAtPosition(white.toString(), black.toString());
     select(*board);
 }

@@ -19,7 +19,8 @@ class Prompter;
 
 // The boards of the board-tab view, in tab order, and how server games find
 // theirs: a game takes the board that shows it, else the first free board,
-// else a new one. Boards are never destroyed while the registry lives; they
+// else a new one while fewer than kMaxServerBoards were made for the server;
+// beyond that its lines are dropped, with one notice in the terminal. Boards are never destroyed while the registry lives; they
 // are released and reused. The registry is the view of the document that
 // takes the server's lines for boards; they reach only boards that carry
 // server games (found by game number) and the looked-at positions they make,
@@ -29,6 +30,10 @@ class BoardRegistry : public QObject, public BoardHost, public DocumentView, pub
     Q_OBJECT
 
 public:
+    // The boards the server's lines may add (games and looked-at positions);
+    // a person watches far fewer. The boards the user makes are not counted.
+    static constexpr int kMaxServerBoards = 64;
+
     BoardRegistry(ServerLink& link, Prompter& prompter, QObject* parent = nullptr);
     ~BoardRegistry() override;
 
@@ -98,6 +103,10 @@ private:
     BoardModel* ownGameBoard() const;
     // The first board without a game of its own (game number below 0).
     BoardModel* firstFreeBoard() const;
+    // A board for what the server shows next (named by what): a free board,
+    // else a new one within kMaxServerBoards; else none, and the terminal
+    // says so once until a board is found again.
+    BoardModel* boardForServer(const QString& what);
     // Keeps m_serverGames in step with what the board carries.
     void fileServerGame(BoardModel& board, int previousGame);
     // The slave board of this master, if it has one.
@@ -111,6 +120,8 @@ private:
     std::vector<std::unique_ptr<BoardModel>> m_boards;
     // The boards that carry server games, by game number.
     QHash<int, BoardModel*> m_serverGames;
+    int m_nServerBoardsMade = 0;
+    bool m_bServerBoardsFullShown = false;
     int m_nCurrent = -1;
     int m_nMovesRequestPause = 650;
 };

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -301,4 +302,62 @@ TEST(BoardRegistry, AGamesBoardIsFoundByItsNumberThroughReleaseRecyclingAndReuse
     QString white;
     QString black;
     EXPECT_FALSE(registry.FindBoardPlayers(5, white, black));
+}
+
+TEST(BoardRegistry, TheServerMakesBoardsUpToItsBoundAndSaysOnceWhenItIsReached)
+{
+    struct Way
+    {
+        const char* name;
+        std::function<void(BoardRegistry&, int)> make;
+        const char* dropped; // what the notice names for the first one beyond the bound
+    };
+    const Way ways[] = {
+        {"gameHeaders",
+         [](BoardRegistry& registry, int n) { registry.ToBoardGame(n, u"I: w (0 600 -1) vs b (0 600 -1)"); },
+         "game 65"},
+        {"lookedAtPositions",
+         [](BoardRegistry& registry, int n) {
+             registry.toBoardStatusPlayers(QStringLiteral("w%1").arg(n), u"b", u"1k", u"2k", u"b 2k 0 0 0 F 0.5 0");
+         },
+         "the position w65 vs b"},
+    };
+    const auto notice = [](const QString& dropped) {
+        return QStringLiteral("Kelvara: all 64 boards for the server's games are in use, so %1 and anything new "
+                              "after it is not shown. Recycle a board to make room.\r\n")
+            .arg(dropped);
+    };
+    ASSERT_EQ(BoardRegistry::kMaxServerBoards, 64);
+    for (const Way& way : ways) {
+        Boards boards;
+        BoardRegistry& registry = boards.registry;
+        for (int n = 1; n <= 1000; ++n)
+            way.make(registry, n);
+        EXPECT_EQ(registry.count(), 64) << way.name;
+        EXPECT_EQ(boards.document.terminal, QStringList{notice(QLatin1String(way.dropped))}) << way.name;
+
+        // A recycled board makes room for one more; beyond it the terminal says so again.
+        registry.recycle(3);
+        way.make(registry, 2001);
+        way.make(registry, 2002);
+        EXPECT_EQ(registry.count(), 64) << way.name;
+        EXPECT_NE(registry.board(3).gameNumber(), GameNumber::Free) << way.name;
+        ASSERT_EQ(boards.document.terminal.size(), 2) << way.name;
+        EXPECT_TRUE(boards.document.terminal[1].contains(QLatin1String("2002 "))) << way.name;
+
+        // The boards the user makes are not bound.
+        registry.freeBoard().becomeScratch();
+        registry.makeSlave(0);
+        registry.freeBoard();
+        EXPECT_EQ(registry.count(), 67) << way.name;
+    }
+
+    // The games shown go on beyond the bound.
+    Boards boards;
+    for (int game = 1; game <= 70; ++game)
+        boards.registry.ToBoardGame(game, u"I: w (0 600 -1) vs b (0 600 -1)");
+    boards.registry.ToBoardGame(64, u"0(B): D4");
+    boards.registry.ToBoardGame(65, u"0(B): D4");
+    EXPECT_EQ(boards.registry.board(63).record().moveCount(), 1);
+    EXPECT_EQ(boards.registry.count(), 64);
 }
