@@ -570,11 +570,12 @@ bool BoardModel::canStepForward() const
     return m_nGameNumber >= 0 && m_record.shownMove() < m_record.moveCount();
 }
 
-bool BoardModel::cornersMarked() const
+bool BoardModel::showsCountedPosition() const
 {
     const int far = m_record.boardSize() - 1;
     const auto marked = [this](int x, int y) { return m_record.gridAt(x, y) != PointMark::Empty; };
-    return marked(0, 0) && marked(0, far) && marked(far, 0) && marked(far, far);
+    return m_nGameNumber == GameNumber::NoGame && marked(0, 0) && marked(0, far) &&
+           marked(far, 0) && marked(far, far);
 }
 
 void BoardModel::repaintEntries(std::initializer_list<int> entries)
@@ -595,7 +596,7 @@ void BoardModel::stepBack()
     m_record.setShownMove(s);
     const int last = m_record.lastMove();
     // A counted position shown by its marks: stepping near it repaints it all.
-    if (s >= last - 1 && m_nGameNumber == GameNumber::NoGame && cornersMarked()) {
+    if (s >= last - 1 && showsCountedPosition()) {
         if (s == last) {
             m_record.setShownPrisoners(m_record.blackPrisoners() - m_nRemovedWhite,
                                        m_record.whitePrisoners() - m_nRemovedBlack);
@@ -633,7 +634,7 @@ void BoardModel::stepForward()
     if (s == m_record.moveCount())
         m_autoForward.stop();
     const int last = m_record.lastMove();
-    if (s >= last && m_nGameNumber == GameNumber::NoGame && cornersMarked()) {
+    if (s >= last && showsCountedPosition()) {
         if (s > last) {
             m_record.setShownPrisoners(m_record.blackPrisoners(), m_record.whitePrisoners());
             emit prisonersChanged();
@@ -659,10 +660,36 @@ void BoardModel::stepForward()
     emit prisonersChanged();
 }
 
+// What stepping back to the first move shows, in one pass over the record
+// and one repaint.
 void BoardModel::toBeginning()
 {
-    while (m_record.shownMove() > m_record.handicap() + 1)
-        stepBack();
+    const int from = m_record.shownMove();
+    const int to = m_record.handicap() + 1;
+    if (from <= to)
+        return;
+    m_record.setShownMove(to);
+    const int last = m_record.lastMove();
+    int black = m_record.shownBlackPrisoners();
+    int white = m_record.shownWhitePrisoners();
+    // A counted position: the steps onto the move before the last and later
+    // give no stones back, and the step onto the last move shows the game's
+    // prisoners before the removals.
+    const bool counted = showsCountedPosition();
+    if (counted && to <= last && last < from) {
+        black = m_record.blackPrisoners() - m_nRemovedWhite;
+        white = m_record.whitePrisoners() - m_nRemovedBlack;
+    }
+    // The step that hides entry c gives back the stones below c that its move captured.
+    const int top = counted ? std::min(from - 1, last - 2) : from - 1;
+    for (int k = 0; k < top; ++k) {
+        const MoveEntry* e = m_record.entry(k);
+        if (e->isStone() && e->capturedAt > k && e->capturedAt >= to && e->capturedAt <= top)
+            (e->colour == kWhite ? black : white) -= 1;
+    }
+    m_record.setShownPrisoners(black, white);
+    emit boardChanged();
+    emit prisonersChanged();
 }
 
 // What stepping forward to the end shows, in one pass over the record and
@@ -676,24 +703,24 @@ void BoardModel::toEnd()
     m_autoForward.stop();
     m_record.setShownMove(to);
     const int last = m_record.lastMove();
-    // A counted position shown by its marks: the steps from the last move on
-    // take no stones, and a step past it shows the game's prisoners.
-    const bool counted = m_nGameNumber == GameNumber::NoGame && cornersMarked();
+    int black = m_record.shownBlackPrisoners();
+    int white = m_record.shownWhitePrisoners();
+    // A counted position: the steps from the last move on take no stones, and
+    // a step past it shows the game's prisoners.
+    const bool counted = showsCountedPosition();
     if (counted && to > last) {
-        m_record.setShownPrisoners(m_record.blackPrisoners(), m_record.whitePrisoners());
+        black = m_record.blackPrisoners();
+        white = m_record.whitePrisoners();
     } else {
-        // The step onto entry c takes the stones up to c that move c captured.
+        // The step that shows entry c takes the stones up to c that its move captured.
         const int end = counted ? std::min(to, last - 1) : to;
-        int white = 0;
-        int black = 0;
         for (int k = 0; k < end; ++k) {
             const MoveEntry* e = m_record.entry(k);
             if (e->isStone() && e->capturedAt >= std::max(from, k) && e->capturedAt < end)
-                (e->colour == kWhite ? white : black) += 1;
+                (e->colour == kWhite ? black : white) += 1;
         }
-        m_record.setShownPrisoners(m_record.shownBlackPrisoners() + white,
-                                   m_record.shownWhitePrisoners() + black);
     }
+    m_record.setShownPrisoners(black, white);
     emit boardChanged();
     emit prisonersChanged();
 }

@@ -237,7 +237,8 @@ private:
     BoardHost& m_host;
     MoveRecord m_record;
     RecordRelay m_relay{*this};
-    bool cornersMarked() const;
+    // A finished game shown as the server counted it (marks on every corner).
+    bool showsCountedPosition() const;
     void repaintEntries(std::initializer_list<int> entries);
 
     void setTabText(const QString& text);

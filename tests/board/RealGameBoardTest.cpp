@@ -110,24 +110,31 @@ TEST(RealGameBoard, IgsGame68MatchesTheServersFinalBoard)
     EXPECT_GT(stonesChecked, 150);
 }
 
-TEST(RealGameBoard, ToEndShowsWhatSteppingToTheEndShows)
+TEST(RealGameBoard, ToEndAndToBeginningShowWhatSteppingThereShows)
 {
     struct Case
     {
         const char* name;
         bool counted;  // released, showing the server's counted position
         bool removal;  // a dead stone removed after the last move
-        int stepsBack; // from the end before going to the end again
+        int stepsBack; // from the end, before going to the end or the beginning
+        bool toEnd;    // else to the beginning
     };
     const Case cases[] = {
-        {"oneMoveBack", false, false, 1},
-        {"halfTheGameBack", false, false, 155},
-        {"fromTheFirstMove", false, false, 400},
-        {"countedOneMoveBack", true, false, 1},
-        {"countedFromTheFirstMove", true, false, 400},
-        {"countedWithARemovalTwoMovesBack", true, true, 2},
-        {"countedWithARemovalFromTheFirstMove", true, true, 400},
-        {"removalFromTheFirstMove", false, true, 400},
+        {"endFromOneMoveBack", false, false, 1, true},
+        {"endFromHalfTheGameBack", false, false, 155, true},
+        {"endFromTheFirstMove", false, false, 400, true},
+        {"countedEndFromOneMoveBack", true, false, 1, true},
+        {"countedEndFromTheFirstMove", true, false, 400, true},
+        {"countedWithARemovalEndFromTwoMovesBack", true, true, 2, true},
+        {"countedWithARemovalEndFromTheFirstMove", true, true, 400, true},
+        {"withARemovalEndFromTheFirstMove", false, true, 400, true},
+        {"beginningFromTheEnd", false, false, 0, false},
+        {"beginningFromHalfTheGameBack", false, false, 155, false},
+        {"countedBeginningFromTheEnd", true, false, 0, false},
+        {"countedWithARemovalBeginningFromTheEnd", true, true, 0, false},
+        {"countedWithARemovalBeginningFromOneMoveBack", true, true, 1, false},
+        {"withARemovalBeginningFromTheEnd", false, true, 0, false},
     };
     for (const Case& c : cases) {
         test::FakeBoardHost host;
@@ -143,17 +150,18 @@ TEST(RealGameBoard, ToEndShowsWhatSteppingToTheEndShows)
             for (int k = 0; k < c.stepsBack; ++k)
                 board->stepBack();
         }
-        ASSERT_LT(jumped.record().shownMove(), jumped.record().moveCount()) << c.name;
-
-        while (stepped.record().shownMove() < stepped.record().moveCount())
-            stepped.stepForward();
-        QSignalSpy repaints(&jumped, &BoardModel::boardChanged);
-        QSignalSpy prisoners(&jumped, &BoardModel::prisonersChanged);
-        jumped.toEnd();
-
         const MoveRecord& expected = stepped.record();
         const MoveRecord& shown = jumped.record();
-        EXPECT_EQ(shown.shownMove(), expected.shownMove()) << c.name;
+        const int target = c.toEnd ? shown.moveCount() : shown.handicap() + 1;
+        ASSERT_NE(shown.shownMove(), target) << c.name;
+
+        while (expected.shownMove() != target)
+            c.toEnd ? stepped.stepForward() : stepped.stepBack();
+        QSignalSpy repaints(&jumped, &BoardModel::boardChanged);
+        QSignalSpy prisoners(&jumped, &BoardModel::prisonersChanged);
+        c.toEnd ? jumped.toEnd() : jumped.toBeginning();
+
+        EXPECT_EQ(shown.shownMove(), target) << c.name;
         EXPECT_EQ(shown.shownBlackPrisoners(), expected.shownBlackPrisoners()) << c.name;
         EXPECT_EQ(shown.shownWhitePrisoners(), expected.shownWhitePrisoners()) << c.name;
         EXPECT_EQ(shown.shownPosition(), expected.shownPosition()) << c.name;
