@@ -87,3 +87,25 @@ void movesReply(benchmark::State& state)
 BENCHMARK(movesReply)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// A server that opens game after game: the headers of many different games,
+// each as the dispatcher hands it to the registry.
+void manyGameHeaders(benchmark::State& state)
+{
+    const int games = static_cast<int>(state.range(0));
+    const QString header = QStringLiteral("I: white (0 600 -1) vs black (0 600 -1)");
+    for (auto _ : state) {
+        QuietBoards boards;
+        kel::BoardRegistry& registry = boards.registry;
+        for (int game = 1; game <= games; ++game)
+            registry.ToBoardGame(game, header);
+        benchmark::DoNotOptimize(registry.count());
+    }
+    state.SetItemsProcessed(state.iterations() * games);
+    state.SetLabel("game headers");
+}
+BENCHMARK(manyGameHeaders)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace

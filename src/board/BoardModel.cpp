@@ -41,8 +41,7 @@ void BoardModel::clear()
     m_autoForward.stop();
     m_autoForward.setInterval(kDefaultAutoForwardMs);
     m_record.clear();
-    m_nGameNumber = GameNumber::Free;
-    m_nKind = BoardKind::Released;
+    carry(GameNumber::Free, BoardKind::Released);
     m_nMyColour = m_nGameMode = 0;
     m_strWhite.clear();
     m_strBlack.clear();
@@ -78,19 +77,34 @@ void BoardModel::clear()
 
 void BoardModel::takeGame(int gameNumber, int kind)
 {
+    carry(gameNumber, kind);
+}
+
+void BoardModel::carry(int gameNumber, int kind)
+{
+    if (gameNumber == m_nGameNumber && kind == m_nKind)
+        return;
+    const int previous = m_nGameNumber;
     m_nGameNumber = gameNumber;
     m_nKind = kind;
+    emit carriedChanged(previous);
+}
+
+bool BoardModel::carriesServerGame() const
+{
+    const bool serverKind = m_nKind == BoardKind::Released || m_nKind == BoardKind::OwnGame ||
+                            m_nKind == BoardKind::Observed;
+    return serverKind && m_nGameNumber >= 1;
 }
 
 void BoardModel::release()
 {
-    m_nKind = BoardKind::Released;
+    carry(GameNumber::NoGame, BoardKind::Released);
     m_nPendingX = m_nPendingY = -1;
     m_nGameMode = 0;
     m_nSlaveIndex = -1;
     setAutoForward(false);
     setAutoForwardInterval(kDefaultAutoForwardMs);
-    m_nGameNumber = GameNumber::NoGame;
     stopClocks();
     setTabText(kReleasedTab);
     emit boardChanged();
@@ -98,22 +112,20 @@ void BoardModel::release()
 
 void BoardModel::keepModifiedFile()
 {
-    m_nKind = BoardKind::Scratch;
+    carry(m_nGameNumber, BoardKind::Scratch);
     setCaption(productName() + QStringLiteral(" (") + m_strFileName + QStringLiteral(")"));
 }
 
 void BoardModel::becomeScratch()
 {
-    m_nKind = BoardKind::Scratch;
-    if (m_nGameNumber == GameNumber::Free)
-        m_nGameNumber = GameNumber::NoGame;
+    carry(m_nGameNumber == GameNumber::Free ? GameNumber::NoGame : m_nGameNumber,
+          BoardKind::Scratch);
     setTitle(kScratchTitle);
 }
 
 void BoardModel::showLookedAtPosition(const QString& white, const QString& black)
 {
-    m_nGameNumber = GameNumber::LookedAt;
-    m_nKind = BoardKind::LookedAt;
+    carry(GameNumber::LookedAt, BoardKind::LookedAt);
     m_strWhite = white;
     m_strBlack = black;
     setTitle(m_strWhite + QStringLiteral(" vs ") + m_strBlack);
@@ -126,9 +138,9 @@ bool BoardModel::takeLookComment(const QString& text)
     if (m_nKind != BoardKind::LookedAt)
         return false;
     if (m_nGameNumber == GameNumber::LookedAt)
-        m_nGameNumber = GameNumber::LookedAtOneComment;
+        carry(GameNumber::LookedAtOneComment, m_nKind);
     else if (m_nGameNumber == GameNumber::LookedAtOneComment)
-        m_nGameNumber = GameNumber::LookedAtTwoComments;
+        carry(GameNumber::LookedAtTwoComments, m_nKind);
     else
         return false;
     appendKibitz(text);
@@ -187,22 +199,23 @@ int BoardModel::sideToMove() const
     return ((m_record.moveCount() - m_record.handicap()) % 2 == 0) ? kBlack : kWhite;
 }
 
-void BoardModel::applyGameLine(const QString& text)
+bool BoardModel::applyGameLine(const QString& text)
 {
-    applyGameLine(parseGameLine(text));
+    return applyGameLine(parseGameLine(text));
 }
 
-void BoardModel::applyGameLine(const GameLine& line)
+bool BoardModel::applyGameLine(const GameLine& line)
 {
     switch (line.kind) {
     case GameLine::Kind::Header: applyHeader(line); break;
     case GameLine::Kind::Handicap: applyHandicap(line); break;
-    case GameLine::Kind::Move: applyMove(line); break;
-    case GameLine::Kind::Pass: applyPass(line); break;
+    case GameLine::Kind::Move: return applyMove(line);
+    case GameLine::Kind::Pass: return applyPass(line);
     case GameLine::Kind::Removal: removeDeadStones(line); break;
     case GameLine::Kind::Restore: restoreRemovals(); break;
     case GameLine::Kind::Ignored: break;
     }
+    return true;
 }
 
 void BoardModel::applyHeader(const GameLine& line)
@@ -237,19 +250,19 @@ void BoardModel::applyHeader(const GameLine& line)
 
         const QString me = m_host.link().record().m_strUserId;
         if (m_strWhite == me && m_strBlack == me) {
-            m_nKind = BoardKind::OwnGame;
+            carry(m_nGameNumber, BoardKind::OwnGame);
             m_nMyColour = 3;
             m_nGameMode = m_host.link().record().m_nGameMode;
         } else if (m_strWhite == me) {
-            m_nKind = BoardKind::OwnGame;
+            carry(m_nGameNumber, BoardKind::OwnGame);
             m_nMyColour = kWhite;
             m_host.link().record().m_strOpponent = m_strBlack;
         } else if (m_strBlack == me) {
-            m_nKind = BoardKind::OwnGame;
+            carry(m_nGameNumber, BoardKind::OwnGame);
             m_nMyColour = kBlack;
             m_host.link().record().m_strOpponent = m_strWhite;
         } else {
-            m_nKind = BoardKind::Observed;
+            carry(m_nGameNumber, BoardKind::Observed);
         }
     }
 
@@ -287,13 +300,12 @@ bool BoardModel::requestWholeRecordIfJoined(int moveNumber)
     return joinedLate;
 }
 
-void BoardModel::applyMove(const GameLine& line)
+bool BoardModel::applyMove(const GameLine& line)
 {
-    const int h = m_record.handicap();
-    const int i = line.moveNumber + h;
+    const int i = m_record.entryOfMove(line.moveNumber);
+    if (i < 0)
+        return false; // beyond what a record can hold: the line is dropped
     MoveEntry* stored = m_record.entryForWrite(i);
-    if (stored == nullptr || i + 1 > MoveRecord::kMaxEntries)
-        return; // beyond what a record can hold: the line is dropped
     const BoardPoint point = pointFromText(line.point, m_record.boardSize());
     const bool wasLatest = showsLatestPosition();
     const int oldCount = m_record.moveCount();
@@ -357,15 +369,16 @@ void BoardModel::applyMove(const GameLine& line)
     }
     if (!changed.isEmpty())
         emit pointsChanged(changed);
+    return true;
 }
 
-void BoardModel::applyPass(const GameLine& line)
+bool BoardModel::applyPass(const GameLine& line)
 {
     const int h = m_record.handicap();
-    const int i = line.moveNumber + h;
+    const int i = m_record.entryOfMove(line.moveNumber);
+    if (i < 0)
+        return false;
     MoveEntry* stored = m_record.entryForWrite(i);
-    if (stored == nullptr || i + 1 > MoveRecord::kMaxEntries)
-        return;
     const bool wasLatest = showsLatestPosition();
     *stored = MoveEntry{kPass, 0, -1, -1};
     requestWholeRecordIfJoined(line.moveNumber);
@@ -396,6 +409,7 @@ void BoardModel::applyPass(const GameLine& line)
     startClockAfter(whitePassed ? kWhite : kBlack);
     m_record.setShownPrisoners(m_record.blackPrisoners(), m_record.whitePrisoners());
     emit prisonersChanged();
+    return true;
 }
 
 void BoardModel::removeDeadStones(const GameLine& line)
@@ -514,11 +528,13 @@ void BoardModel::applyBoardDisplayRow(const QString& line)
     const qsizetype colon = line.indexOf(QLatin1Char(':'));
     if (colon < 0)
         return;
-    const int row = leadingInt(QStringView(line).left(colon));
+    const std::optional<int> number =
+        leadingInt(QStringView(line).left(colon), 0, kMaxBoardSize - 1);
     const QString digits = line.mid(colon + 1).trimmed();
     // Rows and sizes beyond the 19 x 19 grid are refused.
-    if (row < 0 || row >= kMaxBoardSize || digits.size() > kMaxBoardSize)
+    if (!number || digits.size() > kMaxBoardSize)
         return;
+    const int row = *number;
     if (row <= 1) {
         if (digits.size() < 2)
             return;
@@ -554,11 +570,12 @@ bool BoardModel::canStepForward() const
     return m_nGameNumber >= 0 && m_record.shownMove() < m_record.moveCount();
 }
 
-bool BoardModel::cornersMarked() const
+bool BoardModel::showsCountedPosition() const
 {
     const int far = m_record.boardSize() - 1;
     const auto marked = [this](int x, int y) { return m_record.gridAt(x, y) != PointMark::Empty; };
-    return marked(0, 0) && marked(0, far) && marked(far, 0) && marked(far, far);
+    return m_nGameNumber == GameNumber::NoGame && marked(0, 0) && marked(0, far) &&
+           marked(far, 0) && marked(far, far);
 }
 
 void BoardModel::repaintEntries(std::initializer_list<int> entries)
@@ -579,7 +596,7 @@ void BoardModel::stepBack()
     m_record.setShownMove(s);
     const int last = m_record.lastMove();
     // A counted position shown by its marks: stepping near it repaints it all.
-    if (s >= last - 1 && m_nGameNumber == GameNumber::NoGame && cornersMarked()) {
+    if (s >= last - 1 && showsCountedPosition()) {
         if (s == last) {
             m_record.setShownPrisoners(m_record.blackPrisoners() - m_nRemovedWhite,
                                        m_record.whitePrisoners() - m_nRemovedBlack);
@@ -617,7 +634,7 @@ void BoardModel::stepForward()
     if (s == m_record.moveCount())
         m_autoForward.stop();
     const int last = m_record.lastMove();
-    if (s >= last && m_nGameNumber == GameNumber::NoGame && cornersMarked()) {
+    if (s >= last && showsCountedPosition()) {
         if (s > last) {
             m_record.setShownPrisoners(m_record.blackPrisoners(), m_record.whitePrisoners());
             emit prisonersChanged();
@@ -643,16 +660,69 @@ void BoardModel::stepForward()
     emit prisonersChanged();
 }
 
+// What stepping back to the first move shows, in one pass over the record
+// and one repaint.
 void BoardModel::toBeginning()
 {
-    while (m_record.shownMove() > m_record.handicap() + 1)
-        stepBack();
+    const int from = m_record.shownMove();
+    const int to = m_record.handicap() + 1;
+    if (from <= to)
+        return;
+    m_record.setShownMove(to);
+    const int last = m_record.lastMove();
+    int black = m_record.shownBlackPrisoners();
+    int white = m_record.shownWhitePrisoners();
+    // A counted position: the steps onto the move before the last and later
+    // give no stones back, and the step onto the last move shows the game's
+    // prisoners before the removals.
+    const bool counted = showsCountedPosition();
+    if (counted && to <= last && last < from) {
+        black = m_record.blackPrisoners() - m_nRemovedWhite;
+        white = m_record.whitePrisoners() - m_nRemovedBlack;
+    }
+    // The step that hides entry c gives back the stones below c that its move captured.
+    const int top = counted ? std::min(from - 1, last - 2) : from - 1;
+    for (int k = 0; k < top; ++k) {
+        const MoveEntry* e = m_record.entry(k);
+        if (e->isStone() && e->capturedAt > k && e->capturedAt >= to && e->capturedAt <= top)
+            (e->colour == kWhite ? black : white) -= 1;
+    }
+    m_record.setShownPrisoners(black, white);
+    emit boardChanged();
+    emit prisonersChanged();
 }
 
+// What stepping forward to the end shows, in one pass over the record and
+// one repaint.
 void BoardModel::toEnd()
 {
-    while (m_record.shownMove() < m_record.moveCount())
-        stepForward();
+    const int from = m_record.shownMove();
+    const int to = m_record.moveCount();
+    if (from >= to)
+        return;
+    m_autoForward.stop();
+    m_record.setShownMove(to);
+    const int last = m_record.lastMove();
+    int black = m_record.shownBlackPrisoners();
+    int white = m_record.shownWhitePrisoners();
+    // A counted position: the steps from the last move on take no stones, and
+    // a step past it shows the game's prisoners.
+    const bool counted = showsCountedPosition();
+    if (counted && to > last) {
+        black = m_record.blackPrisoners();
+        white = m_record.whitePrisoners();
+    } else {
+        // The step that shows entry c takes the stones up to c that its move captured.
+        const int end = counted ? std::min(to, last - 1) : to;
+        for (int k = 0; k < end; ++k) {
+            const MoveEntry* e = m_record.entry(k);
+            if (e->isStone() && e->capturedAt >= std::max(from, k) && e->capturedAt < end)
+                (e->colour == kWhite ? black : white) += 1;
+        }
+    }
+    m_record.setShownPrisoners(black, white);
+    emit boardChanged();
+    emit prisonersChanged();
 }
 
 void BoardModel::setAutoForward(bool on)
@@ -676,8 +746,7 @@ void BoardModel::becomeSlaveOf(const BoardModel& master)
     m_record.setSoundPlayer(&m_relay);
     m_record.setShownMove(m_record.moveCount());
     m_record.setShownPrisoners(m_record.blackPrisoners(), m_record.whitePrisoners());
-    m_nKind = BoardKind::Slave;
-    m_nGameNumber = GameNumber::Slave;
+    carry(GameNumber::Slave, BoardKind::Slave);
     m_bSynchronized = true;
     m_strTitle = QStringLiteral("Slave Board");
     emit titleChanged();
@@ -690,7 +759,7 @@ void BoardModel::becomeSlaveOf(const BoardModel& master)
 
 void BoardModel::stopBeingSlave()
 {
-    m_nGameNumber = GameNumber::NoGame;
+    carry(GameNumber::NoGame, m_nKind);
     m_bSynchronized = false;
     becomeScratch();
     setTabText(kReleasedTab);
@@ -698,7 +767,9 @@ void BoardModel::stopBeingSlave()
 
 void BoardModel::followMaster(const BoardModel& master, const GameLine& line)
 {
-    if (line.kind != GameLine::Kind::Move && line.kind != GameLine::Kind::Pass)
+    const MoveRecord& played = master.record();
+    const int i = played.entryOfMove(line.moveNumber);
+    if ((line.kind != GameLine::Kind::Move && line.kind != GameLine::Kind::Pass) || i < 0)
         return;
     if (!m_bSynchronized)
         return;
@@ -706,8 +777,6 @@ void BoardModel::followMaster(const BoardModel& master, const GameLine& line)
         m_bSynchronized = false;
         return;
     }
-    const MoveRecord& played = master.record();
-    const int i = line.moveNumber + played.handicap();
     if (line.kind == GameLine::Kind::Move) {
         m_record.setMoveCount(i);
         m_record.setShownMove(i);

@@ -28,6 +28,11 @@ public:
     // --- the game record
     int gameNumber() const { return m_nGameNumber; }
     int kind() const { return m_nKind; }
+    // The board shows a game of the server (the user's own, an observed one,
+    // or one whose header is yet to come): the server's lines for its game
+    // number are for this board. Slave, looked-at, local, scratch and file
+    // boards carry numbers of the client's own.
+    bool carriesServerGame() const;
     // The user's own game: 1 Black, -1 White, 3 both sides.
     int myColour() const { return m_nMyColour; }
     int gameMode() const { return m_nGameMode; }
@@ -97,9 +102,10 @@ public:
     QString tabText() const { return m_strTabText; }
 
     // --- server lines
-    // A game line (code 15, "Game N" cut off) for this board.
-    void applyGameLine(const QString& text);
-    void applyGameLine(const GameLine& line);
+    // A game line (code 15, "Game N" cut off) for this board: false when the
+    // board refuses it (a move beyond what the record can hold).
+    bool applyGameLine(const QString& text);
+    bool applyGameLine(const GameLine& line);
     // A text for the kibitz area: prefixed with the move number (unless it is
     // a result line), run through result detection, then appended.
     void appendKibitz(const QString& text);
@@ -195,6 +201,8 @@ signals:
     void alarmChanged(bool shown);
     // The board's tab text ("#  12", "#    0").
     void tabTextChanged(const QString& text);
+    // The game number or the kind changed; previousGame is the number before.
+    void carriedChanged(int previousGame);
 
 private:
     // Passes the record's repaints, prisoner notices and sounds on as signals.
@@ -213,10 +221,12 @@ private:
         BoardModel& m_model;
     };
 
+    // Every change of the game number and the kind goes through here.
+    void carry(int gameNumber, int kind);
     void applyHeader(const GameLine& line);
     void applyHandicap(const GameLine& line);
-    void applyMove(const GameLine& line);
-    void applyPass(const GameLine& line);
+    bool applyMove(const GameLine& line);
+    bool applyPass(const GameLine& line);
     void removeDeadStones(const GameLine& line);
     void restoreRemovals();
     bool requestWholeRecordIfJoined(int moveNumber);
@@ -227,7 +237,8 @@ private:
     BoardHost& m_host;
     MoveRecord m_record;
     RecordRelay m_relay{*this};
-    bool cornersMarked() const;
+    // A finished game shown as the server counted it (marks on every corner).
+    bool showsCountedPosition() const;
     void repaintEntries(std::initializer_list<int> entries);
 
     void setTabText(const QString& text);

@@ -8,16 +8,6 @@
 
 namespace kel {
 
-namespace {
-
-bool isLookedAtNumber(int game)
-{
-    return game == GameNumber::LookedAt || game == GameNumber::LookedAtOneComment ||
-           game == GameNumber::LookedAtTwoComments;
-}
-
-} // namespace
-
 BoardRegistry::BoardRegistry(ServerLink& link, Prompter& prompter, QObject* parent)
     : QObject(parent), m_link(link), m_prompter(prompter)
 {
@@ -42,8 +32,19 @@ void BoardRegistry::setCurrentIndex(int index)
 BoardModel& BoardRegistry::addBoard()
 {
     m_boards.push_back(std::make_unique<BoardModel>(*this));
+    BoardModel* board = m_boards.back().get();
+    connect(board, &BoardModel::carriedChanged, this,
+            [this, board](int previousGame) { fileServerGame(*board, previousGame); });
     emit boardAdded(count() - 1);
-    return *m_boards.back();
+    return *board;
+}
+
+void BoardRegistry::fileServerGame(BoardModel& board, int previousGame)
+{
+    if (m_serverGames.value(previousGame) == &board)
+        m_serverGames.remove(previousGame);
+    if (board.carriesServerGame())
+        m_serverGames.insert(board.gameNumber(), &board);
 }
 
 void BoardRegistry::select(BoardModel& board)
@@ -65,6 +66,11 @@ BoardModel& BoardRegistry::freeBoard()
     return board;
 }
 
+BoardModel* BoardRegistry::serverBoard(int game) const
+{
+    return game == GameNumber::OwnGame ? ownGameBoard() : m_serverGames.value(game);
+}
+
 BoardModel* BoardRegistry::ownGameBoard() const
 {
     for (const auto& board : m_boards)
@@ -81,30 +87,46 @@ BoardModel* BoardRegistry::firstFreeBoard() const
     return nullptr;
 }
 
-BoardModel* BoardRegistry::boardWithNumber(int game) const
+BoardModel* BoardRegistry::boardForServer(const QString& what)
 {
-    for (const auto& board : m_boards)
-        if (board->gameNumber() == game)
-            return board.get();
+    BoardModel* board = firstFreeBoard();
+    if (board == nullptr && m_nServerBoardsMade < kMaxServerBoards) {
+        ++m_nServerBoardsMade;
+        board = &addBoard();
+    }
+    if (board != nullptr) {
+        m_bServerBoardsFullShown = false;
+        return board;
+    }
+    if (!m_bServerBoardsFullShown) {
+        m_bServerBoardsFullShown = true;
+        m_link.AppendToTerminal(QStringLiteral("Kelvara: all %1 boards for the server's games are "
+                                               "in use, so %2 and anything new after it is not "
+                                               "shown. Recycle a board to make room.\r\n")
+                                    .arg(kMaxServerBoards)
+                                    .arg(what));
+    }
     return nullptr;
 }
 
 void BoardRegistry::ToBoardGame(int game, QStringView text)
 {
-    BoardModel* board = game == GameNumber::OwnGame ? ownGameBoard() : boardWithNumber(game);
+    BoardModel* board = serverBoard(game);
     if (board == nullptr) {
-        // Lines for the own game while no board plays it have nowhere to go.
-        if (game == GameNumber::OwnGame)
+        // Lines for the own game while no board plays it, or for no game
+        // number at all, have nowhere to go.
+        if (game < 1)
             return;
-        board = firstFreeBoard();
+        board = boardForServer(QStringLiteral("game %1").arg(game));
         if (board == nullptr)
-            board = &addBoard();
+            return;
         board->takeGame(game);
         select(*board);
     }
     const GameLine line = parseGameLine(text.toString());
-    board->applyGameLine(line);
-    followOnSlave(*board, line);
+    // A slave repeats only what its master took.
+    if (board->applyGameLine(line))
+        followOnSlave(*board, line);
     m_link.record().m_nCurrentGame = board->gameNumber();
 }
 
@@ -157,32 +179,28 @@ void BoardRegistry::recycle(int index)
         releaseBoard(board(index), true);
 }
 
+void BoardRegistry::release(int index)
+{
+    if (index >= 0 && index < count())
+        releaseBoard(board(index), false);
+}
+
 void BoardRegistry::ToBoardChat(int game, QStringView text)
 {
-    if (game == GameNumber::LookedAt) {
+    if (game == GameNumber::LookComment) {
         const QString comment = text.toString();
         for (const auto& candidate : m_boards)
             if (candidate->takeLookComment(comment))
                 return;
         return;
     }
-    BoardModel* board = game == GameNumber::OwnGame ? ownGameBoard() : boardWithNumber(game);
-    if (board != nullptr)
+    if (BoardModel* board = serverBoard(game))
         board->appendKibitz(text.toString());
-}
-
-BoardModel* BoardRegistry::boardForRelease(int game) const
-{
-    if (isLookedAtNumber(game) || game == GameNumber::NoGame)
-        return m_nCurrent >= 0 ? &board(m_nCurrent) : nullptr;
-    if (game == GameNumber::OwnGame)
-        return ownGameBoard();
-    return game >= 1 ? boardWithNumber(game) : nullptr;
 }
 
 void BoardRegistry::CloseBoardGame(int game, bool clear)
 {
-    if (BoardModel* board = boardForRelease(game))
+    if (BoardModel* board = serverBoard(game))
         releaseBoard(*board, clear);
 }
 
@@ -223,13 +241,13 @@ bool BoardRegistry::clearFinishedBoards()
 void BoardRegistry::releaseServerGames()
 {
     for (const auto& board : m_boards)
-        if (board->gameNumber() > 0)
+        if (board->carriesServerGame())
             releaseBoard(*board, false);
 }
 
 bool BoardRegistry::FindBoardPlayers(int game, QString& white, QString& black)
 {
-    const BoardModel* board = game == GameNumber::OwnGame ? ownGameBoard() : boardWithNumber(game);
+    const BoardModel* board = serverBoard(game);
     if (board == nullptr)
         return false;
     white = board->whiteName();
@@ -251,9 +269,9 @@ void BoardRegistry::toBoardStatusPlayers(QStringView white, QStringView black,
         }
     }
     // No board shows this game: it is a position looked at through "status".
-    BoardModel* board = firstFreeBoard();
+    BoardModel* board = boardForServer(QStringLiteral("the position %1 vs %2").arg(white, black));
     if (board == nullptr)
-        board = &addBoard();
+        return;
     board->showLookedAtPosition(white.toString(), black.toString());
     select(*board);
 }
@@ -261,8 +279,10 @@ void BoardRegistry::toBoardStatusPlayers(QStringView white, QStringView black,
 void BoardRegistry::toBoardStatusRow(QStringView white, QStringView black, QStringView row)
 {
     for (const auto& board : m_boards) {
-        if (board->gameNumber() != GameNumber::NoGame && board->whiteName() == white &&
-            board->blackName() == black) {
+        const int kind = board->kind();
+        const bool shown = kind == BoardKind::OwnGame || kind == BoardKind::Observed ||
+                           kind == BoardKind::LookedAt;
+        if (shown && board->whiteName() == white && board->blackName() == black) {
             board->applyBoardDisplayRow(row.toString());
             return;
         }
@@ -272,7 +292,7 @@ void BoardRegistry::toBoardStatusRow(QStringView white, QStringView black, QStri
 
 void BoardRegistry::setGameCaption(int game, const QString& title)
 {
-    if (BoardModel* board = boardWithNumber(game))
+    if (BoardModel* board = serverBoard(game))
         board->setCaption(BoardModel::productName() + QStringLiteral(" [") + title +
                           QStringLiteral("]"));
 }

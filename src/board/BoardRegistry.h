@@ -5,6 +5,7 @@
 #include "common/DocumentView.h"
 #include "server/ChatBoardSource.h"
 
+#include <QHash>
 #include <QObject>
 #include <QStringView>
 
@@ -18,14 +19,21 @@ class Prompter;
 
 // The boards of the board-tab view, in tab order, and how server games find
 // theirs: a game takes the board that shows it, else the first free board,
-// else a new one. Boards are never destroyed while the registry lives; they
+// else a new one while fewer than kMaxServerBoards were made for the server;
+// beyond that its lines are dropped, with one notice in the terminal. Boards are never destroyed while the registry lives; they
 // are released and reused. The registry is the view of the document that
-// takes the server's lines for boards.
+// takes the server's lines for boards; they reach only boards that carry
+// server games (found by game number) and the looked-at positions they make,
+// never a slave, local, scratch or file board, whatever its number.
 class BoardRegistry : public QObject, public BoardHost, public DocumentView, public ChatBoardSource
 {
     Q_OBJECT
 
 public:
+    // The boards the server's lines may add (games and looked-at positions);
+    // a person watches far fewer. The boards the user makes are not counted.
+    static constexpr int kMaxServerBoards = 64;
+
     BoardRegistry(ServerLink& link, Prompter& prompter, QObject* parent = nullptr);
     ~BoardRegistry() override;
 
@@ -51,6 +59,8 @@ public:
     void removeSlave(int slaveIndex);
     // Releases the board at index with clearing: it becomes free.
     void recycle(int index);
+    // Releases the board at index, keeping its position.
+    void release(int index);
 
     // --- the server's game lines and texts for boards
     void ToBoardGame(int game, QStringView text) override;
@@ -88,11 +98,17 @@ signals:
     void boardReleased(int index);
 
 private:
+    // The board of a server game: GameNumber::OwnGame or the server's number.
+    BoardModel* serverBoard(int game) const;
     BoardModel* ownGameBoard() const;
-    BoardModel* boardWithNumber(int game) const;
     // The first board without a game of its own (game number below 0).
     BoardModel* firstFreeBoard() const;
-    BoardModel* boardForRelease(int game) const;
+    // A board for what the server shows next (named by what): a free board,
+    // else a new one within kMaxServerBoards; else none, and the terminal
+    // says so once until a board is found again.
+    BoardModel* boardForServer(const QString& what);
+    // Keeps m_serverGames in step with what the board carries.
+    void fileServerGame(BoardModel& board, int previousGame);
     // The slave board of this master, if it has one.
     BoardModel* slaveOf(const BoardModel& master) const;
     void releaseBoard(BoardModel& board, bool clear);
@@ -102,6 +118,10 @@ private:
     ServerLink& m_link;
     Prompter& m_prompter;
     std::vector<std::unique_ptr<BoardModel>> m_boards;
+    // The boards that carry server games, by game number.
+    QHash<int, BoardModel*> m_serverGames;
+    int m_nServerBoardsMade = 0;
+    bool m_bServerBoardsFullShown = false;
     int m_nCurrent = -1;
     int m_nMovesRequestPause = 650;
 };

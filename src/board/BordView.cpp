@@ -244,7 +244,7 @@ void CBordView::addBoardWindow(int index)
         emit localMoveRequested(m_pTabs->indexOf(page), point);
     });
     connect(window, &CBoardDlg::releaseRequested, this,
-            [this, &board] { m_services.registry.CloseBoardGame(board.gameNumber(), false); });
+            [this, page] { m_services.registry.release(m_pTabs->indexOf(page)); });
     // A new board comes to the front.
     m_pTabs->setCurrentIndex(index);
 }

@@ -1,65 +1,111 @@
 #include "board/GameLine.h"
 
+#include "board/MoveRecord.h"
+
+#include <limits>
+
 namespace kel {
 
-int leadingInt(QStringView text)
+std::optional<int> leadingInt(QStringView text, int min, int max)
 {
     text = text.trimmed();
     qsizetype i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
         negative = text[i++] == QLatin1Char('-');
-    qint64 value = 0;
-    for (; i < text.size() && text[i].isDigit() && value < 1000000000; ++i)
-        value = value * 10 + text[i].digitValue();
-    return static_cast<int>(negative ? -value : value);
+    // The magnitude stops at the first digit that takes it past the bound on
+    // its side, so no number of digits can overflow it.
+    const qint64 bound = negative ? -static_cast<qint64>(min) : static_cast<qint64>(max);
+    qint64 magnitude = 0;
+    for (; i < text.size() && text[i].isDigit(); ++i) {
+        magnitude = magnitude * 10 + text[i].digitValue();
+        if (magnitude > bound)
+            return std::nullopt;
+    }
+    const qint64 value = negative ? -magnitude : magnitude;
+    if (value < min || value > max)
+        return std::nullopt;
+    return static_cast<int>(value);
 }
 
 namespace {
 
-// "alice (0 600 -1)" at the start of text; returns the rest after ')'.
-QStringView readSide(QStringView text, HeaderSide& side)
+constexpr int kIntMax = std::numeric_limits<int>::max();
+// No more stones are captured than a record holds moves.
+constexpr int kMaxCaptures = MoveRecord::kMaxEntries;
+// A clock beyond a year either way is no clock; the bound keeps its ticks
+// and the differences of its readings far from overflow.
+constexpr int kMaxClockSeconds = 366 * 24 * 60 * 60;
+
+// The number at index of a side's numbers, or fallback when there is none.
+std::optional<int> sideNumber(const QList<QStringView>& numbers, qsizetype index, int fallback,
+                              int min, int max)
+{
+    return index < numbers.size() ? leadingInt(numbers[index], min, max) : fallback;
+}
+
+// "alice (0 600 -1)" at the start of text; returns the rest after ')', or
+// nothing when a number is out of its range.
+std::optional<QStringView> readSide(QStringView text, HeaderSide& side)
 {
     const qsizetype open = text.indexOf(QLatin1Char('('));
     if (open < 0) {
         side.name = text.trimmed().toString();
-        return {};
+        return QStringView{};
     }
     side.name = text.left(open).trimmed().toString();
     const qsizetype close = text.indexOf(QLatin1Char(')'), open);
     const QStringView inside = text.mid(open + 1, close < 0 ? -1 : close - open - 1);
     const QList<QStringView> numbers = inside.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    side.captures = numbers.size() > 0 ? leadingInt(numbers[0]) : 0;
-    side.seconds = numbers.size() > 1 ? leadingInt(numbers[1]) : 0;
-    side.stones = numbers.size() > 2 ? leadingInt(numbers[2]) : -1;
+    const std::optional<int> captures = sideNumber(numbers, 0, 0, 0, kMaxCaptures);
+    const std::optional<int> seconds =
+        sideNumber(numbers, 1, 0, -kMaxClockSeconds, kMaxClockSeconds);
+    const std::optional<int> stones = sideNumber(numbers, 2, -1, -1, kIntMax);
+    if (!captures || !seconds || !stones)
+        return std::nullopt;
+    side.captures = *captures;
+    side.seconds = *seconds;
+    side.stones = *stones;
     return close < 0 ? QStringView{} : text.mid(close + 1);
 }
 
-void readHeader(QStringView right, GameLine& line)
+// False when a number is out of its range.
+bool readHeader(QStringView right, GameLine& line)
 {
     line.kind = GameLine::Kind::Header;
-    QStringView rest = readSide(right, line.white).trimmed();
+    const std::optional<QStringView> afterWhite = readSide(right, line.white);
+    if (!afterWhite)
+        return false;
     // Skip the "vs" between the two players.
+    QStringView rest = afterWhite->trimmed();
     const qsizetype blank = rest.indexOf(QLatin1Char(' '));
     rest = blank < 0 ? QStringView{} : rest.mid(blank + 1).trimmed();
-    readSide(rest, line.black);
+    return readSide(rest, line.black).has_value();
 }
 
-void readMoveLine(QStringView left, QStringView right, GameLine& line)
+// False when a number is out of its range.
+bool readMoveLine(QStringView left, QStringView right, GameLine& line)
 {
     const qsizetype open = left.indexOf(QLatin1Char('('));
-    line.moveNumber = leadingInt(left.left(open));
+    const std::optional<int> moveNumber = leadingInt(left.left(open), 0, kIntMax);
+    if (!moveNumber)
+        return false;
+    line.moveNumber = *moveNumber;
     const QChar letter = open + 1 < left.size() ? left[open + 1] : QChar();
     line.colour = letter == QLatin1Char('B') ? 1 : -1;
     if (line.moveNumber == 0 && right.contains(QLatin1String("Handicap"))) {
         line.kind = GameLine::Kind::Handicap;
         const qsizetype blank = right.indexOf(QLatin1Char(' '));
-        line.handicap = blank < 0 ? 0 : leadingInt(right.mid(blank + 1));
-        return;
+        const std::optional<int> handicap =
+            blank < 0 ? 0 : leadingInt(right.mid(blank + 1), 0, kIntMax);
+        if (!handicap)
+            return false;
+        line.handicap = *handicap;
+        return true;
     }
     if (right.contains(QLatin1String("Pass"))) {
         line.kind = GameLine::Kind::Pass;
-        return;
+        return true;
     }
     line.kind = GameLine::Kind::Move;
     const QList<QStringView> points = right.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -67,6 +113,7 @@ void readMoveLine(QStringView left, QStringView right, GameLine& line)
         line.point = points.first().toString();
     for (qsizetype i = 1; i < points.size(); ++i)
         line.captured.append(points[i].toString());
+    return true;
 }
 
 } // namespace
@@ -81,9 +128,11 @@ GameLine parseGameLine(const QString& text)
     const QStringView type = left.trimmed();
 
     if (type == QLatin1String("I") || type == QLatin1String("P")) {
-        readHeader(right, line);
+        if (!readHeader(right, line))
+            return {};
     } else if (left.contains(QLatin1Char('(')) && left.contains(QLatin1Char(')'))) {
-        readMoveLine(left, right, line);
+        if (!readMoveLine(left, right, line))
+            return {};
     } else if (left.contains(QLatin1String("Removing @"))) {
         line.kind = GameLine::Kind::Removal;
         line.text = left.toString();

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace kel {
 
 // One player's part of a game header: "alice (0 600 -1)".
@@ -31,10 +33,12 @@ struct GameLine
 };
 
 // Cuts a game line at its first colon and tells its form by the left part.
+// A number outside the range of its field makes the line malformed: Ignored.
 GameLine parseGameLine(const QString& text);
 
-// Plain decimal conversion of the leading digits (with an optional sign);
-// anything malformed reads as 0.
-int leadingInt(QStringView text);
+// The decimal number the text starts with (after blanks, with an optional
+// sign) when it lies within min and max; text without digits reads as 0.
+// A value outside the bounds is no number, however many digits it has.
+std::optional<int> leadingInt(QStringView text, int min, int max);
 
 } // namespace kel

@@ -231,6 +231,14 @@ void MoveRecord::setLastMove(int last)
     ensureEntries(m_nLastMove);
 }
 
+int MoveRecord::entryOfMove(int moveNumber) const
+{
+    // Compared before adding: the handicap on top of any int overflows nothing.
+    if (moveNumber < 0 || moveNumber > kMaxEntries - 1 - m_nHandicap)
+        return -1;
+    return moveNumber + m_nHandicap;
+}
+
 void MoveRecord::setBoardSize(int size)
 {
     m_nStandingLimit = -1;

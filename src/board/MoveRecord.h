@@ -62,6 +62,9 @@ public:
     void setBoardSize(int size);
 
     int handicap() const { return m_nHandicap; }
+    // The entry of a server's move number (counted after the handicap
+    // stones), or -1 when no record can hold it.
+    int entryOfMove(int moveNumber) const;
     void setHandicap(int handicap);
     const HandicapPoints& handicapTable() const { return m_handicapPoints; }
     // Puts h handicap stones (1 to 9) on the board as entries 0 to h.

@@ -25,7 +25,10 @@ constexpr int LookedAt = 1000;
 constexpr int LookedAtOneComment = 999;
 constexpr int LookedAtTwoComments = 998;
 constexpr int FirstLocal = 1001;
-constexpr int OwnGame = -10; // in fan-out calls: the board the user plays on
+// In fan-out calls, numbers no server game has: the board the user plays on,
+// and the comments for the position looked at.
+constexpr int OwnGame = -10;
+constexpr int LookComment = -11;
 } // namespace GameNumber
 
 } // namespace kel

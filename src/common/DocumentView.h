@@ -20,7 +20,7 @@ class ViewFanOut;
 // Texts are views into the line being handled: copy what you keep. Texts
 // that a terminal or a chat area shows carry their own "\r\n"; list rows do
 // not. Game numbers are the server's, or GameNumber::OwnGame for the board on
-// which the user plays and GameNumber::LookedAt for a looked-at position.
+// which the user plays and GameNumber::LookComment for a looked-at position.
 class DocumentView
 {
 public:

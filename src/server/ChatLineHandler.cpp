@@ -194,7 +194,7 @@ void ChatLineHandler::HandleKibitz(QStringView text)
 
 void ChatLineHandler::HandleLook(QStringView text)
 {
-    toBoardChat(GameNumber::LookedAt, text);
+    toBoardChat(GameNumber::LookComment, text);
 }
 
 void ChatLineHandler::HandleSay(QStringView text)

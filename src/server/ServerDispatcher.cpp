@@ -61,12 +61,17 @@ QStringView afterFirstWord(QStringView text)
     return skipSpaces(text.sliced(firstWord(text).size()));
 }
 
-// Decimal value of the leading digits; 0 when there are none.
+// Decimal value of the leading digits; 0 when there are none, or more than
+// nine (no code or game number is that long, and an int holds nine).
 int leadingNumber(QStringView text)
 {
+    constexpr qsizetype MaxDigits = 9;
     int value = 0;
-    for (qsizetype i = 0; i < text.size() && i < 9 && text[i].isDigit(); ++i)
+    for (qsizetype i = 0; i < text.size() && text[i].isDigit(); ++i) {
+        if (i == MaxDigits)
+            return 0;
         value = value * 10 + text[i].digitValue();
+    }
     return value;
 }
 

@@ -79,6 +79,48 @@ TEST(GameLine, FormsAreToldApartByTheTextBeforeTheColon)
     EXPECT_EQ(parseGameLine(QStringLiteral("I: a (x y z) vs b")).white.seconds, 0);
 }
 
+TEST(GameLine, ANumberOutsideItsFieldsRangeMakesTheLineMalformed)
+{
+    struct Case
+    {
+        const char* text;
+        GameLine::Kind kind;
+    };
+    const Case cases[] = {
+        // Move numbers: what fits an int, never negative.
+        {"2147483647(B): D4", GameLine::Kind::Move},
+        {"00000000000000000057(W): Q16", GameLine::Kind::Move},
+        {"2147483648(B): D4", GameLine::Kind::Ignored},
+        {"6442450943(B): D4", GameLine::Kind::Ignored},
+        {"99999999999999999999999(W): Pass", GameLine::Kind::Ignored},
+        {"-1(B): D4", GameLine::Kind::Ignored},
+        {"0(B): Handicap 2147483648", GameLine::Kind::Ignored},
+        {"0(B): Handicap -2", GameLine::Kind::Ignored},
+        // Captures: no more than a record holds moves.
+        {"I: a (8000 600 -1) vs b (0 600 -1)", GameLine::Kind::Header},
+        {"I: a (8001 600 -1) vs b (0 600 -1)", GameLine::Kind::Ignored},
+        {"I: a (0 600 -1) vs b (-1 600 -1)", GameLine::Kind::Ignored},
+        // Clocks: within a year either way.
+        {"I: a (0 -31622400 -1) vs b (0 31622400 -1)", GameLine::Kind::Header},
+        {"I: a (0 600 -1) vs b (0 31622401 -1)", GameLine::Kind::Ignored},
+        {"I: a (0 -2147483648 -1) vs b (0 600 -1)", GameLine::Kind::Ignored},
+        {"I: a (0 600 -1) vs b (0 4294967896 -1)", GameLine::Kind::Ignored},
+        // Byo-yomi stones: -1 in main time, else what fits an int.
+        {"I: a (0 600 2147483647) vs b (0 600 -1)", GameLine::Kind::Header},
+        {"I: a (0 600 -2) vs b (0 600 -1)", GameLine::Kind::Ignored},
+        {"I: a (0 600 -1) vs b (0 600 2147483648)", GameLine::Kind::Ignored},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parseGameLine(QLatin1String(c.text)).kind, c.kind) << c.text;
+
+    EXPECT_EQ(parseGameLine(QStringLiteral("2147483647(B): D4")).moveNumber, 2147483647);
+    const GameLine widest = parseGameLine(QStringLiteral("I: a (8000 -31622400 2147483647) vs b (0 31622400 -1)"));
+    EXPECT_EQ(widest.white.captures, 8000);
+    EXPECT_EQ(widest.white.seconds, -31622400);
+    EXPECT_EQ(widest.white.stones, 2147483647);
+    EXPECT_EQ(widest.black.seconds, 31622400);
+}
+
 TEST(ClockText, FormsForMainTimeByoYomiAndOvertime)
 {
     struct Case

@@ -569,3 +569,21 @@ TEST(BordView, DisabledCommandsDoNothing)
     EXPECT_TRUE(t.document.echoed().isEmpty());
     EXPECT_EQ(view.count(), 1);
 }
+
+TEST(BordView, ResigningALocalGameReleasesItsOwnBoardNotTheServersGameOfItsNumber)
+{
+    ViewFixture t;
+    CBordView& view = t.make();
+    t.game(GameNumber::FirstLocal, {"I: dave (0 600 -1) vs erin (0 600 -1)"});
+    BoardModel& local = t.registry.freeBoard();
+    local.takeGame(GameNumber::FirstLocal, BoardKind::Local);
+    local.placeStone(3, 3, false);
+    ASSERT_EQ(view.currentIndex(), t.registry.indexOf(local));
+
+    view.runCommand(C::LocalResign);
+    EXPECT_EQ(t.prompter.asked, QStringList{QStringLiteral("Resign this game?")});
+    EXPECT_EQ(local.gameNumber(), GameNumber::NoGame);
+    EXPECT_EQ(local.record().moveCount(), 1) << "the position stays on screen";
+    EXPECT_EQ(t.board(0).gameNumber(), GameNumber::FirstLocal);
+    EXPECT_EQ(t.board(0).kind(), BoardKind::Observed);
+}

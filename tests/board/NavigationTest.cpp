@@ -112,3 +112,29 @@ TEST(SlaveBoard, FollowsItsMasterWhileSynchronised)
     EXPECT_EQ(slave.kind(), BoardKind::Scratch);
     EXPECT_EQ(slave.gameNumber(), GameNumber::NoGame);
 }
+
+TEST(SlaveBoard, ALineItsMasterRefusesChangesNoSlave)
+{
+    // Move numbers beyond what a record holds: the master drops the line.
+    for (const char* refused : {"24431(W): Q16", "8000(B): D4", "8000(W): Pass"}) {
+        Boards boards;
+        BoardModel& master = boards.game(1, {"I: w (0 600 -1) vs b (0 600 -1)", "0(B): D4", "1(W): Q16"});
+        BoardModel& slave = boards.registry.board(boards.registry.makeSlave(boards.registry.indexOf(master)));
+        QSignalSpy repaints(&slave, &BoardModel::boardChanged);
+        QSignalSpy points(&slave, &BoardModel::pointsChanged);
+
+        boards.registry.ToBoardGame(1, QString::fromLatin1(refused));
+        EXPECT_EQ(master.record().moveCount(), 2) << refused;
+        const MoveRecord& copy = slave.record();
+        EXPECT_EQ(copy.moveCount(), 2) << refused;
+        EXPECT_EQ(copy.shownMove(), 2) << refused;
+        EXPECT_EQ(copy.lastMove(), 2) << refused;
+        EXPECT_TRUE(slave.isSynchronized()) << refused;
+        EXPECT_EQ(repaints.size() + points.size(), 0) << refused;
+
+        // The next line the master takes is followed as before.
+        boards.registry.ToBoardGame(1, u"2(B): D16");
+        EXPECT_EQ(copy.moveCount(), 3) << refused;
+        EXPECT_EQ(copy.shownPosition()[3][3], kBlack) << refused;
+    }
+}

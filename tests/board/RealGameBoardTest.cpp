@@ -6,6 +6,8 @@
 #include "FakeBoardHost.h"
 #include "support/TestData.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using namespace kel;
@@ -26,6 +28,37 @@ void feedGameLines(BoardModel& board, const QByteArray& bytes)
     }
 }
 
+// Game 68 from its "moves" reply to its last move.
+void observeGame68(BoardModel& board)
+{
+    board.takeGame(68);
+    feedGameLines(board, test::readData(QStringLiteral("server/igs/captured/08-moves-game68.raw")));
+    feedGameLines(board, test::readData(QStringLiteral("server/igs/captured/09-observe-game68-live.raw")));
+}
+
+// The game's end: the board is released and shows the server's counted
+// position (marks on every corner).
+void showCountedPosition(BoardModel& board)
+{
+    board.release();
+    for (QByteArray line : test::readData(QStringLiteral("server/igs/captured/10-game68-end.raw")).split('\n')) {
+        line = line.trimmed();
+        if (line.startsWith("22 ") && line.indexOf(':') > 0 && !line.contains('{'))
+            board.applyBoardDisplayRow(QString::fromLatin1(line.mid(3)));
+    }
+}
+
+// "Removing @ P:" for the first standing stone: the move after the last one.
+QString removalOfAStandingStone(const MoveRecord& record)
+{
+    const MoveRecord::PointGrid position = record.shownPosition();
+    for (int x = 0; x < 19; ++x)
+        for (int y = 0; y < 19; ++y)
+            if (position[x][y] != kNoMove)
+                return QStringLiteral("Removing @ ") + pointText({x, y}, 19) + QStringLiteral(": ");
+    return {};
+}
+
 } // namespace
 
 TEST(RealGameBoard, IgsGame68MatchesTheServersFinalBoard)
@@ -33,9 +66,7 @@ TEST(RealGameBoard, IgsGame68MatchesTheServersFinalBoard)
     test::FakeBoardHost host;
     host.record().m_strUserId = QStringLiteral("watcher");
     BoardModel board(host);
-    board.takeGame(68);
-    feedGameLines(board, test::readData(QStringLiteral("server/igs/captured/08-moves-game68.raw")));
-    feedGameLines(board, test::readData(QStringLiteral("server/igs/captured/09-observe-game68-live.raw")));
+    observeGame68(board);
 
     MoveRecord& record = board.record();
     EXPECT_EQ(record.moveCount(), 310);
@@ -77,4 +108,64 @@ TEST(RealGameBoard, IgsGame68MatchesTheServersFinalBoard)
     }
     EXPECT_EQ(rows, 19);
     EXPECT_GT(stonesChecked, 150);
+}
+
+TEST(RealGameBoard, ToEndAndToBeginningShowWhatSteppingThereShows)
+{
+    struct Case
+    {
+        const char* name;
+        bool counted;  // released, showing the server's counted position
+        bool removal;  // a dead stone removed after the last move
+        int stepsBack; // from the end, before going to the end or the beginning
+        bool toEnd;    // else to the beginning
+    };
+    const Case cases[] = {
+        {"endFromOneMoveBack", false, false, 1, true},
+        {"endFromHalfTheGameBack", false, false, 155, true},
+        {"endFromTheFirstMove", false, false, 400, true},
+        {"countedEndFromOneMoveBack", true, false, 1, true},
+        {"countedEndFromTheFirstMove", true, false, 400, true},
+        {"countedWithARemovalEndFromTwoMovesBack", true, true, 2, true},
+        {"countedWithARemovalEndFromTheFirstMove", true, true, 400, true},
+        {"withARemovalEndFromTheFirstMove", false, true, 400, true},
+        {"beginningFromTheEnd", false, false, 0, false},
+        {"beginningFromHalfTheGameBack", false, false, 155, false},
+        {"countedBeginningFromTheEnd", true, false, 0, false},
+        {"countedWithARemovalBeginningFromTheEnd", true, true, 0, false},
+        {"countedWithARemovalBeginningFromOneMoveBack", true, true, 1, false},
+        {"withARemovalBeginningFromTheEnd", false, true, 0, false},
+    };
+    for (const Case& c : cases) {
+        test::FakeBoardHost host;
+        host.record().m_strUserId = QStringLiteral("watcher");
+        BoardModel stepped(host);
+        BoardModel jumped(host);
+        for (BoardModel* board : {&stepped, &jumped}) {
+            observeGame68(*board);
+            if (c.removal)
+                board->applyGameLine(removalOfAStandingStone(board->record()));
+            if (c.counted)
+                showCountedPosition(*board);
+            for (int k = 0; k < c.stepsBack; ++k)
+                board->stepBack();
+        }
+        const MoveRecord& expected = stepped.record();
+        const MoveRecord& shown = jumped.record();
+        const int target = c.toEnd ? shown.moveCount() : shown.handicap() + 1;
+        ASSERT_NE(shown.shownMove(), target) << c.name;
+
+        while (expected.shownMove() != target)
+            c.toEnd ? stepped.stepForward() : stepped.stepBack();
+        QSignalSpy repaints(&jumped, &BoardModel::boardChanged);
+        QSignalSpy prisoners(&jumped, &BoardModel::prisonersChanged);
+        c.toEnd ? jumped.toEnd() : jumped.toBeginning();
+
+        EXPECT_EQ(shown.shownMove(), target) << c.name;
+        EXPECT_EQ(shown.shownBlackPrisoners(), expected.shownBlackPrisoners()) << c.name;
+        EXPECT_EQ(shown.shownWhitePrisoners(), expected.shownWhitePrisoners()) << c.name;
+        EXPECT_EQ(shown.shownPosition(), expected.shownPosition()) << c.name;
+        EXPECT_EQ(repaints.size(), 1) << c.name << ": the board is repainted once";
+        EXPECT_EQ(prisoners.size(), 1) << c.name;
+    }
 }

@@ -117,6 +117,7 @@ const Row Rows[] = {
     {"IGS", true, {}, "15 Game 104 I: SNOB (0 589 21) vs Neu (0 591 18)", {"game:104:I: SNOB (0 589 21) vs Neu (0 591 18)"}},
     {"IGS", true, {"15 Game 104 I: SNOB (0 589 21) vs Neu (0 591 18)", "1 8"}, "15  83(W): R10", {"game:104:83(W): R10"}},
     {"IGS", true, {"15 Game 7 I: a (0 1 -1) vs b (0 1 -1)"}, "15 Game x I: c", {"game:0:I: c"}},
+    {"IGS", true, {"15 Game 7 I: a (0 1 -1) vs b (0 1 -1)"}, "15 Game 1234567890 I: c", {"game:0:I: c"}},
     {"IGS", true, {}, "18 Found 3 stored games.", {"tab:4", "list:4:Found 3 stored games."}},
     {"IGS", true, {}, "23 ashwood-kestrel      torvald-ashwood", {"list:4:ashwood-kestrel      torvald-ashwood"}},
     {"IGS", true, {}, "19 *bobby*: well played", {"say:*bobby*: well played"}},

@@ -84,7 +84,7 @@ const Row Rows[] = {
     {"KibitzBeforeAnyHeaderStaysOffTheBoards", 0, {"11    lonely words"}, {"term:lonely words\r\n"}},
     {"KibitzHeaderWithoutGame", 0, {"11 Kibitz zed [ 1k ]: no game here", "11 hello"}, {"term:hello\r\n"}},
     {"Look", 0, {"13 The date on the game is Wed Dec 14 15:31:14 2011"},
-     {"chat:1000:The date on the game is Wed Dec 14 15:31:14 2011\r\n"}},
+     {"chat:-11:The date on the game is Wed Dec 14 15:31:14 2011\r\n"}},
 
     // Says: from the opponent to the own board; the window opens for a say.
     {"SayRingsAndOpensTheWindow", BellOn, {"19 *kestrel*: Hi!"},
