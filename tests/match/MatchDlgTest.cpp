@@ -226,5 +226,27 @@ TEST(MatchDlg, IsTopmostWithItsCaptionAndFields)
     EXPECT_EQ(w.field("colour")->maxLength(), 4);
 }
 
+// The window opens centred over the main window, its top-left corner kept on
+// the screen.
+TEST(MatchDlg, OpensCentredOverItsParentAndOnTheScreen)
+{
+    for (const QRect& frame : {QRect(200, 150, 800, 600), QRect(0, 0, 120, 80)}) {
+        QWidget parent;
+        parent.setGeometry(frame);
+        parent.show();
+        FakeServerLink link;
+        FakePrompter prompter;
+        CMatchDlg window(link, prompter, QIcon(), &parent);
+        window.showMatchRequest(QStringLiteral("alice W 19 10 10"), MatchRequestKind::ServerProposal);
+        const QRect placed = window.frameGeometry();
+        EXPECT_GE(placed.left(), 0);
+        EXPECT_GE(placed.top(), 0);
+        if (frame.width() > placed.width()) {
+            EXPECT_LE((placed.center() - parent.frameGeometry().center()).manhattanLength(), 2)
+                << placed.x() << "," << placed.y();
+        }
+    }
+}
+
 } // namespace
 } // namespace kel::test
