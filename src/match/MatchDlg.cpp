@@ -15,13 +15,10 @@
 
 namespace {
 
-// A text field cut to its limit; the numbers are checked against their
-// ranges when read.
-QLineEdit* makeField(QWidget* parent, const char* name, int maxLength = 32767)
+QLineEdit* makeField(QWidget* parent, const char* name)
 {
     auto* field = new QLineEdit(parent);
     field->setObjectName(QLatin1String(name));
-    field->setMaxLength(maxLength);
     return field;
 }
 
@@ -37,14 +34,17 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& text)
 CMatchDlg::CMatchDlg(kel::ServerLink& link, kel::Prompter& prompter, const QIcon& icon,
                      QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), m_link(link), m_prompter(prompter),
-      m_pOpponent(makeField(this, "opponent", kel::MatchTerms::OpponentLimit)),
-      m_pColour(makeField(this, "colour", kel::MatchTerms::ColourLimit)),
+      m_pOpponent(makeField(this, "opponent")), m_pColour(makeField(this, "colour")),
       m_pSize(makeField(this, "size")), m_pTime(makeField(this, "time")),
       m_pByoyomiTime(makeField(this, "byoyomiTime")),
       m_pByoyomiStones(makeField(this, "byoyomiStones"))
 {
     setWindowTitle(tr("Kelvara Match Request"));
     setWindowIcon(icon);
+    // The texts are cut to their limits; the numbers are checked against
+    // their ranges when read.
+    m_pOpponent->setMaxLength(kel::MatchTerms::OpponentLimit);
+    m_pColour->setMaxLength(kel::MatchTerms::ColourLimit);
 
     auto* fields = new QFormLayout;
     fields->addRow(tr("Opponent"), m_pOpponent);

@@ -47,8 +47,11 @@ TEST(MatchRequestGame, AnOfferAcceptedWithOkStartsTheGameOnABoard)
     CKelApp app;
     ASSERT_TRUE(startLoggedIn(app, peer, answerer));
 
+    // One window for the program, over the main window with its icon.
     CMatchDlg& window = app.matchDlg();
     EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.parentWidget(), &app.frame());
+    EXPECT_FALSE(window.windowIcon().isNull());
     playOfferAndStart(peer);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, 10000));
     EXPECT_EQ(window.terms().opponent, QStringLiteral("kestrel"));

@@ -154,6 +154,18 @@ TEST(MatchDlg, TheTermsOkLeavesAreThoseTheNextRequestComparesWith)
     EXPECT_EQ(w.log, (EventLog{"echo:match kestrel auto 9 90 0", "echo:automatch kestrel"}));
 }
 
+TEST(MatchDlg, ReturnIsOkAndEscapeIsCancel)
+{
+    MatchWindow w;
+    w.link.views().showMatchRequest(QStringLiteral("alice W 19 10 10"), K::ServerProposal);
+    QTest::keyClick(w.field("time"), Qt::Key_Return);
+    EXPECT_FALSE(w.window.isVisible());
+    w.link.views().showMatchRequest(QStringLiteral("alice W 19 10 10"), K::ServerProposal);
+    QTest::keyClick(w.field("time"), Qt::Key_Escape);
+    EXPECT_FALSE(w.window.isVisible());
+    EXPECT_EQ(w.log, (EventLog{"echo:match alice W 19 10 10"}));
+}
+
 // --- Decline, Cancel, Stats
 
 TEST(MatchDlg, DeclineAnswersTheServersRequestsOnly)
