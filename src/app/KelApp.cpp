@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/FrameStyle.h"
 #include "app/MainFrame.h"
+#include "app/ToolIcons.h"
 #include "board/BoardRegistry.h"
 #include "board/BordView.h"
 #include "board/FullScreenDlg.h" // CBordView keeps it in a QPointer
@@ -10,6 +11,7 @@
 #include "commands/CommandTable.h"
 #include "common/BoardKind.h"
 #include "lists/PlayerInfoWindows.h"
+#include "match/MatchDlg.h"
 #include "server/ChatLineHandler.h"
 #include "server/ChatWindows.h"
 #include "server/InfoLineInterpreter.h"
@@ -35,6 +37,7 @@ CKelApp::~CKelApp()
 {
     // The windows go before what they show, each leaving the document's
     // views; the interpreters go before the document that hands them lines.
+    m_pMatchDlg.reset();
     m_pPlayerInfoWindows.reset();
     m_pChatWindows.reset();
     m_pFrame.reset();
@@ -106,6 +109,9 @@ void CKelApp::createWindows()
     m_pChatWindows = std::make_unique<kel::ChatWindows>(*m_pDoc, m_prompter, *m_pChatLines,
                                                         m_pBoards.get(), m_pFrame.get());
     m_pPlayerInfoWindows = std::make_unique<kel::PlayerInfoWindows>(*m_pDoc, m_pFrame.get());
+    // The one match request window, hidden until the first request.
+    m_pMatchDlg =
+        std::make_unique<CMatchDlg>(*m_pDoc, m_prompter, kel::programIcon(), m_pFrame.get());
 }
 
 void CKelApp::bindAppCommands()

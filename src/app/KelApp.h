@@ -16,6 +16,7 @@
 
 class CKelDoc;
 class CMainFrame;
+class CMatchDlg;
 class QPrinter;
 
 namespace kel {
@@ -30,10 +31,11 @@ class PlayerInfoWindows;
 
 // The application: starts the program in its order (profile, document, the
 // boards and the interpreters of the server's lines, main frame with its
-// views, the chat, statistics and notify windows, the file named on the command line, the log-in
-// when the user asked for it at start-up) and keeps the application-wide duties:
-// the idle work, the files to open, "Open File...", "Print Setup..." and the
-// about box. It owns the document, the frame and everything they talk through.
+// views, the chat, statistics, notify and match request windows, the file
+// named on the command line, the log-in when the user asked for it at
+// start-up) and keeps the application-wide duties: the idle work, the files
+// to open, "Open File...", "Print Setup..." and the about box. It owns the
+// document, the frame and everything they talk through.
 class CKelApp : public QObject
 {
     Q_OBJECT
@@ -56,6 +58,7 @@ public:
     kel::BoardRegistry& boards() const { return *m_pBoards; }
     kel::ChatWindows& chatWindows() const { return *m_pChatWindows; }
     kel::PlayerInfoWindows& playerInfoWindows() const { return *m_pPlayerInfoWindows; }
+    CMatchDlg& matchDlg() const { return *m_pMatchDlg; }
     kel::Profile& profile() { return m_profile; }
     kel::MessageBoxPrompter& prompter() { return m_prompter; }
 
@@ -93,6 +96,7 @@ private:
     std::unique_ptr<CMainFrame> m_pFrame;
     std::unique_ptr<kel::ChatWindows> m_pChatWindows;
     std::unique_ptr<kel::PlayerInfoWindows> m_pPlayerInfoWindows;
+    std::unique_ptr<CMatchDlg> m_pMatchDlg;
     std::unique_ptr<kel::BoundCatalogue> m_pCatalogue;
     std::unique_ptr<kel::LoginDialogRequester> m_pLoginRequester;
     std::unique_ptr<QPrinter> m_pPrinter;

@@ -2,8 +2,6 @@
 // playing an IGS log-in, the user types "observe 131", and the server plays
 // a game joined in progress (its board display, its moves, live moves,
 // kibitzes, an undo, the end) and then a tell from another player.
-#include "app/KelApp.h"
-
 #include "FrameFixture.h"
 #include "ProgramSession.h"
 #include "app/FrameStatusBar.h"
@@ -195,8 +193,7 @@ TEST(ObserveGame, TheOwnStatsOfTheLogInFillTheStatsWindow)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !stats->playerName().isEmpty(); }, 5000));
     // IGS's country line has no field and is shown; the lines around it are not.
     CKelView& terminal = *app.frame().terminalView();
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return terminal.toPlainText().contains(QStringLiteral("Country:  UK")); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return terminal.toPlainText().contains(QStringLiteral("Country:  UK")); }, 5000));
     EXPECT_FALSE(terminal.toPlainText().contains(QStringLiteral("Rated Games:")));
     EXPECT_NE(app.playerInfoWindows().notifyDlg(), nullptr);
 
