@@ -9,6 +9,7 @@
 #include "commands/BoundCatalogue.h"
 #include "commands/CommandTable.h"
 #include "common/BoardKind.h"
+#include "match/MatchRecordWindows.h"
 #include "server/ChatLineHandler.h"
 #include "server/ChatWindows.h"
 #include "server/InfoLineInterpreter.h"
@@ -34,6 +35,7 @@ CKelApp::~CKelApp()
 {
     // The windows go before what they show, each leaving the document's
     // views; the interpreters go before the document that hands them lines.
+    m_pMatchRecord.reset();
     m_pChatWindows.reset();
     m_pFrame.reset();
     if (m_pDoc)
@@ -102,6 +104,7 @@ void CKelApp::createWindows()
         kel::BoardViewServices{*m_pBoards, m_profile, m_prompter, m_argumentDialog, m_boardSound});
     m_pChatWindows = std::make_unique<kel::ChatWindows>(*m_pDoc, m_prompter, *m_pChatLines,
                                                         m_pBoards.get(), m_pFrame.get());
+    m_pMatchRecord = std::make_unique<kel::MatchRecordWindows>(*m_pDoc, m_pFrame.get());
 }
 
 void CKelApp::bindAppCommands()

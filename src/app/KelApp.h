@@ -25,11 +25,12 @@ class ChatLineHandler;
 class ChatWindows;
 class InfoLineInterpreter;
 class LineConsumerSet;
+class MatchRecordWindows;
 } // namespace kel
 
 // The application: starts the program in its order (profile, document, the
 // boards and the interpreters of the server's lines, main frame with its
-// views, the chat windows, the file named on the command line, the log-in
+// views, the chat windows and the match record, the file named on the command line, the log-in
 // when the user asked for it at start-up) and keeps the application-wide duties:
 // the idle work, the files to open, "Open File...", "Print Setup..." and the
 // about box. It owns the document, the frame and everything they talk through.
@@ -54,6 +55,7 @@ public:
     CMainFrame& frame() const { return *m_pFrame; }
     kel::BoardRegistry& boards() const { return *m_pBoards; }
     kel::ChatWindows& chatWindows() const { return *m_pChatWindows; }
+    kel::MatchRecordWindows& matchRecord() const { return *m_pMatchRecord; }
     kel::Profile& profile() { return m_profile; }
     kel::MessageBoxPrompter& prompter() { return m_prompter; }
 
@@ -90,6 +92,7 @@ private:
     std::unique_ptr<kel::LineConsumerSet> m_pLineConsumers;
     std::unique_ptr<CMainFrame> m_pFrame;
     std::unique_ptr<kel::ChatWindows> m_pChatWindows;
+    std::unique_ptr<kel::MatchRecordWindows> m_pMatchRecord;
     std::unique_ptr<kel::BoundCatalogue> m_pCatalogue;
     std::unique_ptr<kel::LoginDialogRequester> m_pLoginRequester;
     std::unique_ptr<QPrinter> m_pPrinter;
