@@ -67,8 +67,14 @@ QByteArray formatMatchRecord(const QList<MatchRecordRow>& rows)
 {
     QByteArray bytes;
     for (const MatchRecordRow& row : rows) {
-        for (const QString& field : row.fields)
-            bytes.append(field.toUtf8()).append('\t');
+        for (const QString& field : row.fields) {
+            // A TAB or line end inside a field would split its record.
+            QByteArray text = field.toUtf8();
+            for (char& c : text)
+                if (c == '\t' || c == '\r' || c == '\n')
+                    c = ' ';
+            bytes.append(text).append('\t');
+        }
         bytes.append(" \r\n");
     }
     return bytes;

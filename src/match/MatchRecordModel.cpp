@@ -4,6 +4,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace kel {
@@ -98,7 +99,8 @@ int MatchRecordModel::addResult(const QString& opponent, MatchResult result)
     }
     for (const Field field : countsOf(result)) {
         QString& count = m_rows[row].fields[field];
-        count = QString::number(countValue(count) + 1);
+        const qint64 value = countValue(count);
+        count = QString::number(value < std::numeric_limits<qint64>::max() ? value + 1 : value);
         emit dataChanged(index(row, field), index(row, field));
     }
     return row;

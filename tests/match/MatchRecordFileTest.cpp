@@ -63,6 +63,12 @@ TEST(MatchRecordFormat, EachFieldEndsInATabAndTheLineInABlankAndCrLf)
     EXPECT_EQ(parseMatchRecord(formatMatchRecord({Bobby, Carol})), (QList{Bobby, Carol}));
 }
 
+TEST(MatchRecordFormat, AFieldCannotSplitItsRecord)
+{
+    MatchRecordRow odd = MatchRecordRow::fresh(QStringLiteral("a\tb\r\nc"));
+    EXPECT_EQ(formatMatchRecord({odd}), QByteArray("a b  c\t0\t0\t0\t0\t0\t0\t \r\n"));
+}
+
 struct NameCase
 {
     const char* user;

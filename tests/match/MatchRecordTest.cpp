@@ -126,6 +126,13 @@ TEST(MatchRecord, ACountThatIsNoNumberStartsFromNought)
     EXPECT_EQ(s.onDisk(), "bobby\t1\t\t\t\t1\t\t \r\n");
 }
 
+TEST(MatchRecord, TheLargestCountStaysWhereItIs)
+{
+    RecordSession s("bobby\t9223372036854775807\t \r\n");
+    s.record->AddResult(QStringLiteral("bobby"), MatchResult::WonOnScore);
+    EXPECT_EQ(s.column(MatchRecordRow::Win), QStringList{"9223372036854775807"});
+}
+
 TEST(MatchRecord, DeleteThenCancelBringsTheRecordBack)
 {
     RecordSession s(ThreeOpponents);
