@@ -12,6 +12,7 @@
 #include "common/BoardKind.h"
 #include "lists/PlayerInfoWindows.h"
 #include "match/MatchDlg.h"
+#include "match/MatchRecordWindows.h"
 #include "server/ChatLineHandler.h"
 #include "server/ChatWindows.h"
 #include "server/InfoLineInterpreter.h"
@@ -37,6 +38,7 @@ CKelApp::~CKelApp()
 {
     // The windows go before what they show, each leaving the document's
     // views; the interpreters go before the document that hands them lines.
+    m_pMatchRecord.reset();
     m_pMatchDlg.reset();
     m_pPlayerInfoWindows.reset();
     m_pChatWindows.reset();
@@ -112,6 +114,7 @@ void CKelApp::createWindows()
     // The one match request window, hidden until the first request.
     m_pMatchDlg =
         std::make_unique<CMatchDlg>(*m_pDoc, m_prompter, kel::programIcon(), m_pFrame.get());
+    m_pMatchRecord = std::make_unique<kel::MatchRecordWindows>(*m_pDoc, m_pFrame.get());
 }
 
 void CKelApp::bindAppCommands()

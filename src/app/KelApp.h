@@ -26,16 +26,18 @@ class ChatLineHandler;
 class ChatWindows;
 class InfoLineInterpreter;
 class LineConsumerSet;
+class MatchRecordWindows;
 class PlayerInfoWindows;
 } // namespace kel
 
 // The application: starts the program in its order (profile, document, the
 // boards and the interpreters of the server's lines, main frame with its
-// views, the chat, statistics, notify and match request windows, the file
-// named on the command line, the log-in when the user asked for it at
-// start-up) and keeps the application-wide duties: the idle work, the files
-// to open, "Open File...", "Print Setup..." and the about box. It owns the
-// document, the frame and everything they talk through.
+// views, the chat, statistics, notify and match request windows and the
+// match record, the file named on the command line, the log-in when the
+// user asked for it at start-up) and keeps the application-wide duties: the
+// idle work, the files to open, "Open File...", "Print Setup..." and the
+// about box. It owns the document, the frame and everything they talk
+// through.
 class CKelApp : public QObject
 {
     Q_OBJECT
@@ -59,6 +61,7 @@ public:
     kel::ChatWindows& chatWindows() const { return *m_pChatWindows; }
     kel::PlayerInfoWindows& playerInfoWindows() const { return *m_pPlayerInfoWindows; }
     CMatchDlg& matchDlg() const { return *m_pMatchDlg; }
+    kel::MatchRecordWindows& matchRecord() const { return *m_pMatchRecord; }
     kel::Profile& profile() { return m_profile; }
     kel::MessageBoxPrompter& prompter() { return m_prompter; }
 
@@ -97,6 +100,7 @@ private:
     std::unique_ptr<kel::ChatWindows> m_pChatWindows;
     std::unique_ptr<kel::PlayerInfoWindows> m_pPlayerInfoWindows;
     std::unique_ptr<CMatchDlg> m_pMatchDlg;
+    std::unique_ptr<kel::MatchRecordWindows> m_pMatchRecord;
     std::unique_ptr<kel::BoundCatalogue> m_pCatalogue;
     std::unique_ptr<kel::LoginDialogRequester> m_pLoginRequester;
     std::unique_ptr<QPrinter> m_pPrinter;

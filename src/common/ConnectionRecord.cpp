@@ -28,6 +28,7 @@ void ConnectionRecord::resetAfterClose()
     m_nDefByoStones = 25;
     m_bOwnRatingPending = false;
     m_bOwnInfoPending = false;
+    m_strScoredOpponent.clear();
 }
 
 } // namespace kel

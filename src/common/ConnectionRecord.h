@@ -17,6 +17,10 @@ struct ConnectionRecord
     QString m_strUserId;   // replaced by the server-assigned name for guests
     QString m_strPassword; // empty: guest log-in; never shown, logged or echoed
     QString m_strOpponent;
+    // The opponent of the user's game that a score line has just counted,
+    // until the next information line: some servers follow the score with a
+    // resignation of the loser, which must not count again.
+    QString m_strScoredOpponent;
     QString m_strDotTarget;
 
     bool m_bConnected = false;

@@ -248,12 +248,13 @@ void ChatLineHandler::HandleScore(QStringView text)
     const QString result = QLatin1String("RESULT:  ") + text.toString();
     show(result);
     toBoardChat(GameNumber::OwnGame, result);
-    if (m_link.record().isIgs())
-        recordScore(text);
+    recordScore(text);
 }
 
 // "ashwood (W:O): 31.5 to kestrel (B:#): 28.0": the higher score wins; a
-// result of the user's own game goes to the match record.
+// result of the user's own game goes to the match record. Every server of
+// the family writes the line alike; NNGS then reports the loser as having
+// resigned, which the information lines leave uncounted (m_strScoredOpponent).
 void ChatLineHandler::recordScore(QStringView text)
 {
     text = skipSpaces(text);
@@ -264,16 +265,20 @@ void ChatLineHandler::recordScore(QStringView text)
     const ScoreHalf second = scoreHalf(text.sliced(to + 4));
     if (first.score == second.score)
         return;
-    const QString& user = m_link.record().m_strUserId;
+    ConnectionRecord& record = m_link.record();
+    const QString& user = record.m_strUserId;
     if (user.isEmpty())
         return;
     const bool firstWon = first.score > second.score;
-    if (user == first.name)
+    if (user == first.name) {
+        record.m_strScoredOpponent = second.name;
         m_views.recordMatchResult(second.name,
                                   firstWon ? MatchResult::WonOnScore : MatchResult::LostOnScore);
-    else if (user == second.name)
+    } else if (user == second.name) {
+        record.m_strScoredOpponent = first.name;
         m_views.recordMatchResult(first.name,
                                   firstWon ? MatchResult::LostOnScore : MatchResult::WonOnScore);
+    }
 }
 
 void ChatLineHandler::HandleShout(QStringView text)

@@ -98,6 +98,8 @@ void InfoLineInterpreter::interpret(QStringView text, Server server)
 {
     const bool igs = server == Server::Igs;
     ViewFanOut& views = m_views;
+    // A score line counts for the information line right after it only.
+    const QString scoredOpponent = std::exchange(m_record.m_strScoredOpponent, QString());
 
     if (text.startsWith(u"yes")) // the answer to the keep-alive "ayt"
         return;
@@ -122,7 +124,7 @@ void InfoLineInterpreter::interpret(QStringView text, Server server)
         return show(text);
     }
     if (containsAny(text, {u"has run out of time", u"has been adjourned", u"has resigned"}))
-        return playerEvent(text, server);
+        return playerEvent(text, server, scoredOpponent);
     if (text.contains(u"Removing @")) // the board takes the point of the removed stones
         return views.ToBoardGame(GameNumber::OwnGame, withLineEnd(u"", text) + QLatin1String(": "));
     if (text.contains(u"Board is restored to what it was")) {
@@ -333,16 +335,25 @@ void InfoLineInterpreter::gameAdjourned(QStringView text)
 }
 
 // "alice has resigned the game.", "Soothie has run out of time.", "Game has
-// been adjourned.": the end of the user's own game.
-void InfoLineInterpreter::playerEvent(QStringView text, Server server)
+// been adjourned.": the end of the user's own game. NNGS ends a counted game
+// with its score line and then "LOSER has resigned the game.": the score has
+// been counted, and the user is not told of a resignation nobody made.
+void InfoLineInterpreter::playerEvent(QStringView text, Server server,
+                                      const QString& scoredOpponent)
 {
     text = skipSpaces(text);
     const QStringView player = firstWord(text);
     const QString& opponent = m_record.m_strOpponent;
     const bool own = player == m_record.m_strUserId;
     const bool opponents = !own && player == opponent;
+    const bool resigned = text.contains(u"has resigned");
+    if (resigned && (own || opponents) && !opponent.isEmpty() && scoredOpponent == opponent) {
+        m_views.ToBoardChat(GameNumber::OwnGame, withLineEnd(u" ", text));
+        m_views.CloseBoardGame(GameNumber::OwnGame, false);
+        return;
+    }
     if (!opponent.isEmpty() && (own || opponents)) {
-        if (text.contains(u"has resigned"))
+        if (resigned)
             m_views.recordMatchResult(opponent, own ? MatchResult::LostByResignation
                                                     : MatchResult::WonByResignation);
         else if (server == Server::Igs && text.contains(u"has run out of time"))

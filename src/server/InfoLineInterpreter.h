@@ -45,7 +45,7 @@ private:
     void askAdjourn();
     void removingGame(QStringView text);
     void gameAdjourned(QStringView text);
-    void playerEvent(QStringView text, Server server);
+    void playerEvent(QStringView text, Server server, const QString& scoredOpponent);
     void playerLine(QStringView text);
     void infoLine(QStringView text);
     void ratingLine(QStringView text, Server server);

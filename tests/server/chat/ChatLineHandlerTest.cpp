@@ -114,7 +114,7 @@ const Row Rows[] = {
     {"TellFromSystem", 0, {"24 *SYSTEM*: kestrel requests undo."},
      {"term:*SYSTEM*: kestrel requests undo.\r\n", "open:tell|SYSTEM|shown"}},
 
-    // Score results: shown, on the own board, and on IGS recorded.
+    // Score results: shown, on the own board, and recorded on every server.
     {"ScoreWon", 0, {"20 ashwood (W:O): 31.5 to kestrel (B:#): 28.0"},
      {"term:RESULT:  ashwood (W:O): 31.5 to kestrel (B:#): 28.0\r\n",
       "chat:-10:RESULT:  ashwood (W:O): 31.5 to kestrel (B:#): 28.0\r\n", "record:kestrel:0"}},
@@ -131,9 +131,9 @@ const Row Rows[] = {
     {"ScoreOfOthersRecordsNothing", 0, {"20 jl (W:O):  1.5 to jloup (B:#):  1.0"},
      {"term:RESULT:  jl (W:O):  1.5 to jloup (B:#):  1.0\r\n",
       "chat:-10:RESULT:  jl (W:O):  1.5 to jloup (B:#):  1.0\r\n"}},
-    {"ScoreOnNngsIsNotRecorded", Nngs, {"20 ashwood (W:O): 6.5 to alice (B:#): 3.0"},
+    {"ScoreOnNngsIsRecorded", Nngs, {"20 ashwood (W:O): 6.5 to alice (B:#): 3.0"},
      {"term:RESULT:  ashwood (W:O): 6.5 to alice (B:#): 3.0\r\n",
-      "chat:-10:RESULT:  ashwood (W:O): 6.5 to alice (B:#): 3.0\r\n"}},
+      "chat:-10:RESULT:  ashwood (W:O): 6.5 to alice (B:#): 3.0\r\n", "record:alice:0"}},
     {"ScoreMalformed", 0, {"20 ashwood"}, {"term:RESULT:  ashwood\r\n", "chat:-10:RESULT:  ashwood\r\n"}},
 
     // Shouts and announcements.

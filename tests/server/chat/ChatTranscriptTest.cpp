@@ -96,7 +96,7 @@ const TranscriptRow TranscriptRows[] = {
      "NNGS",
      "alice",
      {"chat:-10: UNDO: alice undid the last move (R3).\r\n",
-      "chat:-10:RESULT:  bobby (W:O): 6.5 to alice (B:#): 3.0\r\n"},
+      "chat:-10:RESULT:  bobby (W:O): 6.5 to alice (B:#): 3.0\r\n", "record:bobby:1"},
      {"SAY: bobby well played\r\n", "TIME: White(bobby) : 9:02\r\n",
       "RESULT:  bobby (W:O): 6.5 to alice (B:#): 3.0\r\n"}},
     {"igs/session-observe.txt",
