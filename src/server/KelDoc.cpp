@@ -341,15 +341,29 @@ void CKelDoc::ProcessReceive()
     // Bytes that arrive while a handler waits for an answer stay in the
     // socket; this loop takes them afterwards, in order.
     while (m_pSocket && serial == m_nConnectionSerial && m_pSocket->bytesAvailable() > 0) {
+        const bool abandonedBefore = m_pFilter->abandonedSubnegotiations() > 0;
         QByteArray text;
         ReadAvailable(text);
+        const bool firstAbandoned = !abandonedBefore && m_pFilter->abandonedSubnegotiations() > 0;
         // Bytes that were all telnet negotiation are no notification.
         if (!text.isEmpty())
             receiveChunk(text);
+        if (firstAbandoned && serial == m_nConnectionSerial)
+            noticeAbandonedSubnegotiation();
     }
     m_bInReceive = false;
     if (m_bLostPending)
         connectionLost();
+}
+
+// Told once a connection: a server that sends one such start is likely to
+// send more.
+void CKelDoc::noticeAbandonedSubnegotiation()
+{
+    AppendToTerminal(tr("[The server started a telnet negotiation and did not end it; the %1 "
+                        "bytes after its start are not shown.]")
+                         .arg(kel::TelnetFilter::MaxSubnegotiationBytes) +
+                     QLatin1String("\r\n"));
 }
 
 void CKelDoc::ReadAvailable(QByteArray& text)

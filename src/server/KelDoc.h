@@ -128,6 +128,7 @@ private:
     // and telnet negotiation.
     void ReadAvailable(QByteArray& text);
     void receiveChunk(const QByteArray& bytes);
+    void noticeAbandonedSubnegotiation();
     void waitForLoginPrompt(const QByteArray& bytes);
     void waitForPasswordPrompt(const QByteArray& bytes);
     void completeLogin(const QByteArray& bytes);
