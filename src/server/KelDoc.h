@@ -127,7 +127,8 @@ private:
     // Appends what has arrived (at most one read's worth), without NUL bytes
     // and telnet negotiation.
     void ReadAvailable(QByteArray& text);
-    void receiveChunk(const QByteArray& bytes);
+    void receiveChunk(const QByteArray& received);
+    QByteArray withoutPromptRest(const QByteArray& bytes);
     void noticeAbandonedSubnegotiation();
     void waitForLoginPrompt(const QByteArray& bytes);
     void waitForPasswordPrompt(const QByteArray& bytes);
@@ -157,6 +158,8 @@ private:
     std::unique_ptr<kel::ServerDispatcher> m_pDispatcher;
 
     QString m_strLookBack;    // log-in state 0: the last characters received
+    QByteArray m_loginReply;  // log-in state 1: the reply to the user id so far
+    QByteArray m_promptRest;  // what may still come of the log-in prompt just answered
     QString m_strShownUserId; // the id the status bar shows
     bool m_bTerminalsCleared = false;
     bool m_bSessionWindows = false;
