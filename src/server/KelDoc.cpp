@@ -150,6 +150,28 @@ void CKelDoc::OnConnect()
 
 bool CKelDoc::ConnectToServer(const kel::LoginRequest& login)
 {
+    if (!takeLogin(login))
+        return false;
+    m_pSocket = new QTcpSocket(this);
+    m_pSocket->setReadBufferSize(SocketBufferBytes);
+    m_bSocketOpen = false;
+    m_bRetryAsked = false;
+    connect(m_pSocket, &QTcpSocket::connected, this, &CKelDoc::onSocketConnected);
+    connect(m_pSocket, &QTcpSocket::errorOccurred, this, &CKelDoc::onSocketError);
+    connect(m_pSocket, &QTcpSocket::readyRead, this, &CKelDoc::ProcessReceive);
+    connect(m_pSocket, &QTcpSocket::disconnected, this, &CKelDoc::brokenConnection);
+    emit connecting();
+    m_pSocket->connectToHost(m_record.m_strHost, quint16(m_record.m_nPort));
+    return true;
+}
+
+bool CKelDoc::StartWithoutSocket(const kel::LoginRequest& login)
+{
+    return takeLogin(login);
+}
+
+bool CKelDoc::takeLogin(const kel::LoginRequest& login)
+{
     if (!canConnect())
         return false;
     m_record.m_strHost = login.host;
@@ -170,17 +192,6 @@ bool CKelDoc::ConnectToServer(const kel::LoginRequest& login)
             .readText(QStringLiteral("Kelvara Defaults"), QStringLiteral("Server Code Page"),
                       QLatin1String(kel::ServerCodec::DefaultLegacyCodePage))
             .toLatin1());
-
-    m_pSocket = new QTcpSocket(this);
-    m_pSocket->setReadBufferSize(SocketBufferBytes);
-    m_bSocketOpen = false;
-    m_bRetryAsked = false;
-    connect(m_pSocket, &QTcpSocket::connected, this, &CKelDoc::onSocketConnected);
-    connect(m_pSocket, &QTcpSocket::errorOccurred, this, &CKelDoc::onSocketError);
-    connect(m_pSocket, &QTcpSocket::readyRead, this, &CKelDoc::ProcessReceive);
-    connect(m_pSocket, &QTcpSocket::disconnected, this, &CKelDoc::brokenConnection);
-    emit connecting();
-    m_pSocket->connectToHost(m_record.m_strHost, quint16(m_record.m_nPort));
     return true;
 }
 
@@ -380,19 +391,31 @@ void CKelDoc::ProcessReceive()
     // Bytes that arrive while a handler waits for an answer stay in the
     // socket; this loop takes them afterwards, in order.
     while (m_pSocket && serial == m_nConnectionSerial && m_pSocket->bytesAvailable() > 0) {
-        const bool abandonedBefore = m_pFilter->abandonedSubnegotiations() > 0;
-        QByteArray text;
-        ReadAvailable(text);
-        const bool firstAbandoned = !abandonedBefore && m_pFilter->abandonedSubnegotiations() > 0;
-        // Bytes that were all telnet negotiation are no notification.
-        if (!text.isEmpty())
-            receiveChunk(text);
-        if (firstAbandoned && serial == m_nConnectionSerial)
-            noticeAbandonedSubnegotiation();
+        QByteArray bytes;
+        ReadAvailable(bytes);
+        ReceiveBytes(bytes);
     }
     m_bInReceive = false;
     if (m_bLostPending)
         connectionLost();
+}
+
+void CKelDoc::ReadAvailable(QByteArray& bytes)
+{
+    bytes += m_pSocket->read(ReadChunkBytes);
+}
+
+void CKelDoc::ReceiveBytes(QByteArrayView bytes)
+{
+    const quint64 serial = m_nConnectionSerial;
+    const bool abandonedBefore = m_pFilter->abandonedSubnegotiations() > 0;
+    const QByteArray text = m_pFilter->filter(bytes);
+    const bool firstAbandoned = !abandonedBefore && m_pFilter->abandonedSubnegotiations() > 0;
+    // Bytes that were all telnet negotiation are no notification.
+    if (!text.isEmpty())
+        receiveChunk(text);
+    if (firstAbandoned && serial == m_nConnectionSerial)
+        noticeAbandonedSubnegotiation();
 }
 
 // Told once a connection: a server that sends one such start is likely to
@@ -403,11 +426,6 @@ void CKelDoc::noticeAbandonedSubnegotiation()
                         "bytes after its start are not shown.]")
                          .arg(kel::TelnetFilter::MaxSubnegotiationBytes) +
                      QLatin1String("\r\n"));
-}
-
-void CKelDoc::ReadAvailable(QByteArray& text)
-{
-    text += m_pFilter->filter(m_pSocket->read(ReadChunkBytes));
 }
 
 void CKelDoc::receiveChunk(const QByteArray& received)

@@ -94,6 +94,13 @@ public:
     // Receive handler: the log-in dialogue, then line assembly. Runs on the
     // socket's readyRead; never re-entered.
     void ProcessReceive();
+    // What the receive handler does with one read's bytes as they came from
+    // the server: the telnet filter, then the log-in dialogue or line assembly.
+    void ReceiveBytes(QByteArrayView bytes);
+    // ConnectToServer without the socket: the dialog's values, the server kind
+    // and the code page are taken, and received bytes are then handed to
+    // ReceiveBytes by the caller (the fuzz targets). Nothing is sent anywhere.
+    bool StartWithoutSocket(const kel::LoginRequest& login);
     // Adds received bytes (already free of NUL and telnet negotiation) to the
     // pending text and hands every complete line to HandleServerLine, in order.
     void AssembleLines(QByteArrayView bytes);
@@ -124,9 +131,11 @@ private:
     void writeOut(const QByteArray& bytes);
     // Sends a trimmed command as SendCommand describes.
     void sendLine(const QString& command, bool echo);
-    // Appends what has arrived (at most one read's worth), without NUL bytes
-    // and telnet negotiation.
-    void ReadAvailable(QByteArray& text);
+    // Takes the connection's dialog values, server kind and code page; false
+    // when no connection may start or the port is no TCP port.
+    bool takeLogin(const kel::LoginRequest& login);
+    // Appends what has arrived, at most one read's worth.
+    void ReadAvailable(QByteArray& bytes);
     void receiveChunk(const QByteArray& received);
     QByteArray withoutPromptRest(const QByteArray& bytes);
     void noticeAbandonedSubnegotiation();
