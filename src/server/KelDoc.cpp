@@ -48,6 +48,43 @@ bool endsWithLoginPrompt(QStringView stripped)
            stripped.endsWith(u"ogin :");
 }
 
+// What is still to come of a prompt whose rest on the wire is `rest`, when
+// `arrived` came after its word; nothing when what came is something else.
+QByteArray restOfPrompt(QStringView rest, QStringView arrived)
+{
+    return rest.startsWith(arrived) ? rest.sliced(arrived.size()).toLatin1() : QByteArray();
+}
+
+// "Password" or "1 1" at this character position of the reply to the user
+// id, or before it, asks for the password.
+constexpr qsizetype PasswordPromptWithin = 100;
+constexpr QStringView PasswordWord = u"Password";
+constexpr QStringView PasswordCode = u"1 1";
+
+// Whether more text could still put a password prompt within its positions:
+// the text is short enough, or it ends in the start of a prompt there.
+bool mayStillAskForPassword(QStringView text)
+{
+    if (text.size() <= PasswordPromptWithin)
+        return true;
+    for (QStringView prompt : {PasswordWord, PasswordCode}) {
+        const qsizetype from = qMax<qsizetype>(0, text.size() - prompt.size() + 1);
+        for (qsizetype at = from; at <= PasswordPromptWithin; ++at)
+            if (prompt.startsWith(text.sliced(at)))
+                return true;
+    }
+    return false;
+}
+
+// The server waits for a command: "#>", or a client-mode prompt line "1 5".
+bool endsWithCommandPrompt(QStringView stripped)
+{
+    if (stripped.endsWith(u"#>"))
+        return true;
+    const QStringView lastLine = stripped.sliced(stripped.lastIndexOf(u'\n') + 1);
+    return lastLine.size() == 3 && lastLine.startsWith(u"1 ") && lastLine[2].isDigit();
+}
+
 } // namespace
 
 CKelDoc::CKelDoc(const Services& services, QObject* parent)
@@ -113,6 +150,28 @@ void CKelDoc::OnConnect()
 
 bool CKelDoc::ConnectToServer(const kel::LoginRequest& login)
 {
+    if (!takeLogin(login))
+        return false;
+    m_pSocket = new QTcpSocket(this);
+    m_pSocket->setReadBufferSize(SocketBufferBytes);
+    m_bSocketOpen = false;
+    m_bRetryAsked = false;
+    connect(m_pSocket, &QTcpSocket::connected, this, &CKelDoc::onSocketConnected);
+    connect(m_pSocket, &QTcpSocket::errorOccurred, this, &CKelDoc::onSocketError);
+    connect(m_pSocket, &QTcpSocket::readyRead, this, &CKelDoc::ProcessReceive);
+    connect(m_pSocket, &QTcpSocket::disconnected, this, &CKelDoc::brokenConnection);
+    emit connecting();
+    m_pSocket->connectToHost(m_record.m_strHost, quint16(m_record.m_nPort));
+    return true;
+}
+
+bool CKelDoc::StartWithoutSocket(const kel::LoginRequest& login)
+{
+    return takeLogin(login);
+}
+
+bool CKelDoc::takeLogin(const kel::LoginRequest& login)
+{
     if (!canConnect())
         return false;
     m_record.m_strHost = login.host;
@@ -133,17 +192,6 @@ bool CKelDoc::ConnectToServer(const kel::LoginRequest& login)
             .readText(QStringLiteral("Kelvara Defaults"), QStringLiteral("Server Code Page"),
                       QLatin1String(kel::ServerCodec::DefaultLegacyCodePage))
             .toLatin1());
-
-    m_pSocket = new QTcpSocket(this);
-    m_pSocket->setReadBufferSize(SocketBufferBytes);
-    m_bSocketOpen = false;
-    m_bRetryAsked = false;
-    connect(m_pSocket, &QTcpSocket::connected, this, &CKelDoc::onSocketConnected);
-    connect(m_pSocket, &QTcpSocket::errorOccurred, this, &CKelDoc::onSocketError);
-    connect(m_pSocket, &QTcpSocket::readyRead, this, &CKelDoc::ProcessReceive);
-    connect(m_pSocket, &QTcpSocket::disconnected, this, &CKelDoc::brokenConnection);
-    emit connecting();
-    m_pSocket->connectToHost(m_record.m_strHost, quint16(m_record.m_nPort));
     return true;
 }
 
@@ -230,6 +278,8 @@ void CKelDoc::CloseConnection()
     m_pFilter->reset();
     m_pDispatcher->endBlocks();
     m_strLookBack.clear();
+    m_loginReply.clear();
+    m_promptRest.clear();
     m_bTerminalsCleared = false;
 
     emit statusPaneText(1, QString());
@@ -341,32 +391,72 @@ void CKelDoc::ProcessReceive()
     // Bytes that arrive while a handler waits for an answer stay in the
     // socket; this loop takes them afterwards, in order.
     while (m_pSocket && serial == m_nConnectionSerial && m_pSocket->bytesAvailable() > 0) {
-        QByteArray text;
-        ReadAvailable(text);
-        // Bytes that were all telnet negotiation are no notification.
-        if (!text.isEmpty())
-            receiveChunk(text);
+        QByteArray bytes;
+        ReadAvailable(bytes);
+        ReceiveBytes(bytes);
     }
     m_bInReceive = false;
     if (m_bLostPending)
         connectionLost();
 }
 
-void CKelDoc::ReadAvailable(QByteArray& text)
+void CKelDoc::ReadAvailable(QByteArray& bytes)
 {
-    text += m_pFilter->filter(m_pSocket->read(ReadChunkBytes));
+    bytes += m_pSocket->read(ReadChunkBytes);
 }
 
-void CKelDoc::receiveChunk(const QByteArray& bytes)
+void CKelDoc::ReceiveBytes(QByteArrayView bytes)
+{
+    const quint64 serial = m_nConnectionSerial;
+    const bool abandonedBefore = m_pFilter->abandonedSubnegotiations() > 0;
+    const QByteArray text = m_pFilter->filter(bytes);
+    const bool firstAbandoned = !abandonedBefore && m_pFilter->abandonedSubnegotiations() > 0;
+    // Bytes that were all telnet negotiation are no notification.
+    if (!text.isEmpty())
+        receiveChunk(text);
+    if (firstAbandoned && serial == m_nConnectionSerial)
+        noticeAbandonedSubnegotiation();
+}
+
+// Told once a connection: a server that sends one such start is likely to
+// send more.
+void CKelDoc::noticeAbandonedSubnegotiation()
+{
+    AppendToTerminal(tr("[The server started a telnet negotiation and did not end it; the %1 "
+                        "bytes after its start are not shown.]")
+                         .arg(kel::TelnetFilter::MaxSubnegotiationBytes) +
+                     QLatin1String("\r\n"));
+}
+
+void CKelDoc::receiveChunk(const QByteArray& received)
 {
     if (m_record.m_nLoginState < 3)
         m_services.timers.start(kel::timer::LoginSilence, LoginSilenceMs);
+    const QByteArray bytes = withoutPromptRest(received);
+    if (bytes.isEmpty())
+        return;
     switch (m_record.m_nLoginState) {
     case 0: waitForLoginPrompt(bytes); break;
     case 1: waitForPasswordPrompt(bytes); break;
     case 2: completeLogin(bytes); break;
     default: assembleReceived(bytes); break;
     }
+}
+
+// The rest of the prompt just answered (its blank, its line end) may come in
+// a read of its own; it is no reply to the answer.
+QByteArray CKelDoc::withoutPromptRest(const QByteArray& bytes)
+{
+    if (m_promptRest.isEmpty())
+        return bytes;
+    qsizetype same = 0;
+    while (same < bytes.size() && same < m_promptRest.size() && bytes[same] == m_promptRest[same])
+        ++same;
+    if (same == bytes.size() && same < m_promptRest.size())
+        m_promptRest.remove(0, same);
+    else
+        m_promptRest.clear();
+    return bytes.sliced(same);
 }
 
 QString CKelDoc::decodeChunk(const QByteArray& bytes) const
@@ -387,6 +477,7 @@ void CKelDoc::waitForLoginPrompt(const QByteArray& bytes)
     if (!isLoginPrompt(m_strLookBack))
         return;
     m_strLookBack.clear();
+    m_promptRest = restOfPrompt(u" ", QStringView(text).sliced(withoutTrailingSpace(text).size()));
     const QString answer = m_record.m_strUserId + QLatin1String("\r\n");
     SendRaw(answer);
     AppendToTerminal(answer);
@@ -395,17 +486,28 @@ void CKelDoc::waitForLoginPrompt(const QByteArray& bytes)
 
 void CKelDoc::waitForPasswordPrompt(const QByteArray& bytes)
 {
-    const QString text = decodeChunk(bytes);
+    // The reply to the user id may come in pieces: the checks look at all of it
+    // that has arrived, so that where the reads end changes nothing.
+    m_loginReply += bytes;
+    const QString text = decodeChunk(m_loginReply);
     const QString stripped = withoutTrailingSpace(text);
     if (endsWithLoginPrompt(stripped)) {
+        m_loginReply.clear();
         refuseLogin(text);
         return;
     }
-    const qsizetype word = stripped.indexOf(u"Password");
-    const qsizetype code = stripped.indexOf(u"1 1");
-    const bool byWord = word >= 0 && word <= 100;
-    const bool byCode = code >= 0 && code <= 100;
+    const qsizetype word = stripped.indexOf(PasswordWord);
+    const qsizetype code = stripped.indexOf(PasswordCode);
+    const bool byWord = word >= 0 && word <= PasswordPromptWithin;
+    const bool byCode = code >= 0 && code <= PasswordPromptWithin;
     if (byWord || byCode) {
+        m_loginReply.clear();
+        if (byWord)
+            m_promptRest =
+                restOfPrompt(u": ", QStringView(text).sliced(word + PasswordWord.size()));
+        if (byCode && m_promptRest.isEmpty())
+            m_promptRest =
+                restOfPrompt(u"\r\n", QStringView(text).sliced(code + PasswordCode.size()));
         SendRaw(m_record.m_strPassword + QLatin1String("\r\n"));
         AppendToTerminal(QLatin1String("Password: ") +
                          QString(m_record.m_strPassword.size(), u'*') + QLatin1String("\r\n"));
@@ -420,15 +522,16 @@ void CKelDoc::waitForPasswordPrompt(const QByteArray& bytes)
         m_record.m_nLoginState = 2;
         return;
     }
-    if (stripped.isEmpty() && !m_record.isIgs()) {
-        AppendToTerminal(text);
+    // A reply that more text could still turn into a password prompt (white
+    // space alone among them) decides nothing, unless it ends in the server's
+    // command prompt: then the server waits and no password prompt comes.
+    if (mayStillAskForPassword(text) && !endsWithCommandPrompt(stripped))
         return;
-    }
     // No password asked: a guest log-in. What arrived is server output, and
     // the log-in completes now so that the answers it asks for can be sent.
     m_record.m_strPassword.clear();
     m_record.m_nLoginState = 2;
-    completeLogin(bytes);
+    completeLogin(std::exchange(m_loginReply, QByteArray()));
 }
 
 void CKelDoc::completeLogin(const QByteArray& bytes)

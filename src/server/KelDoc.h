@@ -94,6 +94,13 @@ public:
     // Receive handler: the log-in dialogue, then line assembly. Runs on the
     // socket's readyRead; never re-entered.
     void ProcessReceive();
+    // What the receive handler does with one read's bytes as they came from
+    // the server: the telnet filter, then the log-in dialogue or line assembly.
+    void ReceiveBytes(QByteArrayView bytes);
+    // ConnectToServer without the socket: the dialog's values, the server kind
+    // and the code page are taken, and received bytes are then handed to
+    // ReceiveBytes by the caller (the fuzz targets). Nothing is sent anywhere.
+    bool StartWithoutSocket(const kel::LoginRequest& login);
     // Adds received bytes (already free of NUL and telnet negotiation) to the
     // pending text and hands every complete line to HandleServerLine, in order.
     void AssembleLines(QByteArrayView bytes);
@@ -124,10 +131,14 @@ private:
     void writeOut(const QByteArray& bytes);
     // Sends a trimmed command as SendCommand describes.
     void sendLine(const QString& command, bool echo);
-    // Appends what has arrived (at most one read's worth), without NUL bytes
-    // and telnet negotiation.
-    void ReadAvailable(QByteArray& text);
-    void receiveChunk(const QByteArray& bytes);
+    // Takes the connection's dialog values, server kind and code page; false
+    // when no connection may start or the port is no TCP port.
+    bool takeLogin(const kel::LoginRequest& login);
+    // Appends what has arrived, at most one read's worth.
+    void ReadAvailable(QByteArray& bytes);
+    void receiveChunk(const QByteArray& received);
+    QByteArray withoutPromptRest(const QByteArray& bytes);
+    void noticeAbandonedSubnegotiation();
     void waitForLoginPrompt(const QByteArray& bytes);
     void waitForPasswordPrompt(const QByteArray& bytes);
     void completeLogin(const QByteArray& bytes);
@@ -156,6 +167,8 @@ private:
     std::unique_ptr<kel::ServerDispatcher> m_pDispatcher;
 
     QString m_strLookBack;    // log-in state 0: the last characters received
+    QByteArray m_loginReply;  // log-in state 1: the reply to the user id so far
+    QByteArray m_promptRest;  // what may still come of the log-in prompt just answered
     QString m_strShownUserId; // the id the status bar shows
     bool m_bTerminalsCleared = false;
     bool m_bSessionWindows = false;

@@ -24,6 +24,8 @@ QByteArray TelnetFilter::filter(QByteArrayView bytes)
     out.reserve(bytes.size());
     for (const char c : bytes) {
         const auto u = static_cast<unsigned char>(c);
+        const bool inSubnegotiation =
+            m_state == State::SubNegotiation || m_state == State::SubNegotiationIac;
         switch (m_state) {
         case State::Data:
             if (c == Iac)
@@ -37,6 +39,7 @@ QByteArray TelnetFilter::filter(QByteArrayView bytes)
                 m_state = State::Data;
             } else if (u == Sb) {
                 m_state = State::SubNegotiation;
+                m_nSubnegotiationBytes = 0;
             } else if (u >= Will) {
                 m_state = State::Option;
             } else {
@@ -52,8 +55,29 @@ QByteArray TelnetFilter::filter(QByteArrayView bytes)
             m_state = u == Se ? State::Data : State::SubNegotiation;
             break;
         }
+        if (inSubnegotiation)
+            takeSubnegotiationByte();
     }
     return out;
+}
+
+void TelnetFilter::reset()
+{
+    m_state = State::Data;
+    m_nSubnegotiationBytes = 0;
+    m_nAbandoned = 0;
+}
+
+// Counts a byte after IAC SB, the one that ends it too; once the bound is
+// reached without the end, the subnegotiation is given up.
+void TelnetFilter::takeSubnegotiationByte()
+{
+    ++m_nSubnegotiationBytes;
+    if (m_state == State::Data || m_nSubnegotiationBytes < MaxSubnegotiationBytes)
+        return;
+    m_state = State::Data;
+    m_nSubnegotiationBytes = 0;
+    ++m_nAbandoned;
 }
 
 } // namespace kel

@@ -9,10 +9,13 @@
 
 #include <QElapsedTimer>
 #include <QPair>
+#include <QPointer>
 #include <QTcpSocket>
 #include <QTest>
 
 #include <memory>
+
+#include <sys/ioctl.h>
 
 namespace kel::test {
 
@@ -71,6 +74,19 @@ struct DocHarness
     }
 
     bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000) { return QTest::qWaitFor(done, timeoutMs); }
+    // Waits until the document has read every byte the peer sent so far, so
+    // that what the peer sends next arrives as a read of its own.
+    bool waitUntilRead(ScriptedPeer& peer)
+    {
+        if (!peer.waitUntilDelivered())
+            return false;
+        const QPointer<QTcpSocket> socket = doc->findChild<QTcpSocket*>();
+        return waitFor([&] {
+            int queued = 0;
+            return !socket || (socket->bytesAvailable() == 0 &&
+                               ::ioctl(int(socket->socketDescriptor()), FIONREAD, &queued) == 0 && queued == 0);
+        });
+    }
     bool waitForSignal(const QString& name, int timeoutMs = 10000)
     {
         return waitFor([&] { return signalsSeen.contains(name); }, timeoutMs);

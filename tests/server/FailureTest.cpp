@@ -2,6 +2,7 @@
 
 #include "DocHarness.h"
 #include "QtPrinters.h"
+#include "server/TelnetFilter.h"
 
 #include <QTcpServer>
 
@@ -133,6 +134,39 @@ TEST(Failure, EndlessLineIsCutWithOneNotice)
     ASSERT_EQ(cut.size(), 1);
     EXPECT_EQ(cut.first().size(), QStringLiteral("infoOther:").size() + 64 * 1024 - 2);
     EXPECT_EQ(h.terminal().count(QStringLiteral("longer than 65536 bytes")), 1);
+    EXPECT_TRUE(h.doc->record().m_bConnected);
+}
+
+// A subnegotiation start without its end costs the bytes of its bound, not
+// the rest of the connection, and is told once however often it comes.
+TEST(Failure, UnendedSubnegotiationSilencesOnlyItsBound)
+{
+    DocHarness h;
+    ScriptedPeer peer;
+    logIn(h, peer);
+    const auto lines = [](int from, int to) {
+        QByteArray bytes;
+        for (int i = from; i < to; ++i)
+            bytes += QByteArrayLiteral("9 line ") + QByteArray::number(i).rightJustified(4, '0') + "\r\n";
+        return bytes;
+    };
+    constexpr int lineBytes = 13; // "9 line 0000\r\n"
+    constexpr int count = 2000;
+    peer.send("9 before\r\n\xff\xfa").send(lines(0, count)).send("\xff\xfa" + lines(0, count)).send("9 after\r\n");
+    ASSERT_TRUE(peer.waitUntilDone());
+    ASSERT_TRUE(h.waitFor([&] { return h.log.contains(QStringLiteral("infoOther:after")); }));
+
+    // Each time, the lines that begin within the bound are lost; every later one arrives.
+    const int firstShown = (TelnetFilter::MaxSubnegotiationBytes + lineBytes - 1) / lineBytes;
+    QStringList expected;
+    for (int i = firstShown; i < count; ++i)
+        expected << QStringLiteral("infoOther:line %1").arg(i, 4, 10, QLatin1Char('0'));
+    EXPECT_EQ(h.log.filter(QStringLiteral("infoOther:line")), expected + expected);
+    EXPECT_TRUE(h.log.contains(QStringLiteral("infoOther:before")));
+    const QString notice = QStringLiteral("[The server started a telnet negotiation and did not end it; the "
+                                          "%1 bytes after its start are not shown.]\r\n")
+                               .arg(TelnetFilter::MaxSubnegotiationBytes);
+    EXPECT_EQ(h.terminal().count(notice), 1);
     EXPECT_TRUE(h.doc->record().m_bConnected);
 }
 

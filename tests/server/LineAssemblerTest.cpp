@@ -169,6 +169,42 @@ TEST(TelnetFilter, DropsNulAndNegotiationWhereverTheReadsEnd)
     }
 }
 
+// A subnegotiation that does not end within its bound gives the stream back
+// to plain data, wherever the reads end.
+TEST(TelnetFilter, UnendedSubnegotiationEndsAtItsBound)
+{
+    constexpr qsizetype bound = TelnetFilter::MaxSubnegotiationBytes;
+    const QByteArray text = "9 still here\r\n";
+    const struct
+    {
+        const char* name;
+        QByteArray input;
+        QByteArray expected;
+        int abandoned;
+    } rows[] = {
+        {"ended on the last byte of the bound", "a\xff\xfa" + QByteArray(bound - 2, 'x') + "\xff\xf0" + text,
+         "a" + text, 0},
+        {"never ended", "a\xff\xfa" + QByteArray(bound, 'x') + text, "a" + text, 1},
+        {"IAC IAC inside, never ended", "\xff\xfa\xff\xff" + QByteArray(bound - 2, 'x') + text, text, 1},
+        {"two, one after the other", "\xff\xfa" + QByteArray(bound, 'x') + "\xff\xfa" + QByteArray(bound, 'y') + text,
+         text, 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (qsizetype cut = 0; cut <= row.input.size(); ++cut) {
+            TelnetFilter filter;
+            QByteArray out = filter.filter(row.input.first(cut));
+            out += filter.filter(row.input.sliced(cut));
+            ASSERT_EQ(out, row.expected) << "cut at " << cut;
+            ASSERT_EQ(filter.abandonedSubnegotiations(), row.abandoned) << "cut at " << cut;
+        }
+    }
+    TelnetFilter filter;
+    filter.filter("\xff\xfa" + QByteArray(bound, 'x'));
+    filter.reset();
+    EXPECT_EQ(filter.abandonedSubnegotiations(), 0);
+}
+
 TEST(ServerCodec, DecodesUtf8WhenValidElseTheLegacyCodePage)
 {
     ServerCodec codec;

@@ -314,6 +314,91 @@ TEST(Login, PromptForms)
     }
 }
 
+// One log-in, its server messages sent in turn, each but the last answered by
+// the client; message `split` arrives in two reads, cut after `cut` bytes.
+// The outcome: what the client sent, what it told the user, where the log-in
+// ended and with which name and password.
+struct SplitLogIn
+{
+    const char* name;
+    const char* kind;
+    const char* user;
+    const char* password;
+    QList<QByteArray> messages;
+    QList<QByteArray> answers; // the client's line after each message
+    const char* outcome;       // when every message arrives whole
+
+    QString run(qsizetype split, qsizetype cut) const
+    {
+        DocHarness h{QString::fromLatin1(kind)};
+        ScriptedPeer peer;
+        bool finished = h.connectTo(peer, QLatin1String(user), QLatin1String(password));
+        for (qsizetype i = 0; finished && i < messages.size(); ++i) {
+            const QByteArray& message = messages[i];
+            if (i == split) {
+                peer.send(message.first(cut));
+                finished = peer.waitUntilDone() && h.waitUntilRead(peer);
+                peer.send(message.sliced(cut));
+            } else {
+                peer.send(message);
+            }
+            if (i < answers.size())
+                peer.expect(answers[i]);
+            finished = finished && peer.waitUntilDone();
+        }
+        finished = finished && h.waitUntilRead(peer) && h.waitFor([&] {
+            return h.signalsSeen.contains(QStringLiteral("loggedIn")) ||
+                   h.signalsSeen.contains(QStringLiteral("disconnected"));
+        });
+        const ConnectionRecord& record = h.doc->record();
+        QStringList sent;
+        for (const QByteArray& line : peer.receivedLines())
+            sent << QString::fromLatin1(line);
+        return QStringLiteral("%1sent %2; told %3; state %4 as %5%6")
+            .arg(finished ? QString() : QStringLiteral("stalled: "), sent.join(u'|'), h.prompter.asked.join(u'|'))
+            .arg(record.m_nLoginState)
+            .arg(record.m_strUserId, record.m_strPassword.isEmpty() ? QString() : QStringLiteral(" with password"));
+    }
+};
+
+// The log-in decides on all the text the server has sent, not on where its
+// reads end: every message of each log-in is cut at every point in turn.
+TEST(Login, SameOutcomeWhereverTheServersBytesAreSplit)
+{
+    const QByteArray igsGuest = "This is a guest account.  Please see 'help register' to register.\r\n"
+                                "Your account name is guest2592.\r\n#> ";
+    // clang-format off
+    const SplitLogIn rows[] = {
+        {"IGS, password prompt", "IGS", "ashwood", "secret1",
+         {"Login: ", "Password: ", "#> "}, {"ashwood", "secret1", "toggle client on"},
+         "sent ashwood|secret1|toggle client on; told Login succeeded; state 3 as ashwood with password"},
+        {"IGS in client mode", "IGS", "ashwood", "secret1",
+         {"Login: ", "1 1\r\n", "1 5\r\n"}, {"ashwood", "secret1"},
+         "sent ashwood|secret1; told Login succeeded; state 3 as ashwood with password"},
+        {"NNGS, a blank line before 1 1", "NNGS", "alice", "alicepw",
+         {"Login: ", "\r\n1 1\r\n", "1 5\r\n"}, {"alice", "alicepw"},
+         "sent alice|alicepw; told Login succeeded; state 3 as alice with password"},
+        {"NNGS, a notice before the password prompt", "NNGS", "carol", "carolpw",
+         {"Login: ", "Last on Sunday.\r\nPassword: ", "#> "}, {"carol", "carolpw", "toggle client on"},
+         "sent carol|carolpw|toggle client on; told Login succeeded; state 3 as carol with password"},
+        {"IGS guest", "IGS", "guest", "",
+         {"Login: ", igsGuest}, {"guest", "toggle client on"},
+         "sent guest|toggle client on; told Login succeeded; state 3 as guest2592"},
+        {"NNGS name refused", "NNGS", "bobby", "bobbypw",
+         {"Login: ", "Names are letters only.\r\nLogin: "}, {"bobby"},
+         "sent bobby; told Login failed; state 0 as bobby"},
+    };
+    // clang-format on
+    for (const SplitLogIn& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString outcome = QString::fromLatin1(row.outcome);
+        EXPECT_EQ(row.run(-1, 0), outcome);
+        for (qsizetype split = 0; split < row.messages.size(); ++split)
+            for (qsizetype cut = 1; cut < row.messages[split].size(); ++cut)
+                EXPECT_EQ(row.run(split, cut), outcome) << "message " << split << " cut after " << cut << " bytes";
+    }
+}
+
 TEST(Login, PasswordPromptBeyondPositionHundredIsAGuestLogIn)
 {
     DocHarness h;

@@ -7,6 +7,9 @@
 
 #include <utility>
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+
 namespace kel::test {
 
 namespace {
@@ -171,6 +174,19 @@ bool ScriptedPeer::waitForLines(int count, int timeoutMs)
 bool ScriptedPeer::waitForClientClose(int timeoutMs)
 {
     return spinUntil([this] { return m_bClientClosed; }, timeoutMs);
+}
+
+bool ScriptedPeer::waitUntilDelivered(int timeoutMs)
+{
+    return spinUntil(
+        [this] {
+            if (!m_pClient || m_pClient->state() != QAbstractSocket::ConnectedState)
+                return true;
+            int unacknowledged = 0;
+            return m_pClient->bytesToWrite() == 0 &&
+                   ::ioctl(int(m_pClient->socketDescriptor()), SIOCOUTQ, &unacknowledged) == 0 && unacknowledged == 0;
+        },
+        timeoutMs);
 }
 
 QList<QByteArray> ScriptedPeer::receivedLines() const

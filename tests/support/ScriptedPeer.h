@@ -51,6 +51,9 @@ public:
     bool waitForLines(int count, int timeoutMs = 10000);
     // Runs the event loop until the client has closed its end.
     bool waitForClientClose(int timeoutMs = 10000);
+    // Runs the event loop until every byte sent so far has reached the
+    // client's end of the connection (its system acknowledged them all).
+    bool waitUntilDelivered(int timeoutMs = 10000);
 
     const QList<Received>& received() const { return m_received; }
     QList<QByteArray> receivedLines() const;
