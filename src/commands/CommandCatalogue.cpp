@@ -1,12 +1,13 @@
 #include "commands/CommandCatalogue.h"
 
 #include "common/ConnectionRecord.h"
+#include "common/MatchDefaults.h"
 #include "common/Prompter.h"
 #include "common/ServerLink.h"
+#include "common/ViewFanOut.h"
 #include "server/AutoReply.h"
 #include "server/ChannelCommands.h"
 #include "server/TimerService.h"
-#include "common/ViewFanOut.h"
 
 #include <QCoreApplication>
 
@@ -30,7 +31,6 @@ QString notImplemented()
 {
     return tr("Not Implemented yet"); // 61455
 }
-
 
 // The server toggles: the command word and the flag that shows it.
 struct ServerToggle
@@ -240,14 +240,10 @@ void CommandCatalogue::run(Command command)
         if (!igs)
             m_views.showListTab(ListKind::Stored);
         break;
-    case Command::MyMatchRecord:
-        m_views.showMatchRecord();
-        break;
+    case Command::MyMatchRecord: m_views.showMatchRecord(); break;
     case Command::Uptime: m_link.SendCommand(QStringLiteral("uptime"), false); break;
     case Command::Probability: askAndSend(QStringLiteral("probability"), true); break;
-    case Command::NotifyList:
-        m_views.showNotifyList();
-        break;
+    case Command::NotifyList: m_views.showNotifyList(); break;
     case Command::Observe: askAndSend(QStringLiteral("observe"), false); break;
     case Command::Trail: askAndSend(QStringLiteral("trail"), true); break;
     case Command::SelectedPlayers:
@@ -296,9 +292,7 @@ void CommandCatalogue::run(Command command)
     case Command::Beep: askAndSend(QStringLiteral("beep"), false); break;
     case Command::Message: OnMessage(); break;
     case Command::ListChannels: ChannelCommands(m_link).OnListChannels(); break;
-    case Command::ChangeChannel:
-        m_views.changeChannel();
-        break;
+    case Command::ChangeChannel: m_views.changeChannel(); break;
     case Command::LeaveChannel: ChannelCommands(m_link).OnLeaveChannel(); break;
 
     // Settings on the server.
@@ -514,8 +508,7 @@ AlarmSettings CommandCatalogue::autoAlertAfter(const AlarmSettings& form)
 void CommandCatalogue::OnAutoAlert()
 {
     ConnectionRecord& r = record();
-    const std::optional<AlarmSettings> form = m_dialogs.askAutoAlert(
-        r.alarmSettings());
+    const std::optional<AlarmSettings> form = m_dialogs.askAutoAlert(r.alarmSettings());
     if (!form)
         return;
     const AlarmSettings kept = autoAlertAfter(*form);
@@ -527,12 +520,7 @@ void CommandCatalogue::OnAutoAlert()
 
 QString CommandCatalogue::matchTerms(const ConnectionRecord& record)
 {
-    return QStringLiteral("? %1 %2 %3 %4 %5")
-        .arg(record.m_strDefColor)
-        .arg(record.m_nDefSize)
-        .arg(record.m_nDefTime)
-        .arg(record.m_nDefByoTime)
-        .arg(record.m_nDefByoStones);
+    return termsWithDefaults(record, QStringLiteral("?"), record.m_strDefColor);
 }
 
 MatchRequestKind CommandCatalogue::matchKind(const ConnectionRecord& record)

@@ -6,6 +6,7 @@
 #include "lists/ListPopup.h"
 #include "lists/RankCompare.h"
 #include "lists/UserListModel.h"
+#include "lists/WhoCommands.h"
 
 #include <QMenu>
 
@@ -103,17 +104,8 @@ QMenu* CUserDlg::buildPopup()
 void CUserDlg::openMatchRequest(const kel::UserRow& row)
 {
     const kel::ConnectionRecord& record = m_link.record();
-    const QString rank = row.rank.trimmed();
-    const int order = kel::CompareRanks(record.m_strRank, rank);
-    const QString colour =
-        order > 0 ? QStringLiteral("W") : (order < 0 ? QStringLiteral("B") : record.m_strDefColor);
-    const QString terms = QStringList{row.name.trimmed(),
-                                      colour,
-                                      QString::number(record.m_nDefSize),
-                                      QString::number(record.m_nDefTime),
-                                      QString::number(record.m_nDefByoTime),
-                                      QString::number(record.m_nDefByoStones)}
-                              .join(u' ');
+    const QString terms =
+        kel::WhoCommands::matchTerms(record, row.name.trimmed(), row.rank.trimmed());
     m_link.views().showMatchRequest(terms, record.m_nDefByoStones == 25
                                                ? kel::MatchRequestKind::OwnMatch
                                                : kel::MatchRequestKind::OwnAutomatch);

@@ -2,6 +2,7 @@
 
 #include "common/ChatOpening.h"
 #include "common/ConnectionRecord.h"
+#include "common/MatchDefaults.h"
 #include "common/ServerLink.h"
 #include "common/ViewFanOut.h"
 #include "lists/RankCompare.h"
@@ -103,13 +104,7 @@ QString WhoCommands::matchTerms(const ConnectionRecord& record, const QString& n
     const int order = CompareRanks(record.m_strRank, rank);
     const QString colour =
         order > 0 ? QStringLiteral("W") : (order < 0 ? QStringLiteral("B") : record.m_strDefColor);
-    return QStringList{name,
-                       colour,
-                       QString::number(record.m_nDefSize),
-                       QString::number(record.m_nDefTime),
-                       QString::number(record.m_nDefByoTime),
-                       QString::number(record.m_nDefByoStones)}
-        .join(QLatin1Char(' '));
+    return termsWithDefaults(record, name, colour);
 }
 
 MatchRequestKind WhoCommands::matchKind(const ConnectionRecord& record, const QString& terms)

@@ -1,6 +1,7 @@
 #include "server/terminal/SpeakerActions.h"
 
 #include "common/ConnectionRecord.h"
+#include "common/MatchDefaults.h"
 
 namespace kel {
 
@@ -25,14 +26,10 @@ ChatOpening greetingFor(const QString& speaker)
 
 MatchRequest matchRequestFor(const QString& speaker, const ConnectionRecord& record)
 {
-    const QChar blank(u' ');
     MatchRequest request;
-    request.terms =
-        speaker + blank + record.m_strDefColor + blank + QString::number(record.m_nDefSize) +
-        blank + QString::number(record.m_nDefTime) + blank + QString::number(record.m_nDefByoTime) +
-        blank + QString::number(record.m_nDefByoStones);
-    request.kind = record.m_nDefByoStones == 25 ? MatchRequestKind::OwnMatch
-                                                : MatchRequestKind::OwnAutomatch;
+    request.terms = termsWithDefaults(record, speaker, record.m_strDefColor);
+    request.kind =
+        record.m_nDefByoStones == 25 ? MatchRequestKind::OwnMatch : MatchRequestKind::OwnAutomatch;
     return request;
 }
 
