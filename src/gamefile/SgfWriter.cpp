@@ -4,6 +4,7 @@
 #include "board/MoveRecord.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,16 @@ public:
                 m_bNonAscii = true;
             m_out.append(c);
         }
+    }
+
+    // "%.1f" as the C library writes it (ties to even, "-0.0"), whatever
+    // the locale.
+    void komi(double komi)
+    {
+        char text[400];
+        const auto written =
+            std::to_chars(text, text + sizeof text, komi, std::chars_format::fixed, 1);
+        m_out.append(text, static_cast<int>(written.ptr - text));
     }
 
     void point(int x, int y)
@@ -144,7 +155,7 @@ void writeHeader(SgfText& out, const MoveRecord& record, const SgfGameInfo& info
     out.raw("] \nSZ[");
     out.raw(QByteArray::number(record.boardSize()).constData());
     out.raw("] KM[");
-    out.raw(QByteArray::number(record.komi(), 'f', 1).constData());
+    out.komi(record.komi());
     out.raw("] HA[");
     out.raw(QByteArray::number(record.handicap()).constData());
     out.raw("] \nRE[");

@@ -172,3 +172,18 @@ TEST(SgfWriter, WritingLeavesTheRecordAsItWas)
     EXPECT_TRUE(record.isModified());
     EXPECT_EQ(writeSgf(record, {}, {}), first);
 }
+
+TEST(SgfWriter, KomiIsWrittenWithOneDecimalAsTheCLibraryRoundsIt)
+{
+    const struct
+    {
+        double komi;
+        const char* text;
+    } cases[] = {{6.5, "6.5"},  {0.5, "0.5"},  {-3.5, "-3.5"}, {0.0, "0.0"},    {0.25, "0.2"},
+                 {0.75, "0.8"}, {2.75, "2.8"}, {-0.0, "-0.0"}, {375.0, "375.0"}};
+    for (const auto& c : cases) {
+        MoveRecord record;
+        record.setKomi(c.komi);
+        EXPECT_TRUE(writeSgf(record, {}, {}).contains(QByteArray("KM[") + c.text + "] HA[0]")) << c.komi;
+    }
+}
