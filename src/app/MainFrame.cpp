@@ -18,6 +18,8 @@
 #include "common/ChatOpening.h"
 #include "common/Profile.h"
 #include "common/Prompter.h"
+#include "gamefile/GameSaver.h"
+#include "gamefile/SaveDialog.h"
 #include "lists/DspView.h"
 #include "server/KelDoc.h"
 #include "server/terminal/KelView.h"
@@ -158,6 +160,7 @@ void CMainFrame::showBoards(const kel::BoardViewServices& services)
     // listened; that board tells its state again.
     if (CBoardDlg* window = view->currentBoardWindow())
         window->announceToFrame();
+    bindSaveCommands(*view);
 
     // Every menu command that acts on the board in front runs on the view,
     // with the view's own enabled and checked states. New Board keeps the
@@ -173,6 +176,33 @@ void CMainFrame::showBoards(const kel::BoardViewServices& services)
             [view, b = *boardCommand](QAction& action) { view->updateAction(b, action); });
     }
     m_pCommands->updateStates();
+}
+
+void CMainFrame::bindSaveCommands(CBordView& view)
+{
+    // Save and Save As write the board in front with its kibitz area.
+    m_pSaveDialog = std::make_unique<kel::SaveDialog>(this);
+    m_pSaver = std::make_unique<kel::GameSaver>(m_prompter, *m_pSaveDialog);
+    m_pCommands->setHandler(
+        Command::Save,
+        [this, &view] {
+            if (CBoardDlg* window = view.currentBoardWindow())
+                m_pSaver->save(window->board(), window->kibitzText());
+        },
+        [&view](QAction& action) {
+            const kel::BoardModel* board = view.currentBoard();
+            action.setEnabled(board && kel::GameSaver::canSave(*board));
+        });
+    m_pCommands->setHandler(
+        Command::SaveAs,
+        [this, &view] {
+            if (CBoardDlg* window = view.currentBoardWindow())
+                m_pSaver->saveAs(window->board(), window->kibitzText());
+        },
+        [&view](QAction& action) {
+            const kel::BoardModel* board = view.currentBoard();
+            action.setEnabled(board && kel::GameSaver::canSaveAs(*board));
+        });
 }
 
 void CMainFrame::showLists()

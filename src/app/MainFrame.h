@@ -8,7 +8,9 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
+class CBordView;
 class CCmdView;
 class CMatchInfoBar;
 class CKelDoc;
@@ -21,8 +23,10 @@ namespace kel {
 class CommandTable;
 class FixedPaneSplitter;
 class FrameStatusBar;
+class GameSaver;
 class Profile;
 class Prompter;
+class SaveDialog;
 struct BoardViewServices;
 } // namespace kel
 
@@ -92,6 +96,7 @@ private:
     void bindFrameCommands();
     void bindDocument();
     void bindBarToggle(kel::Command command, QWidget* bar);
+    void bindSaveCommands(CBordView& view);
     void trackActivePane(QWidget* focused);
     void focusNeighbourPane(int step);
     void applyPaneSizes();
@@ -104,6 +109,8 @@ private:
     QList<QToolBar*> m_toolBars;
     CMatchInfoBar* m_pInfobar = nullptr;
     std::function<bool()> m_closeCheck;
+    std::unique_ptr<kel::SaveDialog> m_pSaveDialog;
+    std::unique_ptr<kel::GameSaver> m_pSaver;
 
     QSplitter* m_pOuterSplitter = nullptr;
     QSplitter* m_pLeftSplitter = nullptr;

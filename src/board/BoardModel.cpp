@@ -56,6 +56,7 @@ void BoardModel::clear()
     m_nWhiteStones = m_nBlackStones = 0;
     m_nPendingX = m_nPendingY = -1;
     m_strFileName.clear();
+    m_bFileHasUnkeptParts = false;
     m_bEditAllowed = false;
     m_nSlaveIndex = -1;
     m_bSynchronized = false;
@@ -162,6 +163,21 @@ void BoardModel::setCaption(const QString& caption)
 void BoardModel::setFileName(const QString& fileName)
 {
     m_strFileName = fileName;
+}
+
+void BoardModel::forgetFile()
+{
+    m_strFileName.clear();
+    m_bFileHasUnkeptParts = false;
+}
+
+void BoardModel::savedTo(const QString& path)
+{
+    m_strFileName = path;
+    m_bFileHasUnkeptParts = false;
+    m_record.setModified(false);
+    if (m_nKind == BoardKind::Scratch || m_nKind == BoardKind::File)
+        setCaption(productName() + QStringLiteral(" (") + m_strFileName + QStringLiteral(")"));
 }
 
 void BoardModel::markMoveSent(BoardPoint point)
@@ -285,6 +301,7 @@ void BoardModel::applyHandicap(const GameLine& line)
         m_record.setMoveCount(1);
         m_record.setShownMove(1);
     }
+    m_record.setModified(true);
     emit boardChanged();
     emit handicapChanged(h);
 }
@@ -310,6 +327,7 @@ bool BoardModel::applyMove(const GameLine& line)
     const bool wasLatest = showsLatestPosition();
     const int oldCount = m_record.moveCount();
     *stored = MoveEntry{line.colour, 0, point.x, point.y};
+    m_record.setModified(true); // the game has moves no file holds yet
 
     requestWholeRecordIfJoined(line.moveNumber);
 
@@ -381,6 +399,7 @@ bool BoardModel::applyPass(const GameLine& line)
     MoveEntry* stored = m_record.entryForWrite(i);
     const bool wasLatest = showsLatestPosition();
     *stored = MoveEntry{kPass, 0, -1, -1};
+    m_record.setModified(true);
     requestWholeRecordIfJoined(line.moveNumber);
     if (wasLatest)
         m_record.setShownMove(i + 1);

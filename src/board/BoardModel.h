@@ -93,7 +93,16 @@ public:
     void setTitle(const QString& title);
     void setCaption(const QString& caption);
     void setFileName(const QString& fileName);
-    void forgetFile() { m_strFileName.clear(); }
+    void forgetFile();
+    // The file the board was read from holds parts the board does not keep
+    // (variations, properties it does not read): saving over it would lose
+    // them, so a save asks for a name first. The reader sets it.
+    bool fileHasUnkeptParts() const { return m_bFileHasUnkeptParts; }
+    void setFileHasUnkeptParts(bool unkept) { m_bFileHasUnkeptParts = unkept; }
+    // The game was written to the file at path: it is the board's file now,
+    // holding all the board keeps, and the board is no longer modified. A
+    // scratch or file board names the file in its caption.
+    void savedTo(const QString& path);
     void allowEditing() { m_bEditAllowed = true; }
     // The user's own game: the move sent, until the server answers.
     void markMoveSent(BoardPoint point);
@@ -259,6 +268,7 @@ private:
     int m_nWhiteStones = 0, m_nBlackStones = 0;
     int m_nPendingX = -1, m_nPendingY = -1;
     QString m_strFileName;
+    bool m_bFileHasUnkeptParts = false;
     bool m_bEditAllowed = false;
     int m_nSlaveIndex = -1;
     bool m_bSynchronized = false;

@@ -1,0 +1,67 @@
+// Write, read back, write again: the same bytes. The reading side goes
+// through ReaderBridge; while it has no reader these cases are skipped.
+#include "ReaderBridge.h"
+
+#include "board/BoardModel.h"
+#include "gamefile/SgfWriter.h"
+
+#include "board/FakeBoardHost.h"
+#include "support/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+using namespace kel;
+
+namespace {
+
+void expectRoundTrip(const QByteArray& written)
+{
+    const std::optional<QByteArray> again = test::readAndWriteAgain(written);
+    if (!again)
+        GTEST_SKIP() << "no SGF reader in this build";
+    EXPECT_EQ(*again, written);
+}
+
+struct ServerBoard
+{
+    test::FakeBoardHost host;
+    BoardModel model{host};
+
+    ServerBoard() { model.takeGame(7); }
+    void lines(std::initializer_list<const char*> texts)
+    {
+        for (const char* text : texts)
+            model.applyGameLine(QLatin1String(text));
+    }
+};
+
+} // namespace
+
+TEST(SgfRoundTrip, ServerGameWithCommentsAndAPass)
+{
+    ServerBoard board;
+    board.lines({"I: alice (0 600 -1) vs bob (0 600 -1)", "0(B): Q16", "1(W): D4", "2(B): Pass", "3(W): C3"});
+    expectRoundTrip(writeSgf(board.model, u"#  1: hello [all]\n#  3:  [B PASS]\n#  4: C3?\n"));
+}
+
+TEST(SgfRoundTrip, HandicapGameWithCaptures)
+{
+    ServerBoard board;
+    board.host.record().m_strServerKind = QStringLiteral("NNGS"); // captures worked out here
+    board.lines({"I: white (0 600 -1) vs black (0 600 -1)", "0(B): Handicap 2", "1(W): A18", "2(B): A17", "3(W): B19",
+                 "4(B): B18", "5(W): C19", "6(B): A19"});
+    ASSERT_GT(board.model.record().blackPrisoners(), 0);
+    expectRoundTrip(writeSgf(board.model, u"#  0: good luck\n#  6: takes\n"));
+}
+
+TEST(SgfRoundTrip, ScratchGameWithAUtf8Comment)
+{
+    test::FakeBoardHost host;
+    BoardModel board{host};
+    board.becomeScratch();
+    for (const auto& [x, y] : {std::pair{3, 3}, {15, 15}, {2, 15}, {15, 2}})
+        board.placeStone(x, y, false);
+    expectRoundTrip(writeSgf(board, u"#  2: 좋은 수 \\o/\n"));
+}
