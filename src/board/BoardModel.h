@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/FileGame.h"
 #include "board/GameLine.h"
 #include "board/MoveRecord.h"
 #include "board/MoveRecordListener.h"
@@ -95,6 +96,13 @@ public:
     void setFileName(const QString& fileName);
     void forgetFile() { m_strFileName.clear(); }
     void allowEditing() { m_bEditAllowed = true; }
+    // Shows a game read from the file at path: the board becomes a file
+    // board of game number 0 with the game's information, record and kibitz
+    // lines, shown at its start.
+    void loadFileGame(const FileGame& game, const QString& path);
+    // The file this board was read from held variations or properties the
+    // board does not keep: saving over it would lose them.
+    bool hasUnkeptFileParts() const { return m_bUnkeptFileParts; }
     // The user's own game: the move sent, until the server answers.
     void markMoveSent(BoardPoint point);
     // The text of the board's tab: "#    0" without a game, "#%4d" with the
@@ -260,6 +268,7 @@ private:
     int m_nPendingX = -1, m_nPendingY = -1;
     QString m_strFileName;
     bool m_bEditAllowed = false;
+    bool m_bUnkeptFileParts = false;
     int m_nSlaveIndex = -1;
     bool m_bSynchronized = false;
 
