@@ -6,7 +6,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSet>
+
+#include <algorithm>
 
 #include <optional>
 
@@ -20,15 +21,12 @@ QString tr(const char* text)
 }
 
 // Properties a board keeps all of: writing the board gives them back.
-bool isKept(const QString& identifier)
+bool isKept(QStringView identifier)
 {
-    static const QSet<QString> kept{
-        QStringLiteral("AP"), QStringLiteral("GM"), QStringLiteral("FF"), QStringLiteral("CA"),
-        QStringLiteral("PW"), QStringLiteral("PB"), QStringLiteral("WR"), QStringLiteral("BR"),
-        QStringLiteral("SZ"), QStringLiteral("KM"), QStringLiteral("HA"), QStringLiteral("RE"),
-        QStringLiteral("C"),  QStringLiteral("B"),  QStringLiteral("W"),  QStringLiteral("AB"),
-        QStringLiteral("AW"), QStringLiteral("E")};
-    return kept.contains(identifier);
+    static constexpr QStringView kept[] = {u"B",  u"W",  u"C",  u"AB", u"AW", u"E",
+                                           u"AP", u"GM", u"FF", u"CA", u"PW", u"PB",
+                                           u"WR", u"BR", u"SZ", u"KM", u"HA", u"RE"};
+    return std::find(std::begin(kept), std::end(kept), identifier) != std::end(kept);
 }
 
 int coordinate(QChar letter)
@@ -40,27 +38,27 @@ int coordinate(QChar letter)
 class GameBuilder
 {
 public:
-    SgfReadResult build(const SgfMainLine& line)
+    // What the main line gave, once it has been read node by node.
+    SgfReadResult finish(const SgfMainLine& line)
     {
         if (!line.foundGameTree) {
             m_result.refusal = tr("The file holds no SGF game.");
             return m_result;
         }
+        if (m_result.isRefused())
+            return m_result;
         FileGame& game = m_result.game;
-        game.hasUnkeptParts = line.skippedVariations || line.skippedStrayText;
+        game.hasUnkeptParts =
+            game.hasUnkeptParts || line.skippedVariations || line.skippedStrayText;
         if (line.skippedStrayText)
-            m_result.notices.append(tr("Text that is not SGF was skipped."));
-        for (const SgfNode& node : line.nodes) {
-            applyNode(node);
-            if (m_result.isRefused())
-                return m_result;
-        }
-        return m_result;
+            m_result.notices.prepend(tr("Text that is not SGF was skipped."));
+        return std::move(m_result);
     }
 
-private:
     void applyNode(const SgfNode& node)
     {
+        if (m_result.isRefused())
+            return;
         // Comments follow the node's move, which they are about.
         const SgfProperty* comment = nullptr;
         for (const SgfProperty& property : node) {
@@ -74,35 +72,36 @@ private:
                 return;
         }
         if (comment != nullptr)
-            applyComment(comment->values.first().trimmed());
+            applyComment(comment->values.first().trimmed().toString());
     }
 
+private:
     void apply(const SgfProperty& property)
     {
         FileGame& game = m_result.game;
-        const QString& id = property.identifier;
-        const QString value = property.values.first().trimmed();
+        const QStringView id = property.identifier;
+        const QStringView value = property.values.first().trimmed();
         if (id == u"GM") {
             if (value != u"1")
                 m_result.refusal = tr("The file holds a game other than Go (GM[%1]).").arg(value);
         } else if (id == u"SZ") {
             applySize(value);
         } else if (id == u"PW") {
-            game.white = value;
+            game.white = value.toString();
         } else if (id == u"PB") {
-            game.black = value;
+            game.black = value.toString();
         } else if (id == u"WR") {
-            game.whiteRank = value;
+            game.whiteRank = value.toString();
         } else if (id == u"BR") {
-            game.blackRank = value;
+            game.blackRank = value.toString();
         } else if (id == u"KM") {
             game.komi = value.toDouble();
         } else if (id == u"HA") {
             applyHandicap(value);
         } else if (id == u"RE") {
-            game.result = value;
+            game.result = value.toString();
         } else if (id == u"GN") {
-            game.gameName = value;
+            game.gameName = value.toString();
         } else if (id == u"EV") {
             addInformation(QStringLiteral("EVENT:  "), value);
         } else if (id == u"PC") {
@@ -114,12 +113,12 @@ private:
         } else if (id == u"B" || id == u"W") {
             applyMove(id == u"B" ? kBlack : kWhite, value);
         } else if (id == u"AB" || id == u"AW") {
-            for (const QString& points : property.values)
+            for (const QStringView points : property.values)
                 applySetup(id == u"AB" ? kBlack : kWhite, points.trimmed());
         }
     }
 
-    void applySize(const QString& value)
+    void applySize(QStringView value)
     {
         if (m_bSizeFixed) {
             m_result.game.hasUnkeptParts = true;
@@ -146,7 +145,7 @@ private:
         m_bSizeFixed = true;
     }
 
-    void applyHandicap(const QString& value)
+    void applyHandicap(QStringView value)
     {
         FileGame& game = m_result.game;
         if (!game.entries.isEmpty()) {
@@ -158,7 +157,7 @@ private:
             append({kNoMove, -1, -1, FileGame::Placing::Declaration});
     }
 
-    void applyMove(int colour, const QString& value)
+    void applyMove(int colour, QStringView value)
     {
         const int size = m_result.game.boardSize;
         m_bSizeFixed = true;
@@ -172,7 +171,7 @@ private:
     }
 
     // One point, or a rectangle of points "aa:cc".
-    void applySetup(int colour, const QString& value)
+    void applySetup(int colour, QStringView value)
     {
         m_bSizeFixed = true;
         const std::optional<BoardPoint> from = pointOf(value.left(2));
@@ -186,7 +185,7 @@ private:
                 append({colour, x, y, FileGame::Placing::Setup});
     }
 
-    std::optional<BoardPoint> pointOf(const QString& letters)
+    std::optional<BoardPoint> pointOf(QStringView letters)
     {
         const int size = m_result.game.boardSize;
         const int x = letters.size() == 2 ? coordinate(letters[0]) : -1;
@@ -235,10 +234,10 @@ private:
         game.kibitzLines.append(text + QStringLiteral("\r\n"));
     }
 
-    void addInformation(const QString& label, const QString& value)
+    void addInformation(const QString& label, QStringView value)
     {
         if (!value.isEmpty())
-            m_result.game.kibitzLines.append(label + value + QStringLiteral(" \r\n"));
+            m_result.game.kibitzLines.append(label + value.toString() + QStringLiteral(" \r\n"));
     }
 
     SgfReadResult m_result;
@@ -259,7 +258,10 @@ SgfReadResult readSgf(const QByteArray& bytes, const QByteArray& legacyCodePage)
         return empty;
     }
     const QString text = decodeSgfBytes(bytes, legacyCodePage);
-    return GameBuilder().build(parseSgfMainLine(text));
+    GameBuilder builder;
+    const SgfMainLine line =
+        parseSgfMainLine(text, [&builder](const SgfNode& node) { builder.applyNode(node); });
+    return builder.finish(line);
 }
 
 SgfReadResult readSgfFile(const QString& path, const QByteArray& legacyCodePage)

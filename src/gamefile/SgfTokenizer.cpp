@@ -1,5 +1,7 @@
 #include "gamefile/SgfTokenizer.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace kel {
@@ -24,7 +26,10 @@ bool isLetter(QChar c)
 class Tokenizer
 {
 public:
-    explicit Tokenizer(QStringView text) : m_text(text) {}
+    Tokenizer(QStringView text, const std::function<void(const SgfNode&)>& onNode)
+        : m_text(text), m_onNode(onNode)
+    {
+    }
 
     SgfMainLine mainLine()
     {
@@ -42,7 +47,7 @@ public:
             const QChar c = m_text[m_at];
             if (c == u';') {
                 ++m_at;
-                line.nodes.append(node(line));
+                node(line);
             } else if (c == u'(') {
                 // The first variation goes on with the main line.
                 ++m_at;
@@ -53,7 +58,7 @@ public:
                 return line;
             } else if (isLetter(c)) {
                 // Properties straight after "(" without ";": a node all the same.
-                line.nodes.append(node(line));
+                node(line);
             } else {
                 ++m_at;
                 line.skippedStrayText = true;
@@ -106,16 +111,16 @@ private:
         return false;
     }
 
-    SgfNode node(SgfMainLine& line)
+    // Reads one node and hands it over.
+    void node(SgfMainLine& line)
     {
-        SgfNode properties;
+        m_node.clear();
+        m_owned.clear();
         while (true) {
             skipSpace();
-            if (atEnd())
-                return properties;
-            const QChar c = m_text[m_at];
+            const QChar c = atEnd() ? QChar(u';') : m_text[m_at];
             if (c == u';' || c == u'(' || c == u')')
-                return properties;
+                break;
             if (isLetter(c)) {
                 SgfProperty property{identifier(), {}};
                 while (true) {
@@ -126,7 +131,7 @@ private:
                     property.values.append(value());
                 }
                 if (!property.identifier.isEmpty() && !property.values.isEmpty())
-                    properties.append(std::move(property));
+                    m_node.append(std::move(property));
                 else
                     line.skippedStrayText = true;
             } else {
@@ -137,21 +142,36 @@ private:
                     value();
             }
         }
+        m_onNode(m_node);
     }
 
-    QString identifier()
+    // The identifier's capitals: a view of the text unless lower-case
+    // letters are to be dropped.
+    QStringView identifier()
     {
-        QString name;
+        const qsizetype start = m_at;
+        bool lower = false;
         while (!atEnd() && isLetter(m_text[m_at])) {
-            if (isUpper(m_text[m_at]))
-                name.append(m_text[m_at]);
+            lower = lower || !isUpper(m_text[m_at]);
             ++m_at;
         }
-        return name;
+        if (!lower)
+            return m_text.sliced(start, m_at - start);
+        QString name;
+        for (qsizetype k = start; k < m_at; ++k)
+            if (isUpper(m_text[k]))
+                name.append(m_text[k]);
+        return own(std::move(name));
+    }
+
+    QStringView own(QString text)
+    {
+        m_owned.append(std::move(text));
+        return m_owned.last();
     }
 
     // From after "[" to the closing "]", which is passed.
-    QString value()
+    QStringView value()
     {
         const qsizetype start = m_at;
         qsizetype close = start;
@@ -166,7 +186,7 @@ private:
         const qsizetype end = std::min(close, m_text.size());
         m_at = std::min(close + 1, m_text.size());
         if (!escaped)
-            return m_text.sliced(start, end - start).toString();
+            return m_text.sliced(start, end - start);
         QString text;
         text.reserve(end - start);
         for (qsizetype k = start; k < end; ++k) {
@@ -185,18 +205,23 @@ private:
             }
             text.append(c);
         }
-        return text;
+        return own(std::move(text));
     }
 
     QStringView m_text;
+    const std::function<void(const SgfNode&)>& m_onNode;
     qsizetype m_at = 0;
+    // The node being read, and the texts its views show that are not in
+    // the file as they stand (escapes resolved, lower case dropped).
+    SgfNode m_node;
+    QStringList m_owned;
 };
 
 } // namespace
 
-SgfMainLine parseSgfMainLine(QStringView text)
+SgfMainLine parseSgfMainLine(QStringView text, const std::function<void(const SgfNode&)>& onNode)
 {
-    return Tokenizer(text).mainLine();
+    return Tokenizer(text, onNode).mainLine();
 }
 
 } // namespace kel

@@ -1,21 +1,35 @@
 #include "gamefile/SgfTokenizer.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace kel {
 namespace {
 
-// The main line as "ID=value|value ID=value; next node".
-QString shown(const SgfMainLine& line)
+// A main line read, with its nodes as "ID=value|value ID=value; next node".
+struct Read
 {
+    SgfMainLine line;
     QStringList nodes;
-    for (const SgfNode& node : line.nodes) {
+
+    QString shown() const { return nodes.join(QStringLiteral("; ")); }
+};
+
+Read read(QStringView text)
+{
+    Read read;
+    read.line = parseSgfMainLine(text, [&read](const SgfNode& node) {
         QStringList properties;
-        for (const SgfProperty& p : node)
-            properties.append(p.identifier + u'=' + p.values.join(u'|'));
-        nodes.append(properties.join(u' '));
-    }
-    return nodes.join(QStringLiteral("; "));
+        for (const SgfProperty& p : node) {
+            QStringList values;
+            for (QStringView v : p.values)
+                values.append(v.toString());
+            properties.append(p.identifier.toString() + u'=' + values.join(u'|'));
+        }
+        read.nodes.append(properties.join(u' '));
+    });
+    return read;
 }
 
 struct TokenCase
@@ -30,10 +44,10 @@ class SgfTokenizerCases : public testing::TestWithParam<TokenCase>
 
 TEST_P(SgfTokenizerCases, ReadsTheMainLine)
 {
-    const SgfMainLine line = parseSgfMainLine(QString::fromUtf8(GetParam().text));
-    EXPECT_TRUE(line.foundGameTree);
-    EXPECT_EQ(shown(line), QString::fromUtf8(GetParam().mainLine));
-    EXPECT_EQ(line.skippedVariations, GetParam().variations);
+    const Read r = read(QString::fromUtf8(GetParam().text));
+    EXPECT_TRUE(r.line.foundGameTree);
+    EXPECT_EQ(r.shown(), QString::fromUtf8(GetParam().mainLine));
+    EXPECT_EQ(r.line.skippedVariations, GetParam().variations);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SgfTokenizerCases,
@@ -60,18 +74,16 @@ INSTANTIATE_TEST_SUITE_P(Values, SgfTokenizerCases,
 
 TEST(SgfTokenizer, StrayTextIsSkippedAndTold)
 {
-    const SgfMainLine line = parseSgfMainLine(u"(;B[aa]];W[bb] junk_ [cc])");
-    EXPECT_EQ(shown(line), QStringLiteral("B=aa; W=bb"));
-    EXPECT_TRUE(line.skippedStrayText);
+    const Read r = read(u"(;B[aa]];W[bb] junk_ [cc])");
+    EXPECT_EQ(r.shown(), QStringLiteral("B=aa; W=bb"));
+    EXPECT_TRUE(r.line.skippedStrayText);
 }
 
 TEST(SgfTokenizer, TextWithoutAGameTreeHasNone)
 {
-    for (const char16_t* text : {u"", u"just some text (really)", u")(", u"(;"}) {
-        const SgfMainLine line = parseSgfMainLine(text);
-        EXPECT_TRUE(line.nodes.isEmpty() || line.nodes.first().isEmpty()) << text;
-    }
-    EXPECT_FALSE(parseSgfMainLine(u"just some text (really)").foundGameTree);
+    for (const char16_t* text : {u"", u"just some text (really)", u")(", u"(;"})
+        EXPECT_EQ(read(text).shown(), QString()) << QString::fromUtf16(text).toStdString();
+    EXPECT_FALSE(read(u"just some text (really)").line.foundGameTree);
 }
 
 TEST(SgfTokenizer, AMainLineOfThousandsOfNestedTreesNeedsNoRecursion)
@@ -79,8 +91,7 @@ TEST(SgfTokenizer, AMainLineOfThousandsOfNestedTreesNeedsNoRecursion)
     QString text;
     for (int i = 0; i < 50000; ++i)
         text += QStringLiteral("(;B[aa]");
-    const SgfMainLine line = parseSgfMainLine(text);
-    EXPECT_EQ(line.nodes.size(), 50000);
+    EXPECT_EQ(read(text).nodes.size(), 50000);
 }
 
 } // namespace
