@@ -223,6 +223,10 @@ private:
         FileGame& game = m_result.game;
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         text.replace(u'\r', u'\n');
+        // Only a comment's first line carries the move number a saved
+        // file's comment is found by: writing the board keeps no more.
+        if (text.contains(u'\n'))
+            game.hasUnkeptParts = true;
         text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
         // Comments before the first move (on the game or its setup) carry no number.
         const int last = static_cast<int>(game.entries.size());

@@ -120,6 +120,15 @@ TEST(SgfReader, PassesAreEmptyOrTtAndCommentsFollowTheirNodesMove)
     EXPECT_EQ(g.entries[0].colour, kPass);
     EXPECT_EQ(g.entries[1].colour, kPass);
     EXPECT_EQ(g.kibitzLines, QStringList({QStringLiteral("#  1: first\r\n"), QStringLiteral("#  3: a ] b\r\n")}));
+    EXPECT_FALSE(g.hasUnkeptParts);
+}
+
+TEST(SgfReader, ACommentOfSeveralLinesIsShownWhole)
+{
+    const SgfReadResult read = readText("(;B[aa]C[one\ntwo\r\nthree])");
+    EXPECT_EQ(read.game.kibitzLines, QStringList({QStringLiteral("#  1: one\r\ntwo\r\nthree\r\n")}));
+    // A saved file gives back the first line only.
+    EXPECT_TRUE(read.game.hasUnkeptParts);
 }
 
 TEST(SgfReader, EventPlaceDateAndRightsGoToTheKibitzArea)
