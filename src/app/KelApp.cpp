@@ -10,6 +10,7 @@
 #include "commands/BoundCatalogue.h"
 #include "commands/CommandTable.h"
 #include "common/BoardKind.h"
+#include "gamefile/GameFileOpener.h"
 #include "lists/PlayerInfoWindows.h"
 #include "match/MatchDlg.h"
 #include "match/MatchRecordWindows.h"
@@ -18,6 +19,7 @@
 #include "server/InfoLineInterpreter.h"
 #include "server/KelDoc.h"
 #include "server/LineConsumerSet.h"
+#include "server/ServerCodec.h"
 #include "server/ServerSettings.h"
 #include "server/terminal/KelView.h"
 
@@ -72,7 +74,7 @@ bool CKelApp::InitInstance(const QStringList& arguments)
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("file"), tr("A game record file to open."));
     parser.parse(arguments);
-    OpenDocumentFiles(parser.positionalArguments().mid(0, 1));
+    OpenDocumentFiles(parser.positionalArguments());
     connect(m_pFrame.get(), &CMainFrame::filesDropped, this, &CKelApp::OpenDocumentFiles);
 
     m_pFrame->ActivateFrame();
@@ -150,8 +152,12 @@ void CKelApp::openRecordedFiles()
     if (m_recordedFiles.isEmpty())
         return;
     const QStringList files = std::exchange(m_recordedFiles, {});
-    m_prompter.inform(tr("This version of Kelvara cannot open game record files yet:\n%1")
-                          .arg(files.join(QLatin1Char('\n'))));
+    const QByteArray codePage = kel::ServerCodec::legacyCodePageSetting(m_profile);
+    for (const QString& path : files) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        kel::openGameFile(*m_pBoards, m_prompter, path, codePage);
+        QGuiApplication::restoreOverrideCursor();
+    }
 }
 
 void CKelApp::OnFileOpen()

@@ -4,15 +4,44 @@
 #include "app/MainFrame.h"
 #include "app/StartupReport.h"
 #include "app/ToolBars.h"
+#include "common/Profile.h"
+#include "gamefile/ExportCommand.h"
+#include "server/ServerCodec.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+void nameApplication()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kelvara"));
+}
+
+// "kelvara --export IN OUT" runs without a window and without a display.
+int runExport(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    nameApplication();
+    const kel::Profile profile;
+    QTextStream errors(stderr);
+    return kel::ExportCommand::run(QCoreApplication::arguments(),
+                                   kel::ServerCodec::legacyCodePageSetting(profile), errors);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    if (kel::ExportCommand::isAsked(argc, argv))
+        return runExport(argc, argv);
+
     kel::FontConfigWarmUp fontConfig;
     QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationName(QStringLiteral("Kelvara"));
+    nameApplication();
     // The wait for the font configuration goes to drawing toolbar images, in
     // the style the toolbars will have.
     kel::FrameStyle::install();

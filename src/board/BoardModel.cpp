@@ -58,6 +58,7 @@ void BoardModel::clear()
     m_strFileName.clear();
     m_bFileHasUnkeptParts = false;
     m_bEditAllowed = false;
+    m_bUnkeptFileParts = false;
     m_nSlaveIndex = -1;
     m_bSynchronized = false;
     if (m_bAlarmShown) {
@@ -115,6 +116,37 @@ void BoardModel::keepModifiedFile()
 {
     carry(m_nGameNumber, BoardKind::Scratch);
     setCaption(productName() + QStringLiteral(" (") + m_strFileName + QStringLiteral(")"));
+}
+
+void BoardModel::loadFileGame(const FileGame& game, const QString& path)
+{
+    clear();
+    carry(GameNumber::NoGame, BoardKind::File);
+    m_strFileName = path;
+    m_strWhite = game.white;
+    m_strWhiteRank = game.whiteRank;
+    m_strBlack = game.black;
+    m_strBlackRank = game.blackRank;
+    m_strResult = game.result;
+    m_bUnkeptFileParts = game.hasUnkeptParts;
+    replayFileGame(game, m_record);
+
+    setCaption(game.gameName.isEmpty()
+                   ? productName() + QStringLiteral(" (") + path + QStringLiteral(")")
+                   : game.gameName);
+    if (!m_strWhite.isEmpty() && !m_strBlack.isEmpty())
+        setTitle(m_strWhite + QStringLiteral(" vs ") + m_strBlack);
+    emit titleToolTipChanged(m_strWhite + QLatin1Char('(') + m_strWhiteRank +
+                             QStringLiteral(") vs ") + m_strBlack + QLatin1Char('(') +
+                             m_strBlackRank + QLatin1Char(')'));
+    emit komiChanged(m_record.komi());
+    emit handicapChanged(m_record.handicap());
+    emit layoutChanged();
+    for (const QString& line : game.kibitzLines)
+        emit kibitzAppended(line);
+    toBeginning();
+    emit boardChanged();
+    emit prisonersChanged();
 }
 
 void BoardModel::becomeScratch()

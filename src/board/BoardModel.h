@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/FileGame.h"
 #include "board/GameLine.h"
 #include "board/MoveRecord.h"
 #include "board/MoveRecordListener.h"
@@ -104,6 +105,13 @@ public:
     // scratch or file board names the file in its caption.
     void savedTo(const QString& path);
     void allowEditing() { m_bEditAllowed = true; }
+    // Shows a game read from the file at path: the board becomes a file
+    // board of game number 0 with the game's information, record and kibitz
+    // lines, shown at its start.
+    void loadFileGame(const FileGame& game, const QString& path);
+    // The file this board was read from held variations or properties the
+    // board does not keep: saving over it would lose them.
+    bool hasUnkeptFileParts() const { return m_bUnkeptFileParts; }
     // The user's own game: the move sent, until the server answers.
     void markMoveSent(BoardPoint point);
     // The text of the board's tab: "#    0" without a game, "#%4d" with the
@@ -270,6 +278,7 @@ private:
     QString m_strFileName;
     bool m_bFileHasUnkeptParts = false;
     bool m_bEditAllowed = false;
+    bool m_bUnkeptFileParts = false;
     int m_nSlaveIndex = -1;
     bool m_bSynchronized = false;
 

@@ -519,6 +519,29 @@ int MoveRecord::placeStone(int x, int y, bool warnings)
     return 1;
 }
 
+bool MoveRecord::appendRecorded(int colour, BoardPoint point, bool captureTest)
+{
+    const int s = m_nMoveCount;
+    if (!ensureEntries(s + 1))
+        return false;
+    m_nShownMove = s;
+    const bool stone = (colour == kBlack || colour == kWhite) && point.isOn(m_nBoardSize);
+    Occupancy board = standingBelow(s);
+    if (stone && captureTest && board.isEmpty(point))
+        captureAndKo(board, point, colour, false);
+    // The standing grid goes on to the new entry unless a ko retake reset it;
+    // on an occupied point the lower entry keeps counting, as a rebuild has it.
+    if (m_nStandingLimit == s) {
+        if (stone && board.isEmpty(point))
+            board.set(point, s);
+        m_nStandingLimit = s + 1;
+    }
+    m_moves[static_cast<size_t>(s)] =
+        stone ? MoveEntry{colour, 0, point.x, point.y} : MoveEntry{colour, 0, -1, -1};
+    m_nMoveCount = m_nShownMove = m_nLastMove = s + 1;
+    return true;
+}
+
 void MoveRecord::warn(bool warnings) const
 {
     if (warnings && m_pSound != nullptr)

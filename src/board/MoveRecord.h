@@ -113,6 +113,11 @@ public:
     // Places a stone of the colour to move: 1 when it was made, 0 when refused.
     // At an earlier position the record is cut there first.
     int placeStone(int x, int y, bool warnings);
+    // Appends an entry of a recorded game at the end of the record, shown at
+    // once: a stone of the given colour (with the capture test when asked; a
+    // stone on an occupied point or retaking a ko is kept as the game had
+    // it), a pass, or a declaration. False when the record is full.
+    bool appendRecorded(int colour, BoardPoint point, bool captureTest);
     // Makes entry index the end of the record: the moves from it on go, the
     // captures they made are undone and the prisoners counted again.
     void cutAt(int index);

@@ -188,10 +188,7 @@ bool CKelDoc::takeLogin(const kel::LoginRequest& login)
         return false;
     }
     m_pAssembler->codec().setLegacyCodePage(
-        m_services.profile
-            .readText(QStringLiteral("Kelvara Defaults"), QStringLiteral("Server Code Page"),
-                      QLatin1String(kel::ServerCodec::DefaultLegacyCodePage))
-            .toLatin1());
+        kel::ServerCodec::legacyCodePageSetting(m_services.profile));
     return true;
 }
 

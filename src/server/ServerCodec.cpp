@@ -1,5 +1,7 @@
 #include "server/ServerCodec.h"
 
+#include "common/Profile.h"
+
 #include <algorithm>
 
 namespace kel {
@@ -19,6 +21,14 @@ constexpr auto Stateless = QStringConverter::Flag::Stateless;
 ServerCodec::ServerCodec() : m_utf8(QStringDecoder::Utf8, Stateless)
 {
     setLegacyCodePage(DefaultLegacyCodePage);
+}
+
+QByteArray ServerCodec::legacyCodePageSetting(const Profile& profile)
+{
+    return profile
+        .readText(QStringLiteral("Kelvara Defaults"), QStringLiteral("Server Code Page"),
+                  QLatin1String(DefaultLegacyCodePage))
+        .toLatin1();
 }
 
 void ServerCodec::setLegacyCodePage(const QByteArray& name)

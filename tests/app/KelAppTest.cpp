@@ -180,6 +180,37 @@ TEST(KelApp, FileNamedOnTheCommandLineIsOpenedOnceTheWindowShows)
     EXPECT_TRUE(seen.contains(QStringLiteral("/tmp/game.sgf")));
 }
 
+// A real game file named on the command line opens into the board tab in
+// front, shown at its start; a file dropped on the window opens into a tab
+// of its own. The window is left as opened-game.png in the build folder.
+TEST(KelApp, GameFilesNamedOrDroppedOpenIntoBoardTabs)
+{
+    kel::test::clearProfile();
+    CKelApp app;
+    const QString named = kel::test::dataPath(QStringLiteral("sgf/hist-blood-vomiting-1835.sgf"));
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("kelvara"), named}));
+    CMainFrame& frame = app.frame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    kel::BoardModel& board = app.boards().board(0);
+    EXPECT_EQ(board.kind(), kel::BoardKind::File);
+    EXPECT_EQ(board.fileName(), named);
+    EXPECT_EQ(board.record().shownMove(), 1);
+    EXPECT_EQ(board.record().moveCount(), 246);
+    auto* window = frame.boardTabPane()->findChild<CBoardDlg*>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->kibitzText().contains(QStringLiteral("#  1: ")));
+    frame.resize(1100, 760);
+    board.toEnd();
+    QCoreApplication::processEvents();
+    frame.grab().save(QStringLiteral("opened-game.png"));
+
+    const QString dropped = kel::test::dataPath(QStringLiteral("sgf/charset-euc-kr.sgf"));
+    emit frame.filesDropped({dropped});
+    ASSERT_EQ(app.boards().count(), 2);
+    EXPECT_EQ(app.boards().board(1).blackName(), QStringLiteral("이세돌"));
+    EXPECT_EQ(app.boards().currentIndex(), 1);
+}
+
 TEST(KelApp, AboutBoxShowsVersionMemoryAndFreeSpace)
 {
     kel::test::clearProfile();

@@ -344,3 +344,36 @@ TEST(MoveRecord, ClearingRestoresTheFreshRecord)
     EXPECT_EQ(record.entry(4)->colour, kNoMove);
     EXPECT_FALSE(record.isModified());
 }
+
+// A recorded game's entries go in with the colour the file gives them: a
+// capture is worked out for moves, not for setup stones, and nothing the
+// game did is refused.
+TEST(MoveRecordAppend, RecordedMovesCaptureAndSetupStonesDoNot)
+{
+    MoveRecord record;
+    record.setBoardSize(9);
+    // White stone at the corner, taken by Black's two moves in a row.
+    ASSERT_TRUE(record.appendRecorded(kWhite, {0, 0}, true));
+    ASSERT_TRUE(record.appendRecorded(kBlack, {1, 0}, true));
+    ASSERT_TRUE(record.appendRecorded(kBlack, {0, 1}, true));
+    EXPECT_EQ(record.entry(0)->capturedAt, 2);
+    EXPECT_EQ(record.blackPrisoners(), 1);
+    // A setup stone into the empty corner takes nothing, though it has no liberty.
+    ASSERT_TRUE(record.appendRecorded(kWhite, {0, 0}, false));
+    ASSERT_TRUE(record.appendRecorded(kPass, {-1, -1}, true));
+    EXPECT_EQ(record.moveCount(), 5);
+    EXPECT_EQ(record.shownMove(), 5);
+    const MoveRecord::PointGrid position = record.shownPosition();
+    EXPECT_EQ(position[0][0], kWhite);
+    EXPECT_EQ(position[1][0], kBlack);
+    EXPECT_EQ(record.entry(4)->colour, kPass);
+}
+
+TEST(MoveRecordAppend, AFullRecordTakesNoMore)
+{
+    MoveRecord record;
+    for (int i = 0; i < MoveRecord::kMaxEntries; ++i)
+        ASSERT_TRUE(record.appendRecorded(kPass, {-1, -1}, true));
+    EXPECT_FALSE(record.appendRecorded(kBlack, {3, 3}, true));
+    EXPECT_EQ(record.moveCount(), MoveRecord::kMaxEntries);
+}

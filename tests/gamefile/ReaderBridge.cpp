@@ -1,13 +1,21 @@
 #include "ReaderBridge.h"
 
+#include "board/MoveRecord.h"
+#include "gamefile/SgfReader.h"
+#include "gamefile/SgfWriter.h"
+
 namespace kel::test {
 
-// The reader comes in its own change; this is where the round trip reaches
-// it: read `file` into a board (with its kibitz lines) and return
-// writeSgf(board, kibitz).
-std::optional<QByteArray> readAndWriteAgain(const QByteArray& /*file*/)
+std::optional<QByteArray> readAndWriteAgain(const QByteArray& file)
 {
-    return std::nullopt;
+    const SgfReadResult read = readSgf(file, "EUC-KR");
+    if (read.isRefused())
+        return std::nullopt;
+    MoveRecord record;
+    replayFileGame(read.game, record);
+    const FileGame& game = read.game;
+    return writeSgf(record, {game.white, game.whiteRank, game.black, game.blackRank, game.result},
+                    game.kibitzLines.join(QString()));
 }
 
 } // namespace kel::test

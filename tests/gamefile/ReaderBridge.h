@@ -5,8 +5,8 @@
 
 namespace kel::test {
 
-// Reads an SGF file into a fresh board with the reader and writes that
-// board again with the writer. Empty while the program has no reader.
+// Reads an SGF file with the reader and writes its game again with the
+// writer; nothing when the reader refuses the file.
 std::optional<QByteArray> readAndWriteAgain(const QByteArray& file);
 
 } // namespace kel::test

@@ -1,5 +1,4 @@
-// Write, read back, write again: the same bytes. The reading side goes
-// through ReaderBridge; while it has no reader these cases are skipped.
+// Write, read back, write again: the same bytes.
 #include "ReaderBridge.h"
 
 #include "board/BoardModel.h"
@@ -19,9 +18,8 @@ namespace {
 void expectRoundTrip(const QByteArray& written)
 {
     const std::optional<QByteArray> again = test::readAndWriteAgain(written);
-    if (!again)
-        GTEST_SKIP() << "no SGF reader in this build";
-    EXPECT_EQ(*again, written);
+    ASSERT_TRUE(again) << "the reader refused what the writer wrote";
+    EXPECT_EQ(QString::fromUtf8(*again).toStdString(), QString::fromUtf8(written).toStdString());
 }
 
 struct ServerBoard

@@ -1,0 +1,299 @@
+#include "gamefile/SgfReader.h"
+
+#include "board/MoveRecord.h"
+#include "gamefile/SgfCharset.h"
+#include "gamefile/SgfTokenizer.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <algorithm>
+
+#include <optional>
+
+namespace kel {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("kel::SgfReader", text);
+}
+
+// Properties a board keeps all of: writing the board gives them back.
+bool isKept(QStringView identifier)
+{
+    static constexpr QStringView kept[] = {u"B",  u"W",  u"C",  u"AB", u"AW", u"E",
+                                           u"AP", u"GM", u"FF", u"CA", u"PW", u"PB",
+                                           u"WR", u"BR", u"SZ", u"KM", u"HA", u"RE"};
+    return std::find(std::begin(kept), std::end(kept), identifier) != std::end(kept);
+}
+
+int coordinate(QChar letter)
+{
+    return (letter >= u'a' && letter <= u'z') ? letter.unicode() - u'a' : -1;
+}
+
+// Builds the game from the main line's nodes, node by node.
+class GameBuilder
+{
+public:
+    // What the main line gave, once it has been read node by node.
+    SgfReadResult finish(const SgfMainLine& line)
+    {
+        if (!line.foundGameTree) {
+            m_result.refusal = tr("The file holds no SGF game.");
+            return m_result;
+        }
+        if (m_result.isRefused())
+            return m_result;
+        FileGame& game = m_result.game;
+        game.hasUnkeptParts =
+            game.hasUnkeptParts || line.skippedVariations || line.skippedStrayText;
+        if (line.skippedStrayText)
+            m_result.notices.prepend(tr("Text that is not SGF was skipped."));
+        return std::move(m_result);
+    }
+
+    void applyNode(const SgfNode& node)
+    {
+        if (m_result.isRefused())
+            return;
+        // Comments follow the node's move, which they are about.
+        const SgfProperty* comment = nullptr;
+        for (const SgfProperty& property : node) {
+            if (!isKept(property.identifier))
+                m_result.game.hasUnkeptParts = true;
+            if (property.identifier == u"C")
+                comment = &property;
+            else
+                apply(property);
+            if (m_result.isRefused())
+                return;
+        }
+        // A comment keeps its leading blanks (they are part of what was
+        // said); the blanks and line ends after it go.
+        if (comment != nullptr) {
+            QStringView text = comment->values.first();
+            while (!text.isEmpty() && text.back().isSpace())
+                text.chop(1);
+            applyComment(text.toString());
+        }
+    }
+
+private:
+    void apply(const SgfProperty& property)
+    {
+        FileGame& game = m_result.game;
+        const QStringView id = property.identifier;
+        const QStringView value = property.values.first().trimmed();
+        if (id == u"GM") {
+            if (value != u"1")
+                m_result.refusal = tr("The file holds a game other than Go (GM[%1]).").arg(value);
+        } else if (id == u"SZ") {
+            applySize(value);
+        } else if (id == u"PW") {
+            game.white = value.toString();
+        } else if (id == u"PB") {
+            game.black = value.toString();
+        } else if (id == u"WR") {
+            game.whiteRank = value.toString();
+        } else if (id == u"BR") {
+            game.blackRank = value.toString();
+        } else if (id == u"KM") {
+            game.komi = value.toDouble();
+        } else if (id == u"HA") {
+            applyHandicap(value);
+        } else if (id == u"RE") {
+            game.result = value.toString();
+        } else if (id == u"GN") {
+            game.gameName = value.toString();
+        } else if (id == u"EV") {
+            addInformation(QStringLiteral("EVENT:  "), value);
+        } else if (id == u"PC") {
+            addInformation(QStringLiteral("PLACE:  "), value);
+        } else if (id == u"DT") {
+            addInformation(QStringLiteral("DATE:  "), value);
+        } else if (id == u"CP") {
+            addInformation(QStringLiteral("COPYRIGHT:  "), value);
+        } else if (id == u"B" || id == u"W") {
+            applyMove(id == u"B" ? kBlack : kWhite, value);
+        } else if (id == u"AB" || id == u"AW") {
+            for (const QStringView points : property.values)
+                applySetup(id == u"AB" ? kBlack : kWhite, points.trimmed());
+        }
+    }
+
+    void applySize(QStringView value)
+    {
+        if (m_bSizeFixed) {
+            m_result.game.hasUnkeptParts = true;
+            return;
+        }
+        const qsizetype colon = value.indexOf(u':');
+        bool ok = false;
+        const int columns = value.left(colon).trimmed().toInt(&ok);
+        int rows = columns;
+        if (ok && colon >= 0)
+            rows = value.mid(colon + 1).trimmed().toInt(&ok);
+        if (!ok || columns != rows || columns < 2 || columns > kMaxBoardSize) {
+            m_result.refusal = colon >= 0 && ok && columns != rows
+                                   ? tr("The game is played on a board of %1 by %2 lines; boards "
+                                        "are square, of 2 to 19 lines.")
+                                         .arg(columns)
+                                         .arg(rows)
+                                   : tr("The game is played on a board of %1 lines; boards "
+                                        "have 2 to 19 lines.")
+                                         .arg(value);
+            return;
+        }
+        m_result.game.boardSize = columns;
+        m_bSizeFixed = true;
+    }
+
+    void applyHandicap(QStringView value)
+    {
+        FileGame& game = m_result.game;
+        if (!game.entries.isEmpty()) {
+            game.hasUnkeptParts = true; // a handicap after the first stones counts for nothing
+            return;
+        }
+        game.handicap = std::clamp(value.toInt(), 0, kMaxHandicap);
+        if (game.handicap > 0)
+            append({kNoMove, -1, -1, FileGame::Placing::Declaration});
+    }
+
+    void applyMove(int colour, QStringView value)
+    {
+        const int size = m_result.game.boardSize;
+        m_bSizeFixed = true;
+        m_bMovesBegun = true;
+        if (value.isEmpty() || (value == u"tt" && size <= kMaxBoardSize)) {
+            append({kPass, -1, -1, FileGame::Placing::Move});
+            return;
+        }
+        if (const std::optional<BoardPoint> point = pointOf(value.left(2)))
+            append({colour, point->x, point->y, FileGame::Placing::Move});
+    }
+
+    // One point, or a rectangle of points "aa:cc".
+    void applySetup(int colour, QStringView value)
+    {
+        m_bSizeFixed = true;
+        const std::optional<BoardPoint> from = pointOf(value.left(2));
+        std::optional<BoardPoint> to = from;
+        if (value.size() == 5 && value[2] == u':')
+            to = pointOf(value.mid(3, 2));
+        if (!from || !to)
+            return;
+        for (int x = std::min(from->x, to->x); x <= std::max(from->x, to->x); ++x)
+            for (int y = std::min(from->y, to->y); y <= std::max(from->y, to->y); ++y)
+                append({colour, x, y, FileGame::Placing::Setup});
+    }
+
+    std::optional<BoardPoint> pointOf(QStringView letters)
+    {
+        const int size = m_result.game.boardSize;
+        const int x = letters.size() == 2 ? coordinate(letters[0]) : -1;
+        const int y = letters.size() == 2 ? coordinate(letters[1]) : -1;
+        if (x >= 0 && y >= 0 && x < size && y < size)
+            return BoardPoint{x, y};
+        if (!m_bOffBoardNoticed) {
+            m_bOffBoardNoticed = true;
+            m_result.notices.append(tr("Points outside the board were skipped."));
+        }
+        m_result.game.hasUnkeptParts = true;
+        return std::nullopt;
+    }
+
+    void append(const FileGame::Entry& entry)
+    {
+        FileGame& game = m_result.game;
+        if (game.entries.size() >= MoveRecord::kMaxEntries) {
+            if (!m_bFullNoticed) {
+                m_bFullNoticed = true;
+                game.hasUnkeptParts = true;
+                m_result.notices.append(
+                    tr("The game is longer than a board holds; it was read up to move %1.")
+                        .arg(MoveRecord::kMaxEntries));
+            }
+            return;
+        }
+        game.entries.append(entry);
+    }
+
+    void applyComment(QString text)
+    {
+        if (text.isEmpty())
+            return;
+        FileGame& game = m_result.game;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(u'\r', u'\n');
+        // Only a comment's first line carries the move number a saved
+        // file's comment is found by: writing the board keeps no more.
+        if (text.contains(u'\n'))
+            game.hasUnkeptParts = true;
+        text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        // Comments before the first move (on the game or its setup) carry no number.
+        const int last = static_cast<int>(game.entries.size());
+        if (m_bMovesBegun) {
+            const int h = game.handicap;
+            const int move = h == 0 ? last : std::max(0, last - h - 1);
+            text.prepend(QString::asprintf("#%3d: ", move));
+        }
+        game.kibitzLines.append(text + QStringLiteral("\r\n"));
+    }
+
+    void addInformation(const QString& label, QStringView value)
+    {
+        if (!value.isEmpty())
+            m_result.game.kibitzLines.append(label + value.toString() + QStringLiteral(" \r\n"));
+    }
+
+    SgfReadResult m_result;
+    // The size counts from the first stone on; a later SZ is not followed.
+    bool m_bSizeFixed = false;
+    bool m_bMovesBegun = false;
+    bool m_bOffBoardNoticed = false;
+    bool m_bFullNoticed = false;
+};
+
+} // namespace
+
+SgfReadResult readSgf(const QByteArray& bytes, const QByteArray& legacyCodePage)
+{
+    if (bytes.trimmed().isEmpty()) {
+        SgfReadResult empty;
+        empty.refusal = tr("The file is empty.");
+        return empty;
+    }
+    const QString text = decodeSgfBytes(bytes, legacyCodePage);
+    GameBuilder builder;
+    const SgfMainLine line =
+        parseSgfMainLine(text, [&builder](const SgfNode& node) { builder.applyNode(node); });
+    return builder.finish(line);
+}
+
+SgfReadResult readSgfFile(const QString& path, const QByteArray& legacyCodePage)
+{
+    SgfReadResult refused;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        refused.refusal = tr("Cannot open %1: %2").arg(path, file.errorString());
+        return refused;
+    }
+    if (file.size() > kMaxSgfFileBytes) {
+        refused.refusal = tr("%1 is larger than 8 MB; it is not read as a game file.").arg(path);
+        return refused;
+    }
+    // Read up to one byte past the limit: a file that grows while it is read
+    // is refused as well.
+    const QByteArray bytes = file.read(kMaxSgfFileBytes + 1);
+    if (bytes.size() > kMaxSgfFileBytes) {
+        refused.refusal = tr("%1 is larger than 8 MB; it is not read as a game file.").arg(path);
+        return refused;
+    }
+    return readSgf(bytes, legacyCodePage);
+}
+
+} // namespace kel

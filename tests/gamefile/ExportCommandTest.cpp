@@ -1,0 +1,86 @@
+// The export command line run as its own program, without a display.
+#include "gamefile/SgfReader.h"
+#include "support/TestData.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kel {
+namespace {
+
+struct ExportRun
+{
+    int exitCode = -1;
+    QString errors;
+};
+
+ExportRun runExport(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(KELVARA_PROGRAM), QStringList{QStringLiteral("--export")} + arguments);
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString sgf(const char* name)
+{
+    return test::dataPath(QStringLiteral("sgf/") + QLatin1String(name));
+}
+
+TEST(ExportCommand, ARealFileIsWrittenAgainWithoutADisplay)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out.sgf"));
+    const ExportRun run = runExport({sgf("pro-meijin27-g4-2002.sgf"), out});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.isEmpty());
+    // What was written reads back as the same game.
+    const SgfReadResult original = readSgfFile(sgf("pro-meijin27-g4-2002.sgf"), "EUC-KR");
+    const SgfReadResult again = readSgfFile(out, "EUC-KR");
+    ASSERT_FALSE(again.isRefused()) << again.refusal.toStdString();
+    EXPECT_EQ(again.game.entries.size(), original.game.entries.size());
+    EXPECT_EQ(again.game.white, original.game.white);
+    EXPECT_EQ(again.game.result, original.game.result);
+}
+
+TEST(ExportCommand, ARefusedFileExitsWithItsReason)
+{
+    QTemporaryDir dir;
+    const QString in = sgf("board-25x25-single-move.sgf");
+    const ExportRun run = runExport({in, dir.filePath(QStringLiteral("out.sgf"))});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.startsWith(in + QStringLiteral(": The game is played on a board of 25")))
+        << run.errors.toStdString();
+}
+
+TEST(ExportCommand, NoticesGoToStandardErrorAndThePageIsNotThereYet)
+{
+    QTemporaryDir dir;
+    const QString in = sgf("malformed-sgfc-evil.sgf");
+    const ExportRun run = runExport({in, dir.filePath(QStringLiteral("game.html"))});
+    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_TRUE(run.errors.startsWith(in + QStringLiteral(": Text that is not SGF was skipped.\n")))
+        << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("not available yet")));
+}
+
+TEST(ExportCommand, WrongArgumentsShowTheUsage)
+{
+    EXPECT_EQ(runExport({sgf("empty.sgf")}).exitCode, 2);
+    EXPECT_EQ(runExport({sgf("empty.sgf"), QStringLiteral("out.txt")}).exitCode, 2);
+}
+
+} // namespace
+} // namespace kel
