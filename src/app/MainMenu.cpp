@@ -248,14 +248,19 @@ constexpr Command checkedCommands[] = {
     Command::ToggleAutoReply,  Command::ComputerKibitz,  Command::AutomaticPilot,
 };
 
-// The status texts of commands that have no toolbar button (the toolbar
-// table gives those of the others).
+// The status texts and tool tips of commands that have no toolbar button
+// (the toolbar table gives those of the others).
 constexpr struct
 {
     Command command;
     const char* text;
+    const char* toolTip = nullptr;
 } menuStatusTips[] = {
+    {Command::LocalPlay, QT_TRANSLATE_NOOP("CMainFrame", "Start a new game with computer"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Local Play")},
     {Command::AutoAlert, QT_TRANSLATE_NOOP("CMainFrame", "Toggle auto alert feature")},
+    {Command::ComputerKibitz, QT_TRANSLATE_NOOP("CMainFrame", "Toggle computer kibitz")},
+    {Command::AutomaticPilot, QT_TRANSLATE_NOOP("CMainFrame", "Computer's autonomous play")},
 };
 
 QKeySequence acceleratorOf(const QString& text)
@@ -278,9 +283,12 @@ void buildMainMenu(QMenuBar& menuBar, CommandTable& commands)
         commands.action(command)->setCheckable(true);
         commands.action(command)->setIconVisibleInMenu(false);
     }
-    for (const auto& tip : menuStatusTips)
-        commands.action(tip.command)
-            ->setStatusTip(QCoreApplication::translate("CMainFrame", tip.text));
+    for (const auto& tip : menuStatusTips) {
+        QAction* action = commands.action(tip.command);
+        action->setStatusTip(QCoreApplication::translate("CMainFrame", tip.text));
+        if (tip.toolTip != nullptr)
+            action->setToolTip(QCoreApplication::translate("CMainFrame", tip.toolTip));
+    }
 
     // menus[d] is the menu that takes the rows of depth d + 1.
     QMenu* menus[4] = {};
