@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace kel {
 
 namespace {
@@ -263,6 +265,22 @@ constexpr struct
     {Command::AutomaticPilot, QT_TRANSLATE_NOOP("CMainFrame", "Computer's autonomous play")},
 };
 
+// A submenu whose entries are all hidden (the smart game options) is
+// hidden with them, rather than left as an empty item.
+void hideEmptySubmenus(QMenu& menu)
+{
+    for (QAction* action : menu.actions()) {
+        QMenu* submenu = action->menu();
+        if (submenu == nullptr)
+            continue;
+        hideEmptySubmenus(*submenu);
+        const QList<QAction*> entries = submenu->actions();
+        action->setVisible(std::any_of(entries.begin(), entries.end(), [](const QAction* entry) {
+            return entry->isVisible() && !entry->isSeparator();
+        }));
+    }
+}
+
 QKeySequence acceleratorOf(const QString& text)
 {
     const qsizetype tab = text.indexOf(QLatin1Char('\t'));
@@ -298,7 +316,11 @@ void buildMainMenu(QMenuBar& menuBar, CommandTable& commands)
             row.text ? QCoreApplication::translate("CMainFrame", row.text) : QString();
         if (row.depth == 0) {
             menus[0] = menuBar.addMenu(text);
-            QObject::connect(menus[0], &QMenu::aboutToShow, &commands, refreshStates);
+            QMenu* top = menus[0];
+            QObject::connect(top, &QMenu::aboutToShow, &commands, [&commands, top] {
+                commands.updateStates();
+                hideEmptySubmenus(*top);
+            });
             continue;
         }
         QMenu* parent = menus[row.depth - 1];
