@@ -3,6 +3,7 @@
 // engine's resignation, and the pauses that never stop the painting.
 #include "board/BoardDlg.h"
 #include "board/BoardLayout.h"
+#include "board/FullScreenDlg.h"
 #include "board/LocalPlay.h"
 #include "board/LocalPlayDlg.h"
 #include "board/PauseService.h"
@@ -161,6 +162,30 @@ TEST_F(LocalWindows, ResignationAsksAndNoLeavesTheGame)
     clickAt({0, 0});
     EXPECT_EQ(board.record().moveCount(), 3);
     EXPECT_FALSE(pauses.isPausing());
+}
+
+TEST_F(LocalWindows, TheFullScreenBoardPlaysWithoutTheUserPauseAndWarnsWhenScrolledBack)
+{
+    BoardModel& board = start(kBlack, 9);
+    view->runCommand(C::FullScreen);
+    CFullScreenDlg* dialog = view->fullScreenDlg();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    const BoardGeometry geometry(dialog->boardRect(), 9);
+    QTest::mouseClick(dialog, Qt::LeftButton, {}, geometry.cellRect({4, 4}).center());
+    ASSERT_EQ(board.record().moveCount(), 1);
+    EXPECT_EQ(pauses.started, QList<int>{LocalPlay::kAnswerPauseMs}) << "the engine is asked at once";
+    pauses.endAll();
+    ASSERT_EQ(board.record().moveCount(), 2);
+
+    board.stepBack();
+    t.sound.played.clear();
+    QTest::mouseClick(dialog, Qt::LeftButton, {}, geometry.cellRect({0, 0}).center());
+    EXPECT_EQ(t.sound.played, QList<Sound>{Sound::Refused});
+    EXPECT_TRUE(t.prompter.informed.isEmpty());
+    EXPECT_EQ(board.record().moveCount(), 2);
+    test::saveScreenshot(dialog->grab().toImage(), QStringLiteral("local-play-full-screen"));
+    dialog->dismiss();
 }
 
 // The rules of Go played beside the board, to check it: captures, suicide,
