@@ -7,6 +7,9 @@
 #include "board/BoardRegistry.h"
 #include "board/BordView.h"
 #include "board/FullScreenDlg.h" // CBordView keeps it in a QPointer
+#include "board/LocalPlay.h"
+#include "board/LocalPlayDlg.h"
+#include "board/ZelkoEngine.h"
 #include "commands/BoundCatalogue.h"
 #include "commands/CommandTable.h"
 #include "common/BoardKind.h"
@@ -40,6 +43,7 @@ CKelApp::~CKelApp()
 {
     // The windows go before what they show, each leaving the document's
     // views; the interpreters go before the document that hands them lines.
+    m_pLocalPlay.reset();
     m_pMatchRecord.reset();
     m_pMatchDlg.reset();
     m_pPlayerInfoWindows.reset();
@@ -95,6 +99,8 @@ bool CKelApp::InitInstance(const QStringList& arguments)
 void CKelApp::createLineConsumers()
 {
     m_pBoards = std::make_unique<kel::BoardRegistry>(*m_pDoc, m_prompter);
+    m_pEngine = std::make_unique<kel::ZelkoEngine>(m_prompter);
+    m_pLocalPlay = std::make_unique<kel::LocalPlay>(*m_pBoards, *m_pEngine, m_prompter, m_pauses);
     m_pChatLines = std::make_unique<kel::ChatLineHandler>(*m_pDoc, m_sound);
     m_pInfoLines = std::make_unique<kel::InfoLineInterpreter>(*m_pDoc, m_prompter, m_sound);
     m_pLineConsumers = std::make_unique<kel::LineConsumerSet>(*m_pInfoLines, *m_pChatLines);
@@ -125,6 +131,7 @@ void CKelApp::bindAppCommands()
     commands.setHandler(Command::OpenFile, [this] { OnFileOpen(); });
     commands.setHandler(Command::PrintSetup, [this] { OnFilePrintSetup(); });
     commands.setHandler(Command::About, [this] { OnAppAbout(); });
+    bindLocalPlay();
 
     // The server commands of the menus and toolbars, and the close check:
     // "Disconnect?", then the boards modified since they were saved.
@@ -138,6 +145,24 @@ void CKelApp::bindAppCommands()
         return m_pCatalogue->canCloseMainWindow(
             [this] { return m_pBoards->clearFinishedBoards(); });
     });
+}
+
+void CKelApp::bindLocalPlay()
+{
+    m_pFrame->commands().setHandler(Command::LocalPlay, [this] { OnLocalPlay(); });
+    if (auto* view = qobject_cast<CBordView*>(m_pFrame->boardTabPane()))
+        connect(view, &CBordView::localMoveRequested, m_pLocalPlay.get(),
+                [this](int index, kel::BoardPoint point, kel::ClickMode mode) {
+                    if (index >= 0 && index < m_pBoards->count())
+                        m_pLocalPlay->userClicked(m_pBoards->board(index), point, mode);
+                });
+}
+
+void CKelApp::OnLocalPlay()
+{
+    const std::optional<kel::LocalPlayChoice> choice = CLocalPlayDlg::ask(m_pFrame.get());
+    if (choice)
+        m_pLocalPlay->start(kel::settingsFromChoice(*choice));
 }
 
 void CKelApp::OpenDocumentFiles(const QStringList& paths)

@@ -5,6 +5,7 @@
 #include "app/MessageBoxPrompter.h"
 #include "app/PasswordStore.h"
 #include "board/ArgumentDialog.h"
+#include "board/PauseService.h"
 #include "common/Profile.h"
 #include "server/QtTimerService.h"
 #include "sound/LazySoundPlayer.h"
@@ -14,6 +15,7 @@
 
 #include <memory>
 
+class CBordView;
 class CKelDoc;
 class CMainFrame;
 class CMatchDlg;
@@ -26,8 +28,10 @@ class ChatLineHandler;
 class ChatWindows;
 class InfoLineInterpreter;
 class LineConsumerSet;
+class LocalPlay;
 class MatchRecordWindows;
 class PlayerInfoWindows;
+class ZelkoEngine;
 } // namespace kel
 
 // The application: starts the program in its order (profile, document, the
@@ -58,6 +62,7 @@ public:
     CKelDoc& document() const { return *m_pDoc; }
     CMainFrame& frame() const { return *m_pFrame; }
     kel::BoardRegistry& boards() const { return *m_pBoards; }
+    kel::LocalPlay& localPlay() const { return *m_pLocalPlay; }
     kel::ChatWindows& chatWindows() const { return *m_pChatWindows; }
     kel::PlayerInfoWindows& playerInfoWindows() const { return *m_pPlayerInfoWindows; }
     CMatchDlg& matchDlg() const { return *m_pMatchDlg; }
@@ -76,6 +81,8 @@ private:
     void createLineConsumers();
     void createWindows();
     void bindAppCommands();
+    void bindLocalPlay();
+    void OnLocalPlay();
     void openRecordedFiles();
     void OnFileOpen();
     void OnFilePrintSetup();
@@ -93,6 +100,9 @@ private:
     // In the order they are made; each may use those above it.
     std::unique_ptr<CKelDoc> m_pDoc;
     std::unique_ptr<kel::BoardRegistry> m_pBoards;
+    kel::QtPauseService m_pauses;
+    std::unique_ptr<kel::ZelkoEngine> m_pEngine;
+    std::unique_ptr<kel::LocalPlay> m_pLocalPlay;
     std::unique_ptr<kel::ChatLineHandler> m_pChatLines;
     std::unique_ptr<kel::InfoLineInterpreter> m_pInfoLines;
     std::unique_ptr<kel::LineConsumerSet> m_pLineConsumers;

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace kel {
 
 namespace {
@@ -248,15 +250,36 @@ constexpr Command checkedCommands[] = {
     Command::ToggleAutoReply,  Command::ComputerKibitz,  Command::AutomaticPilot,
 };
 
-// The status texts of commands that have no toolbar button (the toolbar
-// table gives those of the others).
+// The status texts and tool tips of commands that have no toolbar button
+// (the toolbar table gives those of the others).
 constexpr struct
 {
     Command command;
     const char* text;
+    const char* toolTip = nullptr;
 } menuStatusTips[] = {
+    {Command::LocalPlay, QT_TRANSLATE_NOOP("CMainFrame", "Start a new game with computer"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Local Play")},
     {Command::AutoAlert, QT_TRANSLATE_NOOP("CMainFrame", "Toggle auto alert feature")},
+    {Command::ComputerKibitz, QT_TRANSLATE_NOOP("CMainFrame", "Toggle computer kibitz")},
+    {Command::AutomaticPilot, QT_TRANSLATE_NOOP("CMainFrame", "Computer's autonomous play")},
 };
+
+// A submenu whose entries are all hidden (the smart game options) is
+// hidden with them, rather than left as an empty item.
+void hideEmptySubmenus(QMenu& menu)
+{
+    for (QAction* action : menu.actions()) {
+        QMenu* submenu = action->menu();
+        if (submenu == nullptr)
+            continue;
+        hideEmptySubmenus(*submenu);
+        const QList<QAction*> entries = submenu->actions();
+        action->setVisible(std::any_of(entries.begin(), entries.end(), [](const QAction* entry) {
+            return entry->isVisible() && !entry->isSeparator();
+        }));
+    }
+}
 
 QKeySequence acceleratorOf(const QString& text)
 {
@@ -278,9 +301,12 @@ void buildMainMenu(QMenuBar& menuBar, CommandTable& commands)
         commands.action(command)->setCheckable(true);
         commands.action(command)->setIconVisibleInMenu(false);
     }
-    for (const auto& tip : menuStatusTips)
-        commands.action(tip.command)
-            ->setStatusTip(QCoreApplication::translate("CMainFrame", tip.text));
+    for (const auto& tip : menuStatusTips) {
+        QAction* action = commands.action(tip.command);
+        action->setStatusTip(QCoreApplication::translate("CMainFrame", tip.text));
+        if (tip.toolTip != nullptr)
+            action->setToolTip(QCoreApplication::translate("CMainFrame", tip.toolTip));
+    }
 
     // menus[d] is the menu that takes the rows of depth d + 1.
     QMenu* menus[4] = {};
@@ -290,7 +316,11 @@ void buildMainMenu(QMenuBar& menuBar, CommandTable& commands)
             row.text ? QCoreApplication::translate("CMainFrame", row.text) : QString();
         if (row.depth == 0) {
             menus[0] = menuBar.addMenu(text);
-            QObject::connect(menus[0], &QMenu::aboutToShow, &commands, refreshStates);
+            QMenu* top = menus[0];
+            QObject::connect(top, &QMenu::aboutToShow, &commands, [&commands, top] {
+                commands.updateStates();
+                hideEmptySubmenus(*top);
+            });
             continue;
         }
         QMenu* parent = menus[row.depth - 1];

@@ -155,6 +155,9 @@ ClickOutcome clickBoard(BoardModel& board, BoardPoint point, ServerLink& link, P
         break;
     }
     case BoardKind::Local:
+        // While the engine is to move the click goes nowhere.
+        if (!board.isUserToMove())
+            break;
         if (board.showsLatestPosition())
             outcome.localMove = point;
         else if (mode == ClickMode::FullScreen)

@@ -419,7 +419,7 @@ void CBoardDlg::runCommand(BoardMenuCommand command)
     switch (command) {
     case C::LocalResign:
         if (m_commands.confirmLocalResign())
-            emit releaseRequested();
+            m_board.finishLocalGame();
         break;
     case C::Kibitz:
         emit chatRequested(QStringLiteral("kibitz"), QString::number(game), QString());

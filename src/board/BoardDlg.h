@@ -110,8 +110,6 @@ signals:
     void chatRequested(const QString& command, const QString& target, const QString& message);
     // Local play: the user clicked this point at the latest position.
     void localMoveRequested(kel::BoardPoint point);
-    // The user resigned the local game: the board is to be released.
-    void releaseRequested();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -61,6 +61,9 @@ void BoardModel::clear()
     m_bUnkeptFileParts = false;
     m_nSlaveIndex = -1;
     m_bSynchronized = false;
+    m_nEngineStrength = m_nEngineSeconds = 0;
+    m_bUserToMove = false;
+    m_bFinishedLocalGame = false;
     if (m_bAlarmShown) {
         m_bAlarmShown = false;
         emit alarmChanged(false);
@@ -154,6 +157,61 @@ void BoardModel::becomeScratch()
     carry(m_nGameNumber == GameNumber::Free ? GameNumber::NoGame : m_nGameNumber,
           BoardKind::Scratch);
     setTitle(kScratchTitle);
+}
+
+void BoardModel::startLocalGame(int gameNumber, const LocalGameSettings& settings)
+{
+    stopClocks();
+    m_autoForward.stop();
+    m_record.clear();
+    m_strResult.clear();
+    m_strFileName.clear();
+    m_bFinishedLocalGame = false;
+    m_bUserToMove = false;
+    carry(gameNumber, BoardKind::Local);
+    m_nEngineStrength = settings.engineStrength;
+    m_nEngineSeconds = settings.engineSeconds;
+
+    const QString engine = QStringLiteral("ambrix");
+    const QString user = QStringLiteral("me");
+    m_nMyColour = settings.myColour == kBlack ? kBlack : kWhite;
+    m_strWhite = m_nMyColour == kBlack ? engine : user;
+    m_strBlack = m_nMyColour == kBlack ? user : engine;
+    setTitle(m_strWhite + QStringLiteral(" vs ") + m_strBlack);
+    emit titleToolTipChanged(m_strTitle);
+    setTabText(QString::asprintf("#%4d", gameNumber));
+    clearKibitz();
+
+    m_record.setBoardSize(settings.boardSize);
+    emit layoutChanged();
+    setKomi(settings.komi);
+
+    const LocalHandicapCheck checked = checkLocalHandicap(m_record.boardSize(), settings.handicap);
+    if (!checked.message.isEmpty())
+        emit messageRequested(checked.message);
+    emit handicapChanged(checked.handicap);
+    if (checked.handicap > 0)
+        m_record.placeHandicap(checked.handicap);
+    m_record.setLastMove(m_record.moveCount());
+    emit prisonersChanged();
+    emit boardChanged();
+    if (m_host.link().record().m_bStoneSound)
+        emit soundRequested(Sound::StonePlaced);
+}
+
+void BoardModel::finishLocalGame()
+{
+    m_bUserToMove = false;
+    m_bFinishedLocalGame = true;
+    m_record.setModified(true);
+    carry(GameNumber::NoGame, BoardKind::Scratch);
+    setTabText(kReleasedTab);
+    emit boardChanged();
+}
+
+bool BoardModel::asksBeforeClearing() const
+{
+    return m_record.isModified() && (!m_strFileName.isEmpty() || m_bFinishedLocalGame);
 }
 
 void BoardModel::showLookedAtPosition(const QString& white, const QString& black)

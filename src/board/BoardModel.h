@@ -2,6 +2,7 @@
 
 #include "board/FileGame.h"
 #include "board/GameLine.h"
+#include "board/LocalPlaySetup.h"
 #include "board/MoveRecord.h"
 #include "board/MoveRecordListener.h"
 #include "common/BoardKind.h"
@@ -86,6 +87,24 @@ public:
     void keepModifiedFile();
     // A board the user places stones on freely; a free board is taken.
     void becomeScratch();
+    // --- local play against the engine
+    // The board becomes local game gameNumber: names "me" and "ambrix" by
+    // colour, the size, komi and handicap (corrected with a message when the
+    // board cannot place it) and the handicap stones; nobody is to move yet.
+    void startLocalGame(int gameNumber, const LocalGameSettings& settings);
+    int engineStrength() const { return m_nEngineStrength; }
+    int engineSeconds() const { return m_nEngineSeconds; }
+    // A local game waits for the user's click; false while the engine is to
+    // move and on every other board.
+    bool isUserToMove() const { return m_bUserToMove; }
+    void setUserToMove(bool on) { m_bUserToMove = on; }
+    // The local game is over: the board keeps its record and names as a
+    // scratch board with a game not saved, never taken for another game.
+    void finishLocalGame();
+    // Clearing the board would lose a record not saved (a modified file, a
+    // finished local game): the user is asked first.
+    bool asksBeforeClearing() const;
+
     // A position looked at through "status", between these players.
     void showLookedAtPosition(const QString& white, const QString& black);
     // A looked-at position takes the first two comments sent for it; false
@@ -281,6 +300,9 @@ private:
     bool m_bUnkeptFileParts = false;
     int m_nSlaveIndex = -1;
     bool m_bSynchronized = false;
+    int m_nEngineStrength = 0, m_nEngineSeconds = 0;
+    bool m_bUserToMove = false;
+    bool m_bFinishedLocalGame = false;
 
     QTimer m_autoForward;
     QTimer m_whiteClock;

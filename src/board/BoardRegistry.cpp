@@ -215,9 +215,10 @@ void BoardRegistry::releaseBoard(BoardModel& board, bool clear)
 
     if (!clear)
         return;
-    if (!board.fileName().isEmpty() && board.record().isModified() &&
+    if (board.asksBeforeClearing() &&
         !m_prompter.askYesNo(QStringLiteral("Modified since saved. Proceed?"))) {
-        board.keepModifiedFile();
+        if (!board.fileName().isEmpty())
+            board.keepModifiedFile();
         return;
     }
     board.clear();
@@ -228,7 +229,7 @@ bool BoardRegistry::clearFinishedBoards()
     for (const auto& board : m_boards) {
         if (board->gameNumber() != GameNumber::NoGame)
             continue;
-        if (!board->fileName().isEmpty() && board->record().isModified()) {
+        if (board->asksBeforeClearing()) {
             select(*board);
             if (!m_prompter.askYesNo(QStringLiteral("Modified since saved. Proceed?")))
                 return false;

@@ -241,10 +241,8 @@ void CBordView::addBoardWindow(int index)
     });
     connect(window, &CBoardDlg::chatRequested, this, &CBordView::chatRequested);
     connect(window, &CBoardDlg::localMoveRequested, this, [this, page](BoardPoint point) {
-        emit localMoveRequested(m_pTabs->indexOf(page), point);
+        emit localMoveRequested(m_pTabs->indexOf(page), point, ClickMode::Window);
     });
-    connect(window, &CBoardDlg::releaseRequested, this,
-            [this, page] { m_services.registry.release(m_pTabs->indexOf(page)); });
     // A new board comes to the front.
     m_pTabs->setCurrentIndex(index);
 }
@@ -426,7 +424,7 @@ void CBordView::openFullScreen()
         m_pFullScreen = new CFullScreenDlg(m_services.registry, m_services.prompter,
                                            m_services.sound, m_bitmaps, window());
         connect(m_pFullScreen, &CFullScreenDlg::localMoveRequested, this, [this](BoardPoint point) {
-            emit localMoveRequested(m_pFullScreen->tabIndex(), point);
+            emit localMoveRequested(m_pFullScreen->tabIndex(), point, ClickMode::FullScreen);
         });
     }
     m_pFullScreen->open(currentIndex(), *currentBoardWindow());

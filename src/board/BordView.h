@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/BoardBitmaps.h"
+#include "board/BoardClick.h"
 #include "board/BoardCommandRules.h"
 #include "board/BoardDlg.h"
 #include "common/DocumentView.h"
@@ -116,8 +117,9 @@ signals:
     void matchInfoChanged(kel::MatchInfoField field, const QString& text);
     // The chat window opens with this command, target and message.
     void chatRequested(const QString& command, const QString& target, const QString& message);
-    // Local play: the user clicked this point of the board at boardIndex.
-    void localMoveRequested(int boardIndex, kel::BoardPoint point);
+    // Local play: the user clicked this point of the board at boardIndex, in
+    // the board window or on the full-screen board.
+    void localMoveRequested(int boardIndex, kel::BoardPoint point, kel::ClickMode mode);
     // Another tab came to the front.
     void currentBoardChanged(int index);
 

@@ -1,6 +1,7 @@
 #include "app/KelApp.h"
 
 #include "FrameFixture.h"
+#include "ModalAnswerer.h"
 #include "app/FrameStatusBar.h"
 #include "app/LoginDlg.h"
 #include "app/MainFrame.h"
@@ -34,29 +35,7 @@ using kel::Command;
 
 namespace {
 
-// Answers the modal windows of the program as a person would: each newly
-// opened one is handed to `answer`, which closes it.
-class ModalAnswerer
-{
-public:
-    explicit ModalAnswerer(std::function<void(QWidget*)> answer) : m_answer(std::move(answer))
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal != m_pLast && modal->isVisible()) {
-                m_pLast = modal;
-                m_answer(modal);
-            }
-        });
-        m_timer.start();
-    }
-
-private:
-    std::function<void(QWidget*)> m_answer;
-    QTimer m_timer;
-    QPointer<QWidget> m_pLast;
-};
+using kel::test::ModalAnswerer;
 
 // Runs the event loop as the program does (blocking when idle) for a while.
 void runEventLoop(int ms)

@@ -268,11 +268,24 @@ TEST(LocalGameClick, GoesToLocalPlayOnlyAtTheLatestPosition)
 {
     ClickedBoard board;
     board.playGame(BoardKind::Local, GameNumber::FirstLocal);
+    board.model.setUserToMove(true);
     EXPECT_EQ(board.click("K10").localMove, at("K10"));
     board.model.stepBack();
     EXPECT_FALSE(board.click("K10").localMove);
     EXPECT_EQ(board.prompter.informed, QStringList{QStringLiteral("You are not looking at the whole board!")});
     EXPECT_EQ(board.colourAt("K10"), 0);
+}
+
+TEST(LocalGameClick, GoesNowhereWhileTheEngineIsToMove)
+{
+    ClickedBoard board;
+    board.playGame(BoardKind::Local, GameNumber::FirstLocal);
+    board.model.setUserToMove(false);
+    EXPECT_FALSE(board.click("K10").localMove);
+    board.model.stepBack();
+    EXPECT_FALSE(board.click("K10").localMove);
+    EXPECT_FALSE(clickBoard(board.model, at("K10"), board.host.serverLink, board.prompter, ClickMode::FullScreen).refused);
+    EXPECT_TRUE(board.prompter.informed.isEmpty());
 }
 
 TEST(SlaveBoardClick, PlacingEndsTheSynchronisation)

@@ -339,6 +339,8 @@ TEST(FullScreenClick, QuestionsBecomeRefusals)
     for (int kind : {BoardKind::File, BoardKind::Released, BoardKind::Scratch, BoardKind::Local}) {
         FullScreenClick t;
         t.threeMovesBack(kind, 0);
+        // A local game refuses so only while the user is to move.
+        t.model.setUserToMove(kind == BoardKind::Local);
         EXPECT_TRUE(t.click("K10").refused) << kind;
         EXPECT_TRUE(t.prompter.asked.isEmpty()) << kind;
         EXPECT_TRUE(t.prompter.informed.isEmpty()) << kind;

@@ -255,6 +255,26 @@ TEST(CatalogueMenus, TheRemovedItemsAreNeverVisible)
     check("not connected");
 }
 
+TEST(CatalogueMenus, TheSmartGameOptionSubmenuIsHiddenWithItsItems)
+{
+    BoundMenus menus;
+    QMenu* option = nullptr;
+    for (QAction* top : menus.menuBar.actions())
+        if (top->text() == QStringLiteral("&Option"))
+            option = top->menu();
+    ASSERT_NE(option, nullptr);
+    emit option->aboutToShow();
+    QStringList shownSubmenus;
+    for (QAction* action : option->actions())
+        if (action->menu() != nullptr && action->isVisible())
+            shownSubmenus << action->text();
+    EXPECT_FALSE(shownSubmenus.contains(QStringLiteral("&Smart Game Option")));
+    EXPECT_TRUE(shownSubmenus.contains(QStringLiteral("Sou&nd Option")));
+    // The flags stay off.
+    EXPECT_FALSE(menus.record().m_bComputerKibitz);
+    EXPECT_FALSE(menus.record().m_bAutonomousPlay);
+}
+
 TEST(CatalogueMenus, StatesReachTheMenuItems)
 {
     BoundMenus menus;
