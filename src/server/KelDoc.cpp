@@ -26,7 +26,7 @@ constexpr qint64 SocketBufferBytes = qint64{256} * 1024;
 // Received lines are handled for at most this long in one turn of the event
 // loop; the rest waits for the next turn, so that a burst of server text
 // leaves the windows time to paint and to answer the user.
-constexpr int ReceiveSliceMs = 4;
+constexpr int ReceiveSliceMs = 6;
 
 const int ConnectionTimers[] = {kel::timer::KeepAlive,   kel::timer::WhoRefresh,
                                 kel::timer::UserRefresh, kel::timer::GamesRefresh,
