@@ -23,6 +23,10 @@ constexpr qint64 ReadChunkBytes = qint64{64} * 1024;
 // Qt stops reading the socket when this much waits unhandled (a prompt is
 // open); the server then waits too.
 constexpr qint64 SocketBufferBytes = qint64{256} * 1024;
+// Received lines are handled for at most this long in one turn of the event
+// loop; the rest waits for the next turn, so that a burst of server text
+// leaves the windows time to paint and to answer the user.
+constexpr int ReceiveSliceMs = 6;
 
 const int ConnectionTimers[] = {kel::timer::KeepAlive,   kel::timer::WhoRefresh,
                                 kel::timer::UserRefresh, kel::timer::GamesRefresh,
@@ -270,6 +274,7 @@ void CKelDoc::CloseConnection()
     m_record.m_nLoginState = 0;
     ++m_nConnectionSerial;
     m_bLostPending = false;
+    m_bLinesLeft = false;
     m_pSendQueue->clear();
     m_pAssembler->clear();
     m_pFilter->reset();
@@ -311,10 +316,13 @@ void CKelDoc::connectionLost()
     m_bLostPending = false;
     if (!m_pSocket)
         return;
-    if (m_pSocket->bytesAvailable() > 0)
+    if (receiveLeft()) {
+        // What arrived before the break is handled first; the receive
+        // handler closes once it has handled all of it.
+        m_bLostPending = true;
         ProcessReceive();
-    if (!m_pSocket)
         return;
+    }
     CloseConnection();
     m_services.prompter.inform(tr("Connection lost"));
 }
@@ -381,20 +389,54 @@ void CKelDoc::AppendToTerminal(const QString& text)
 
 void CKelDoc::ProcessReceive()
 {
-    if (m_bInReceive || !m_pSocket)
+    // With a turn scheduled, a read notification waits for it: one turn per
+    // pass of the event loop.
+    if (m_bInReceive || m_bReceiveScheduled || !m_pSocket)
         return;
     m_bInReceive = true;
     const quint64 serial = m_nConnectionSerial;
+    m_sliceEnd.setRemainingTime(ReceiveSliceMs);
+    // The lines the last turn left come first; no more is read until they
+    // are handled, so the order stays as received.
+    if (std::exchange(m_bLinesLeft, false))
+        assembleReceived(QByteArray());
     // Bytes that arrive while a handler waits for an answer stay in the
     // socket; this loop takes them afterwards, in order.
-    while (m_pSocket && serial == m_nConnectionSerial && m_pSocket->bytesAvailable() > 0) {
+    while (m_pSocket && serial == m_nConnectionSerial && !m_bLinesLeft &&
+           !m_sliceEnd.hasExpired() && m_pSocket->bytesAvailable() > 0) {
         QByteArray bytes;
         ReadAvailable(bytes);
         ReceiveBytes(bytes);
     }
+    m_sliceEnd = QDeadlineTimer(QDeadlineTimer::Forever);
     m_bInReceive = false;
-    if (m_bLostPending)
+    if (!m_pSocket || serial != m_nConnectionSerial)
+        return;
+    if (receiveLeft())
+        scheduleReceive();
+    else if (m_bLostPending)
         connectionLost();
+}
+
+bool CKelDoc::receiveLeft() const
+{
+    return m_bLinesLeft || m_pSocket->bytesAvailable() > 0;
+}
+
+// The next turn of the receive handler, after the events waiting now. A turn
+// that finds a handler still running (a prompt open in it) does nothing; the
+// running one schedules the next when it ends.
+void CKelDoc::scheduleReceive()
+{
+    if (std::exchange(m_bReceiveScheduled, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_bReceiveScheduled = false;
+            ProcessReceive();
+        },
+        Qt::QueuedConnection);
 }
 
 void CKelDoc::ReadAvailable(QByteArray& bytes)
@@ -600,6 +642,10 @@ void CKelDoc::AssembleLines(QByteArrayView bytes)
                                 "is not shown.]")
                                  .arg(kel::LineAssembler::MaxLineBytes) +
                              QLatin1String("\r\n"));
+        if (m_sliceEnd.hasExpired() && serial == m_nConnectionSerial) {
+            m_bLinesLeft = true; // the receive handler's turn is over
+            break;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "server/LoginRequest.h"
 
 #include <QByteArrayView>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 
@@ -92,7 +93,9 @@ public:
     void AppendToTerminal(const QString& text) override;
 
     // Receive handler: the log-in dialogue, then line assembly. Runs on the
-    // socket's readyRead; never re-entered.
+    // socket's readyRead; never re-entered. It handles received lines for a
+    // few milliseconds a turn and continues in the next turn of the event
+    // loop, keeping their order.
     void ProcessReceive();
     // What the receive handler does with one read's bytes as they came from
     // the server: the telnet filter, then the log-in dialogue or line assembly.
@@ -102,7 +105,8 @@ public:
     // ReceiveBytes by the caller (the fuzz targets). Nothing is sent anywhere.
     bool StartWithoutSocket(const kel::LoginRequest& login);
     // Adds received bytes (already free of NUL and telnet negotiation) to the
-    // pending text and hands every complete line to HandleServerLine, in order.
+    // pending text and hands every complete line to HandleServerLine, in order
+    // (inside the receive handler: until its turn is over).
     void AssembleLines(QByteArrayView bytes);
     void HandleServerLine(const QString& line);
 
@@ -127,6 +131,9 @@ private:
     void askRetry();
     void brokenConnection();
     void connectionLost();
+    // Whether received lines or bytes still wait for the receive handler.
+    bool receiveLeft() const;
+    void scheduleReceive();
     void destroySocket();
     void writeOut(const QByteArray& bytes);
     // Sends a trimmed command as SendCommand describes.
@@ -173,7 +180,11 @@ private:
     bool m_bTerminalsCleared = false;
     bool m_bSessionWindows = false;
     bool m_bQueueFullNoticed = false;
-    bool m_bInReceive = false;       // ProcessReceive runs (a prompt may be open in it)
-    bool m_bLostPending = false;     // the connection broke while ProcessReceive ran
+    bool m_bInReceive = false;   // ProcessReceive runs (a prompt may be open in it)
+    bool m_bLostPending = false; // the connection broke while ProcessReceive ran
+    bool m_bLinesLeft = false;   // a turn ended before all assembled lines were handled
+    bool m_bReceiveScheduled = false;
+    // When the running turn of ProcessReceive ends (never outside one).
+    QDeadlineTimer m_sliceEnd{QDeadlineTimer::Forever};
     quint64 m_nConnectionSerial = 0; // changes at every close
 };

@@ -36,6 +36,8 @@ constexpr QByteArrayView GluedPrompt("#> ");
 
 void LineAssembler::append(QByteArrayView bytes)
 {
+    if (bytes.isEmpty())
+        return; // also when it has no data to search for a line feed
     if (m_nOffset > 0) {
         m_buffer.remove(0, m_nOffset);
         m_nOffset = 0;

@@ -3,6 +3,7 @@
 // The whole program against the scripted peer: a person answering its modal
 // windows, a session played to it, and a start-up that logs in to IGS.
 #include "FrameFixture.h"
+#include "LoginAnswerer.h"
 #include "app/KelApp.h"
 #include "app/LoginDlg.h"
 #include "server/KelDoc.h"
@@ -11,50 +12,12 @@
 #include "support/Transcript.h"
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace kel::test {
-
-// Closes the program's modal windows as a person would: the log-in dialog
-// gets the password and OK, message boxes their default answer.
-class LoginAnswerer
-{
-public:
-    LoginAnswerer()
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == m_pLast || !modal->isVisible())
-                return;
-            m_pLast = modal;
-            if (auto* login = qobject_cast<CLoginDlg*>(modal)) {
-                auto* ok = login->findChild<QPushButton*>(QStringLiteral("ok"));
-                if (!QTest::qWaitFor([ok] { return ok->isEnabled(); }, 5000))
-                    return;
-                login->findChild<QLineEdit*>(QStringLiteral("password"))->setText(QStringLiteral("ashpw"));
-                ok->click();
-            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                boxes.append(box->text());
-                box->button(box->button(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::No)->click();
-            }
-        });
-        m_timer.start();
-    }
-
-    QStringList boxes;
-
-private:
-    QTimer m_timer;
-    QPointer<QWidget> m_pLast;
-};
 
 // Plays a session to the client: the server's bytes as they are, and a
 // wait for every client line whose start is in `awaited` (the others are

@@ -135,6 +135,7 @@ TEST(LineAssembler, EndlessLineIsBoundedAndCutOnce)
         EXPECT_LE(assembler.pendingBytes(), LineAssembler::MaxLineBytes);
     }
     EXPECT_EQ(cutLines, 1);
+    assembler.append(QByteArrayView()); // nothing, inside the dropped tail
     assembler.append("xxx tail\r\n9 next\r\n");
     const auto next = assembler.takeLine();
     ASSERT_TRUE(next);
