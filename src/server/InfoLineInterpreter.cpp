@@ -283,8 +283,10 @@ void InfoLineInterpreter::useLine(QStringView text)
     }
     if (text.contains(u"<match"))
         return matchOffer(text.sliced(use));
+    // Offers of other kinds (IGS's "<nmatch ...>") have no window here: the
+    // user reads them in the terminal and answers by typing.
     if (!text.contains(u"<adjourn"))
-        return;
+        return show(text);
     // No question while a board is full screen: the text tells the user.
     if (m_record.m_bFullScreen)
         return show(text);
