@@ -11,9 +11,6 @@
 
 #include <QDir>
 
-using kel::test::LoginAnswerer;
-using kel::test::prepareLogin;
-using kel::test::startLoggedIn;
 using kel::test::TranscriptStep;
 
 namespace {
@@ -40,12 +37,10 @@ void playOfferAndStart(kel::test::ScriptedPeer& peer)
 
 TEST(MatchRequestGame, AnOfferAcceptedWithOkStartsTheGameOnABoard)
 {
-    kel::test::ScriptedPeer peer;
-    ASSERT_TRUE(peer.isListening());
-    prepareLogin(peer);
-    LoginAnswerer answerer;
-    CKelApp app;
-    ASSERT_TRUE(startLoggedIn(app, peer, answerer));
+    kel::test::LoggedInProgram program;
+    ASSERT_TRUE(logIn(program));
+    kel::test::ScriptedPeer& peer = program.peer;
+    CKelApp& app = program.app;
 
     // One window for the program, over the main window with its icon.
     CMatchDlg& window = app.matchDlg();

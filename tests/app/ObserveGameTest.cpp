@@ -33,19 +33,14 @@
 
 #include <gtest/gtest.h>
 
-using kel::test::LoginAnswerer;
 using kel::test::play;
-using kel::test::prepareLogin;
-using kel::test::startLoggedIn;
 
 TEST(ObserveGame, AnObservedGameShowsOnItsBoardWithItsKibitzesAndATellOpensTheChatWindow)
 {
-    kel::test::ScriptedPeer peer;
-    ASSERT_TRUE(peer.isListening());
-    prepareLogin(peer);
-    LoginAnswerer answerer;
-    CKelApp app;
-    ASSERT_TRUE(startLoggedIn(app, peer, answerer));
+    kel::test::LoggedInProgram program;
+    ASSERT_TRUE(logIn(program));
+    kel::test::ScriptedPeer& peer = program.peer;
+    CKelApp& app = program.app;
 
     // The user asks to observe the game; the client asks for its board and
     // its moves by itself.
@@ -120,12 +115,10 @@ TEST(ObserveGame, AnObservedGameShowsOnItsBoardWithItsKibitzesAndATellOpensTheCh
 
 TEST(ObserveGame, TwoGamesAtOnceTakeATabEachAndTheTabInFrontFillsTheInformationBar)
 {
-    kel::test::ScriptedPeer peer;
-    ASSERT_TRUE(peer.isListening());
-    prepareLogin(peer);
-    LoginAnswerer answerer;
-    CKelApp app;
-    ASSERT_TRUE(startLoggedIn(app, peer, answerer));
+    kel::test::LoggedInProgram program;
+    ASSERT_TRUE(logIn(program));
+    kel::test::ScriptedPeer& peer = program.peer;
+    CKelApp& app = program.app;
 
     // Two real IGS games (2012), each its moves reply and its live moves.
     // (A move line belongs to the game of the header just before it, so one
@@ -176,12 +169,9 @@ TEST(ObserveGame, TwoGamesAtOnceTakeATabEachAndTheTabInFrontFillsTheInformationB
 // in the IGS layout, not the terminal.
 TEST(ObserveGame, TheOwnStatsOfTheLogInFillTheStatsWindow)
 {
-    kel::test::ScriptedPeer peer;
-    ASSERT_TRUE(peer.isListening());
-    prepareLogin(peer);
-    LoginAnswerer answerer;
-    CKelApp app;
-    ASSERT_TRUE(startLoggedIn(app, peer, answerer));
+    kel::test::LoggedInProgram program;
+    ASSERT_TRUE(logIn(program));
+    CKelApp& app = program.app;
 
     CStatsDlg* stats = app.playerInfoWindows().statsDlg();
     ASSERT_NE(stats, nullptr);

@@ -25,12 +25,10 @@ QByteArray recordFile()
 
 TEST(OwnGameRecord, AScoredGameAndAResignationReachTheFile)
 {
-    kel::test::ScriptedPeer peer;
-    ASSERT_TRUE(peer.isListening());
-    kel::test::prepareLogin(peer);
-    kel::test::LoginAnswerer answerer;
-    CKelApp app;
-    ASSERT_TRUE(kel::test::startLoggedIn(app, peer, answerer));
+    kel::test::LoggedInProgram program;
+    ASSERT_TRUE(logIn(program));
+    kel::test::ScriptedPeer& peer = program.peer;
+    CKelApp& app = program.app;
     kel::MatchRecordWindows& record = app.matchRecord();
     ASSERT_NE(record.dialog(), nullptr);
 

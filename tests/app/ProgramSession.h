@@ -68,4 +68,21 @@ inline ::testing::AssertionResult startLoggedIn(CKelApp& app, kel::test::Scripte
     return ::testing::AssertionSuccess();
 }
 
+// The whole program with a scripted IGS peer and a person answering its
+// modal windows; logIn() starts it logged in to the peer as "ashwood".
+struct LoggedInProgram
+{
+    ScriptedPeer peer;
+    LoginAnswerer answerer;
+    CKelApp app;
+};
+
+inline ::testing::AssertionResult logIn(LoggedInProgram& program)
+{
+    if (!program.peer.isListening())
+        return ::testing::AssertionFailure() << "the scripted peer does not listen";
+    prepareLogin(program.peer);
+    return startLoggedIn(program.app, program.peer, program.answerer);
+}
+
 } // namespace kel::test

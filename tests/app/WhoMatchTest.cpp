@@ -50,12 +50,10 @@ QByteArray whoReply(QByteArray& awaited)
 
 TEST(WhoMatch, APlayerPickedFromTheWhoListGetsAMatchRequest)
 {
-    kel::test::ScriptedPeer peer;
-    ASSERT_TRUE(peer.isListening());
-    kel::test::prepareLogin(peer);
-    kel::test::LoginAnswerer answerer;
-    CKelApp app;
-    ASSERT_TRUE(kel::test::startLoggedIn(app, peer, answerer));
+    kel::test::LoggedInProgram program;
+    ASSERT_TRUE(logIn(program));
+    kel::test::ScriptedPeer& peer = program.peer;
+    CKelApp& app = program.app;
 
     auto* lists = qobject_cast<CDspView*>(app.frame().listTabPane());
     ASSERT_NE(lists, nullptr);
