@@ -308,4 +308,17 @@ public:
     mutable QStringList accesses;
 };
 
+// The events of the kinds given, in order.
+inline QStringList eventsOf(const EventLog& log, std::initializer_list<const char*> prefixes)
+{
+    QStringList events;
+    for (const QString& event : log)
+        for (const char* prefix : prefixes)
+            if (event.startsWith(QLatin1String(prefix))) {
+                events << event;
+                break;
+            }
+    return events;
+}
+
 } // namespace kel::test

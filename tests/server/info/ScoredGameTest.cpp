@@ -42,15 +42,6 @@ struct Session
             doc.HandleServerLine(line->text);
     }
 
-    EventLog events(const QString& prefix) const
-    {
-        EventLog found;
-        for (const QString& event : log)
-            if (event.startsWith(prefix))
-                found << event;
-        return found;
-    }
-
     EventLog log;
     test::FakePrompter prompter;
     test::LoggingSound sound{log};
@@ -97,15 +88,15 @@ TEST_P(CountedGames, CountOnceOnScore)
 
     session.play(QLatin1String(game.file));
 
-    EXPECT_EQ(session.events(QStringLiteral("record:")), game.recorded);
+    EXPECT_EQ(test::eventsOf(session.log, {"record:"}), game.recorded);
     EXPECT_TRUE(record.m_strScoredOpponent.isEmpty());
     if (!game.resignation)
         return;
     const QString resigned = QLatin1String(game.resignation);
-    for (const QString& event : session.events(QStringLiteral("term:")))
+    for (const QString& event : test::eventsOf(session.log, {"term:"}))
         EXPECT_FALSE(event.contains(resigned)) << event.toStdString();
     // The user's board is released all the same, keeping its position.
-    const EventLog ends = session.events(QStringLiteral("close:-10:"));
+    const EventLog ends = test::eventsOf(session.log, {"close:-10:"});
     EXPECT_EQ(ends, EventLog{QStringLiteral("close:-10:0")});
 }
 
@@ -143,7 +134,7 @@ TEST(CountedGame, ResignationOfALaterGameCounts)
     session.doc.HandleServerLine(QStringLiteral("9 {Game 1: bobby vs alice : W 6.5 B 3.0}"));
     session.doc.HandleServerLine(QStringLiteral("9 bobby has resigned the game."));
 
-    EXPECT_EQ(session.events(QStringLiteral("record:")),
+    EXPECT_EQ(test::eventsOf(session.log, {"record:"}),
               (EventLog{QStringLiteral("record:bobby:1"), QStringLiteral("record:bobby:2")}));
     EXPECT_TRUE(session.log.contains(QStringLiteral("term::bobby has resigned the game.\r\n")));
 }
