@@ -1,32 +1,31 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer and runs them.
 #
-#   fuzz.sh TARGET SECONDS    TARGET: server_stream, command_line or all
+#   fuzz.sh TARGET SECONDS    TARGET: server_stream, command_line, sgf_reader or all
 #
 # The build is build/fuzz: the targets and the core they need, nothing else,
 # with AddressSanitizer and UndefinedBehaviorSanitizer. Each target starts
-# from the seeds made from the test data's transcripts, the corpus its earlier
+# from the seeds made from the test data (transcripts, game files), the corpus its earlier
 # runs grew (build/fuzz/corpus/TARGET) and the regression inputs
 # (tests/fuzz/regressions/TARGET), with its dictionary (tests/fuzz/TARGET.dict),
 # and runs for SECONDS. A finding (crash, sanitizer report, leak, an input
 # slower than 10 s) is kept in build/fuzz/findings/TARGET/ and ends the script
-# with an error. tests/fuzz/README.md says how to replay and keep one. The
-# SGF reader gets a target of its own when it exists.
+# with an error. tests/fuzz/README.md says how to replay and keep one.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build/fuzz
-all_targets=(server_stream command_line)
+all_targets=(server_stream command_line sgf_reader)
 
 usage() {
-    echo "usage: $0 server_stream|command_line|all SECONDS" >&2
+    echo "usage: $0 server_stream|command_line|sgf_reader|all SECONDS" >&2
     exit 2
 }
 
 [ $# -eq 2 ] || usage
 case "$1" in
 all) targets=("${all_targets[@]}") ;;
-server_stream | command_line) targets=("$1") ;;
+server_stream | command_line | sgf_reader) targets=("$1") ;;
 *) usage ;;
 esac
 [[ $2 =~ ^[1-9][0-9]*$ ]] || usage
@@ -56,6 +55,7 @@ for target in "${targets[@]}"; do
     case "$target" in
     server_stream) max_len=8192 ;;
     command_line) max_len=4096 ;;
+    sgf_reader) max_len=16384 ;;
     esac
     corpus=$build/corpus/$target
     findings=$build/findings/$target

@@ -55,6 +55,7 @@ void prepareProfile(quint16 port)
         .clear();
     kel::Profile profile;
     profile.write(kel::settings::accounts::LoginOnStartup, 1);
+    profile.write(kel::settings::tip::StartUp, 1);
     profile.write(kel::settings::accounts::LastLoginHostname, QStringLiteral("127.0.0.1"));
     profile.write(kel::settings::accounts::LastLoginPort, port);
     profile.write(kel::settings::accounts::LastLoginUserId, QStringLiteral("ashwood"));

@@ -8,8 +8,13 @@ namespace {
 
 constexpr int paneWidths[] = {125, 18, 18, 56, 25};
 // What the boards write at its widest: a three-digit move number (twice), a
-// result, a point. A pane never cuts these, whatever the font.
-const char* const widestPaneTexts[] = {"", "888", "888", "W+Resign", "T19"};
+// result or a local game's engine at work, a point. A pane never cuts
+// these, whatever the font.
+const QStringList widestPaneTexts[] = {{},
+                                       {QStringLiteral("888")},
+                                       {QStringLiteral("888")},
+                                       {QStringLiteral("W+Resign"), QStringLiteral("thinking…")},
+                                       {QStringLiteral("T19")}};
 
 QLabel* sunkenPane(QWidget* parent)
 {
@@ -26,9 +31,10 @@ FrameStatusBar::FrameStatusBar(QWidget* parent) : QStatusBar(parent)
     addWidget(new QLabel(tr("Ready"), this), 1);
     for (size_t i = 0; i < m_panes.size(); ++i) {
         m_panes[i] = sunkenPane(this);
-        const int needed =
-            m_panes[i]->fontMetrics().horizontalAdvance(QLatin1String(widestPaneTexts[i])) +
-            2 * (m_panes[i]->frameWidth() + m_panes[i]->indent()) + 2;
+        int widest = 0;
+        for (const QString& text : widestPaneTexts[i])
+            widest = qMax(widest, m_panes[i]->fontMetrics().horizontalAdvance(text));
+        const int needed = widest + 2 * (m_panes[i]->frameWidth() + m_panes[i]->indent()) + 2;
         m_panes[i]->setFixedWidth(qMax(paneWidths[i], needed));
         addPermanentWidget(m_panes[i]);
     }

@@ -2,7 +2,9 @@
 
 #include "app/AboutDlg.h"
 #include "app/FrameStyle.h"
+#include "app/HelpCommands.h"
 #include "app/MainFrame.h"
+#include "app/SessionKeeper.h"
 #include "app/ToolIcons.h"
 #include "board/BoardRegistry.h"
 #include "board/BordView.h"
@@ -43,6 +45,8 @@ CKelApp::~CKelApp()
 {
     // The windows go before what they show, each leaving the document's
     // views; the interpreters go before the document that hands them lines.
+    m_pKeeper.reset();
+    m_pHelp.reset();
     m_pLocalPlay.reset();
     m_pMatchRecord.reset();
     m_pMatchDlg.reset();
@@ -82,8 +86,13 @@ bool CKelApp::InitInstance(const QStringList& arguments)
     connect(m_pFrame.get(), &CMainFrame::filesDropped, this, &CKelApp::OpenDocumentFiles);
 
     m_pFrame->ActivateFrame();
+    // Its bar joins the frame after the frame has restored its own bars.
+    m_pKeeper = std::make_unique<kel::SessionKeeper>(kel::SessionKeeper::Parts{
+        *m_pDoc, *m_pBoards, *m_pFrame, m_profile, m_passwords, m_prompter});
     m_bFrameShown = true;
     openRecordedFiles();
+    // The tip of the day comes over the window, without holding up the start.
+    QTimer::singleShot(0, m_pHelp.get(), &kel::HelpCommands::showTipAtStartUp);
 
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &CKelApp::OnIdle);
@@ -141,6 +150,8 @@ void CKelApp::bindAppCommands()
         QString white, black;
         return m_pBoards->FindBoardPlayers(kel::GameNumber::OwnGame, white, black);
     });
+    m_pHelp =
+        std::make_unique<kel::HelpCommands>(commands, m_pDoc->record(), m_profile, m_pFrame.get());
     m_pFrame->setCloseCheck([this] {
         return m_pCatalogue->canCloseMainWindow(
             [this] { return m_pBoards->clearFinishedBoards(); });
@@ -150,19 +161,33 @@ void CKelApp::bindAppCommands()
 void CKelApp::bindLocalPlay()
 {
     m_pFrame->commands().setHandler(Command::LocalPlay, [this] { OnLocalPlay(); });
-    if (auto* view = qobject_cast<CBordView*>(m_pFrame->boardTabPane()))
-        connect(view, &CBordView::localMoveRequested, m_pLocalPlay.get(),
-                [this](int index, kel::BoardPoint point, kel::ClickMode mode) {
-                    if (index >= 0 && index < m_pBoards->count())
-                        m_pLocalPlay->userClicked(m_pBoards->board(index), point, mode);
-                });
+    auto* view = qobject_cast<CBordView*>(m_pFrame->boardTabPane());
+    if (view == nullptr)
+        return;
+    connect(view, &CBordView::localMoveRequested, m_pLocalPlay.get(),
+            [this](int index, kel::BoardPoint point, kel::ClickMode mode) {
+                if (index >= 0 && index < m_pBoards->count())
+                    m_pLocalPlay->userClicked(m_pBoards->board(index), point, mode);
+            });
+    connect(view, &CBordView::localCommandRequested, m_pLocalPlay.get(),
+            [this](int index, kel::BoardMenuCommand command) {
+                if (index < 0 || index >= m_pBoards->count())
+                    return;
+                kel::BoardModel& board = m_pBoards->board(index);
+                if (command == kel::BoardMenuCommand::LocalPass)
+                    m_pLocalPlay->userPassed(board);
+                else if (command == kel::BoardMenuCommand::LocalDone)
+                    m_pLocalPlay->acceptCount(board);
+            });
 }
 
 void CKelApp::OnLocalPlay()
 {
-    const std::optional<kel::LocalPlayChoice> choice = CLocalPlayDlg::ask(m_pFrame.get());
-    if (choice)
-        m_pLocalPlay->start(kel::settingsFromChoice(*choice));
+    const auto choice = CLocalPlayDlg::ask(m_pFrame.get(), kel::rememberedOpponent(m_profile));
+    if (!choice)
+        return;
+    kel::rememberOpponent(m_profile, choice->second);
+    m_pLocalPlay->start(kel::settingsFromChoice(choice->first, choice->second));
 }
 
 void CKelApp::OpenDocumentFiles(const QStringList& paths)

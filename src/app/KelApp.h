@@ -26,19 +26,21 @@ class BoardRegistry;
 class BoundCatalogue;
 class ChatLineHandler;
 class ChatWindows;
+class HelpCommands;
 class InfoLineInterpreter;
 class LineConsumerSet;
 class LocalPlay;
 class MatchRecordWindows;
 class PlayerInfoWindows;
+class SessionKeeper;
 class ZelkoEngine;
 } // namespace kel
 
 // The application: starts the program in its order (profile, document, the
 // boards and the interpreters of the server's lines, main frame with its
 // views, the chat, statistics, notify and match request windows and the
-// match record, the file named on the command line, the log-in when the
-// user asked for it at start-up) and keeps the application-wide duties: the
+// match record, the file named on the command line, the tip of the day and
+// the log-in when the user asked for them at start-up) and keeps the application-wide duties: the
 // idle work, the files to open, "Open File...", "Print Setup..." and the
 // about box. It owns the document, the frame and everything they talk
 // through.
@@ -67,8 +69,11 @@ public:
     kel::PlayerInfoWindows& playerInfoWindows() const { return *m_pPlayerInfoWindows; }
     CMatchDlg& matchDlg() const { return *m_pMatchDlg; }
     kel::MatchRecordWindows& matchRecord() const { return *m_pMatchRecord; }
+    // The kept games and the reconnection of a dropped link.
+    kel::SessionKeeper& sessionKeeper() const { return *m_pKeeper; }
     kel::Profile& profile() { return m_profile; }
     kel::MessageBoxPrompter& prompter() { return m_prompter; }
+    kel::HelpCommands& help() const { return *m_pHelp; }
 
     // Records files to open (named on the command line or dropped on the
     // window); the window opens them once it is shown.
@@ -112,8 +117,10 @@ private:
     std::unique_ptr<CMatchDlg> m_pMatchDlg;
     std::unique_ptr<kel::MatchRecordWindows> m_pMatchRecord;
     std::unique_ptr<kel::BoundCatalogue> m_pCatalogue;
+    std::unique_ptr<kel::HelpCommands> m_pHelp;
     std::unique_ptr<kel::LoginDialogRequester> m_pLoginRequester;
     std::unique_ptr<QPrinter> m_pPrinter;
+    std::unique_ptr<kel::SessionKeeper> m_pKeeper;
 
     QStringList m_recordedFiles;
     bool m_bFrameShown = false;

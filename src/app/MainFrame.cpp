@@ -3,6 +3,7 @@
 #include "app/FixedPaneSplitter.h"
 #include "app/FramePlacement.h"
 #include "app/FrameStatusBar.h"
+#include "app/InterfaceLanguageMenu.h"
 #include "app/MainMenu.h"
 #include "app/PanePlaceholder.h"
 #include "app/ToolBars.h"
@@ -18,10 +19,13 @@
 #include "common/ChatOpening.h"
 #include "common/Profile.h"
 #include "common/Prompter.h"
+#include "gamefile/DesktopPageOpener.h"
 #include "gamefile/GameSaver.h"
+#include "gamefile/HtmlSaver.h"
 #include "gamefile/SaveDialog.h"
 #include "lists/DspView.h"
 #include "server/KelDoc.h"
+#include "server/ServerCodec.h"
 #include "server/terminal/KelView.h"
 
 #include <QAction>
@@ -75,6 +79,8 @@ CMainFrame::CMainFrame(CKelDoc& doc, kel::Profile& profile, kel::Prompter& promp
 
     m_pCommands = new kel::CommandTable(*this);
     kel::buildMainMenu(*menuBar(), *m_pCommands);
+    (new kel::InterfaceLanguageMenu(profile, prompter, this))
+        ->insertAfter(*m_pCommands->action(Command::TerminalFont));
     m_toolBars = kel::buildToolBars(*this, *m_pCommands);
     // Two rows that fit a window of 1024 pixels: the server's bars, then the
     // boards' bars with the match information bar.
@@ -180,9 +186,12 @@ void CMainFrame::showBoards(const kel::BoardViewServices& services)
 
 void CMainFrame::bindSaveCommands(CBordView& view)
 {
-    // Save and Save As write the board in front with its kibitz area.
+    // Save, Save As and Save As HTML write the board in front with its kibitz area.
     m_pSaveDialog = std::make_unique<kel::SaveDialog>(this);
     m_pSaver = std::make_unique<kel::GameSaver>(m_prompter, *m_pSaveDialog);
+    m_pPageOpener = std::make_unique<kel::DesktopPageOpener>();
+    m_pHtmlSaver =
+        std::make_unique<kel::HtmlSaver>(m_prompter, *m_pSaver, *m_pSaveDialog, *m_pPageOpener);
     m_pCommands->setHandler(
         Command::Save,
         [this, &view] {
@@ -202,6 +211,17 @@ void CMainFrame::bindSaveCommands(CBordView& view)
         [&view](QAction& action) {
             const kel::BoardModel* board = view.currentBoard();
             action.setEnabled(board && kel::GameSaver::canSaveAs(*board));
+        });
+    m_pCommands->setHandler(
+        Command::SaveAsHtml,
+        [this, &view] {
+            if (CBoardDlg* window = view.currentBoardWindow())
+                m_pHtmlSaver->saveAsHtml(window->board(), window->kibitzText(),
+                                         kel::ServerCodec::legacyCodePageSetting(profile()));
+        },
+        [&view](QAction& action) {
+            const kel::BoardModel* board = view.currentBoard();
+            action.setEnabled(board && kel::HtmlSaver::canSaveAsHtml(*board));
         });
 }
 
@@ -234,8 +254,6 @@ void CMainFrame::bindFrameCommands()
     bindBarToggle(Command::ShowStatusBar, m_pStatus);
 
     m_pCommands->setHandler(Command::Exit, [this] { close(); });
-    m_pCommands->setHandler(Command::PrintPreview,
-                            [this] { m_prompter.inform(tr("Not Implemented yet")); });
     m_pCommands->setHandler(Command::TerminalFont, [this] { m_pTerminal->OnTerminalFont(); });
 
     m_pCommands->setHandler(

@@ -24,6 +24,8 @@ class CommandTable;
 class FixedPaneSplitter;
 class FrameStatusBar;
 class GameSaver;
+class HtmlSaver;
+class PageOpener;
 class Profile;
 class Prompter;
 class SaveDialog;
@@ -111,6 +113,8 @@ private:
     std::function<bool()> m_closeCheck;
     std::unique_ptr<kel::SaveDialog> m_pSaveDialog;
     std::unique_ptr<kel::GameSaver> m_pSaver;
+    std::unique_ptr<kel::PageOpener> m_pPageOpener;
+    std::unique_ptr<kel::HtmlSaver> m_pHtmlSaver;
 
     QSplitter* m_pOuterSplitter = nullptr;
     QSplitter* m_pLeftSplitter = nullptr;

@@ -13,7 +13,7 @@ constexpr quint64 mebibyte = quint64{1024} * 1024;
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("CAboutDlg", text);
+    return QCoreApplication::translate("kel", text);
 }
 
 } // namespace

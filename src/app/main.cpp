@@ -1,10 +1,12 @@
 #include "app/FontConfigWarmUp.h"
 #include "app/FrameStyle.h"
+#include "app/InterfaceLanguage.h"
 #include "app/KelApp.h"
 #include "app/MainFrame.h"
 #include "app/StartupReport.h"
 #include "app/ToolBars.h"
 #include "common/Profile.h"
+#include "common/ProfileKeys.h"
 #include "gamefile/ExportCommand.h"
 #include "server/ServerCodec.h"
 
@@ -42,6 +44,9 @@ int main(int argc, char* argv[])
     kel::FontConfigWarmUp fontConfig;
     QApplication application(argc, argv);
     nameApplication();
+    if (!kel::installInterfaceLanguage(kel::chooseInterfaceLanguage(
+            QLocale::system(), kel::Profile().read(kel::settings::defaults::InterfaceLanguage))))
+        qWarning("The Korean translation is missing from the program; its texts stay English.");
     // The wait for the font configuration goes to drawing toolbar images, in
     // the style the toolbars will have.
     kel::FrameStyle::install();

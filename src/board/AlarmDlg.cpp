@@ -11,7 +11,7 @@ constexpr int kFaceSide = 160;
 
 AlarmDlg::AlarmDlg(const BoardModel& board, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Kelvara Alarm Clock"));
+    setWindowTitle(tr("Kelvara Alarm Clock"));
     // The time left to the user: White's when the user plays White, else Black's.
     const BoardModel* model = &board;
     m_pFace = new ClockFace(

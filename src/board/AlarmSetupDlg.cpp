@@ -39,10 +39,10 @@ AlarmSettings AlarmSetupDlg::settingsAfter(const Form& form, const AlarmSettings
 AlarmSetupDlg::AlarmSetupDlg(const AlarmSettings& current, QWidget* parent)
     : QDialog(parent), m_settings(current)
 {
-    setWindowTitle(QStringLiteral("Kelvara Alarm Clock Setup"));
-    m_pShowAlarm = new QCheckBox(QStringLiteral("Show Alarm Clock"), this);
+    setWindowTitle(tr("Kelvara Alarm Clock Setup"));
+    m_pShowAlarm = new QCheckBox(tr("Show Alarm Clock"), this);
     m_pAlarmTime = new QLineEdit(QString::number(current.autoAlertTime), this);
-    m_pPlaySound = new QCheckBox(QStringLiteral("Play Alarm Sound"), this);
+    m_pPlaySound = new QCheckBox(tr("Play Alarm Sound"), this);
     m_pSoundTime = new QLineEdit(QString::number(current.alertSoundTime), this);
     m_pShowAlarm->setChecked(current.autoAlert);
     m_pPlaySound->setChecked(current.alertSound);
@@ -60,7 +60,7 @@ AlarmSetupDlg::AlarmSetupDlg(const AlarmSettings& current, QWidget* parent)
     });
 
     auto* grid = new QGridLayout;
-    const QString unit = QStringLiteral("Seconds Before I Run Out of Time.");
+    const QString unit = tr("Seconds Before I Run Out of Time.");
     grid->addWidget(m_pShowAlarm, 0, 0, 1, 2);
     grid->addWidget(m_pAlarmTime, 1, 0);
     grid->addWidget(new QLabel(unit, this), 1, 1);

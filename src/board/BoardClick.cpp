@@ -7,6 +7,8 @@
 #include "common/Prompter.h"
 #include "common/ServerLink.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace kel {
@@ -45,7 +47,8 @@ void clickOwnGame(BoardModel& board, BoardPoint point, ServerLink& link, Prompte
         if (fullScreen)
             outcome.refused = true;
         else
-            prompter.inform(QStringLiteral(
+            prompter.inform(QCoreApplication::translate(
+                "kel::BoardClick",
                 "Coordinate not sent:\nYou need to see the entire moves before you play"));
         return;
     }
@@ -80,7 +83,8 @@ void clickScratch(BoardModel& board, BoardPoint point, Prompter& prompter, Click
             outcome.refused = true;
             return;
         }
-        if (!prompter.askYesNo(QStringLiteral(
+        if (!prompter.askYesNo(QCoreApplication::translate(
+                "kel::BoardClick",
                 "Modify current board?\nIf you answer yes, this will not be asked again.")))
             return;
         board.allowEditing();
@@ -106,7 +110,8 @@ void clickSlave(BoardModel& board, BoardPoint point, ClickMode mode)
 
 void clickFile(BoardModel& board, Prompter& prompter)
 {
-    if (!prompter.askYesNo(QStringLiteral("Modify current sgf file?")))
+    if (!prompter.askYesNo(
+            QCoreApplication::translate("kel::BoardClick", "Modify current sgf file?")))
         return;
     board.becomeScratch();
     board.allowEditing();
@@ -127,7 +132,8 @@ void clickOther(BoardModel& board, BoardPoint point, Prompter& prompter, ClickMo
         return;
     }
     // A finished game still on screen: only with the user's consent.
-    if (!prompter.askYesNo(QStringLiteral("Use this board as scratch pad?")))
+    if (!prompter.askYesNo(
+            QCoreApplication::translate("kel::BoardClick", "Use this board as scratch pad?")))
         return;
     board.setAutoForward(false);
     cutAtShownMove(board.record());
@@ -163,7 +169,8 @@ ClickOutcome clickBoard(BoardModel& board, BoardPoint point, ServerLink& link, P
         else if (mode == ClickMode::FullScreen)
             outcome.refused = true;
         else
-            prompter.inform(QStringLiteral("You are not looking at the whole board!"));
+            prompter.inform(QCoreApplication::translate("kel::BoardClick",
+                                                        "You are not looking at the whole board!"));
         break;
     case BoardKind::Scratch: clickScratch(board, point, prompter, mode, outcome); break;
     case BoardKind::Slave: clickSlave(board, point, mode); break;

@@ -51,6 +51,10 @@ bool isCommandEnabled(BoardMenuCommand command, const BoardMenuState& s)
     case C::NewBoard: return s.gameNumber >= 0;
     case C::ClearKibitz: return !s.kibitzEmpty;
     case C::LocalResign: return s.kind == BoardKind::Local;
+    case C::LocalPass:
+        return s.kind == BoardKind::Local && s.localPlaysToCount && !s.localCounting &&
+               s.userToMove;
+    case C::LocalDone: return s.kind == BoardKind::Local && s.localCounting && s.userToMove;
     case C::UseBitmapStone: return s.stonesAvailable;
     case C::UseBitmapBoard: return s.textureAvailable;
     case C::ChangeBoardColour:

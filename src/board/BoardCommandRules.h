@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -64,6 +65,8 @@ enum class BoardMenuCommand {
     Print,
     PrintPreview,
     LocalResign,
+    LocalPass,
+    LocalDone,
     // appearance
     UseBitmapStone,
     UseBitmapBoard,
@@ -93,6 +96,11 @@ struct BoardMenuState
     bool kibitzEmpty = false;
     bool continuousPlay = false;
     bool fullScreen = false;
+    // A local game that plays to a count: the user may pass while to move,
+    // and accept the count while it is counted.
+    bool localPlaysToCount = false;
+    bool localCounting = false;
+    bool userToMove = false;
 };
 
 bool isCommandEnabled(BoardMenuCommand command, const BoardMenuState& state);
@@ -100,7 +108,7 @@ bool isCommandEnabled(BoardMenuCommand command, const BoardMenuState& state);
 std::optional<bool> isCommandChecked(BoardMenuCommand command, const BoardMenuState& state);
 
 // The menu text "&Clear Window" takes while the board tabs are the active pane.
-inline const QString kClearKibitzText = QStringLiteral("&Clear Kibitz Window");
+inline const char* const kClearKibitzText = QT_TRANSLATE_NOOP("CBordView", "&Clear Kibitz Window");
 
 // The board command a main-window command stands for, when it acts on the
 // board of the current tab. "&Auto Forward\tCtrl+F" and the main menu's

@@ -24,9 +24,9 @@ using namespace kel;
 
 namespace {
 
-const QString kTitleTip = QStringLiteral("Match title (White vs Black)");
-const QString kWhiteClockTip = QStringLiteral("White's remaining time");
-const QString kBlackClockTip = QStringLiteral("Black's remaining time");
+const char* const kTitleTip = QT_TRANSLATE_NOOP("CBoardDlg", "Match title (White vs Black)");
+const char* const kWhiteClockTip = QT_TRANSLATE_NOOP("CBoardDlg", "White's remaining time");
+const char* const kBlackClockTip = QT_TRANSLATE_NOOP("CBoardDlg", "Black's remaining time");
 constexpr int kKeyboardMenuOffset = 5;
 
 QLineEdit* readOnlyField(const QString& name, const QString& tip, const QFont& font,
@@ -75,9 +75,9 @@ CBoardDlg::CBoardDlg(BoardModel& board, const BoardServices& services, QWidget* 
     setAutoFillBackground(true);
     setMouseTracking(true);
 
-    m_pTitle = readOnlyField(QStringLiteral("title"), kTitleTip, m_font, this);
-    m_pWhiteClock = readOnlyField(QStringLiteral("whiteClock"), kWhiteClockTip, m_font, this);
-    m_pBlackClock = readOnlyField(QStringLiteral("blackClock"), kBlackClockTip, m_font, this);
+    m_pTitle = readOnlyField(QStringLiteral("title"), tr(kTitleTip), m_font, this);
+    m_pWhiteClock = readOnlyField(QStringLiteral("whiteClock"), tr(kWhiteClockTip), m_font, this);
+    m_pBlackClock = readOnlyField(QStringLiteral("blackClock"), tr(kBlackClockTip), m_font, this);
     m_pKibitz = new QPlainTextEdit(this);
     m_pKibitz->setObjectName(QStringLiteral("kibitz"));
     m_pKibitz->setReadOnly(true);
@@ -135,6 +135,7 @@ void CBoardDlg::connectBoard()
     refreshFrameOn(&BoardModel::kibitzAppended);
     refreshFrameOn(&BoardModel::captionChanged);
     refreshFrameOn(&BoardModel::komiChanged);
+    refreshFrameOn(&BoardModel::engineThinkingChanged);
     connect(board, &BoardModel::soundRequested, this,
             [this](Sound sound) { m_services.sound.play(sound); });
     connect(board, &BoardModel::messageRequested, this,
@@ -202,7 +203,7 @@ void CBoardDlg::refreshTitle()
     m_pTitle->setCursorPosition(0); // a long title shows its beginning
     if (m_board.title().isEmpty())
         m_strTitleToolTip.clear();
-    m_pTitle->setToolTip(m_strTitleToolTip.isEmpty() ? kTitleTip : m_strTitleToolTip);
+    m_pTitle->setToolTip(m_strTitleToolTip.isEmpty() ? tr(kTitleTip) : m_strTitleToolTip);
 }
 
 void CBoardDlg::refreshClocks()
@@ -212,11 +213,11 @@ void CBoardDlg::refreshClocks()
     m_pWhiteClock->setText(white);
     m_pBlackClock->setText(black);
     if (!m_board.hasClockTimes()) {
-        m_pWhiteClock->setToolTip(kWhiteClockTip);
-        m_pBlackClock->setToolTip(kBlackClockTip);
+        m_pWhiteClock->setToolTip(tr(kWhiteClockTip));
+        m_pBlackClock->setToolTip(tr(kBlackClockTip));
     } else {
-        m_pWhiteClock->setToolTip(QStringLiteral("W Time: ") + white);
-        m_pBlackClock->setToolTip(QStringLiteral("B Time: ") + black);
+        m_pWhiteClock->setToolTip(tr("W Time: ") + white);
+        m_pBlackClock->setToolTip(tr("B Time: ") + black);
     }
     showAlarmIfInFront();
 }
@@ -289,7 +290,9 @@ void CBoardDlg::refreshFrame(bool force)
 
     const int shown = record.shownMove();
     QString state;
-    if (m_board.showsLatestPosition() && !m_board.result().isEmpty())
+    if (m_board.isEngineThinking())
+        state = tr("thinking…");
+    else if (m_board.showsLatestPosition() && !m_board.result().isEmpty())
         state = m_board.result();
     else if (const MoveEntry* last = record.entry(shown - 1);
              last != nullptr && last->colour == kPass)
@@ -419,8 +422,10 @@ void CBoardDlg::runCommand(BoardMenuCommand command)
     switch (command) {
     case C::LocalResign:
         if (m_commands.confirmLocalResign())
-            m_board.finishLocalGame();
+            m_board.resignLocalGame();
         break;
+    case C::LocalPass:
+    case C::LocalDone: emit localCommandRequested(command); break;
     case C::Kibitz:
         emit chatRequested(QStringLiteral("kibitz"), QString::number(game), QString());
         break;
@@ -470,7 +475,7 @@ void CBoardDlg::askAndSend(const QString& word)
         return;
     const QList<BoardCommand> commands = BoardCommands::withArgument(word, argument->trimmed());
     if (commands.isEmpty())
-        m_services.prompter.inform(QStringLiteral("Needs argument"));
+        m_services.prompter.inform(tr("Needs argument"));
     send(commands);
 }
 

@@ -110,6 +110,8 @@ signals:
     void chatRequested(const QString& command, const QString& target, const QString& message);
     // Local play: the user clicked this point at the latest position.
     void localMoveRequested(kel::BoardPoint point);
+    // Local play: the user passes or accepts the count (LocalPass, LocalDone).
+    void localCommandRequested(kel::BoardMenuCommand command);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -16,24 +16,24 @@ namespace kel {
 BoardLayoutDlg::BoardLayoutDlg(const BoardLayoutForm& current, QWidget* parent)
     : QDialog(parent), m_form(current)
 {
-    setWindowTitle(QStringLiteral("Kelvara Board Layout Dialog"));
+    setWindowTitle(tr("Kelvara Board Layout Dialog"));
 
-    auto* board = new QGroupBox(QStringLiteral("Go Board"), this);
-    m_pCoordinates = new QCheckBox(QStringLiteral("Show Coordinate"), board);
+    auto* board = new QGroupBox(tr("Go Board"), this);
+    m_pCoordinates = new QCheckBox(tr("Show Coordinate"), board);
     m_pCoordinates->setObjectName(QStringLiteral("coordinates"));
     m_pCoordinates->setChecked(current.showCoordinates);
     (new QVBoxLayout(board))->addWidget(m_pCoordinates);
 
-    auto* chat = new QGroupBox(QStringLiteral("Chat Area"), this);
+    auto* chat = new QGroupBox(tr("Chat Area"), this);
     m_pChatHeight = new QLineEdit(QString::number(current.chatHeight), chat);
     m_pChatHeight->setObjectName(QStringLiteral("chatHeight"));
     m_pChatHeight->setMaximumWidth(60);
     auto* height = new QHBoxLayout(chat);
-    height->addWidget(new QLabel(QStringLiteral("Minimun Height:"), chat));
+    height->addWidget(new QLabel(tr("Minimun Height:"), chat));
     height->addWidget(m_pChatHeight);
     height->addStretch(1);
 
-    m_pDefault = new QCheckBox(QStringLiteral("Set this layout as default of Kelvara"), this);
+    m_pDefault = new QCheckBox(tr("Set this layout as default of Kelvara"), this);
     m_pDefault->setObjectName(QStringLiteral("asDefault"));
     m_pDefault->setChecked(current.asDefault);
 

@@ -27,7 +27,9 @@ QList<BoardMenuEntry> boardMenuEntries(const BoardMenuState& state);
 // The menu outside the board: the board's appearance.
 QList<BoardMenuEntry> outsideMenuEntries();
 // The full-screen board's menu: the user's own game's commands, or moving
-// through the record; none for a looked-at position.
+// through the record (and, in a local game that plays to a count, passing
+// and accepting the count as on the board window); none for a looked-at
+// position.
 QList<BoardMenuEntry> fullScreenMenuEntries(const BoardMenuState& state);
 
 // A menu of the entries; each action carries its command as int data.

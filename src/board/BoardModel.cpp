@@ -13,7 +13,6 @@ namespace {
 constexpr int kClockPeriodMs = 965;
 constexpr int kStatusPauseMs = 350;
 const QString kReleasedTab = QStringLiteral("#    0");
-const QString kScratchTitle = QStringLiteral("Scratch Board");
 
 } // namespace
 
@@ -64,6 +63,9 @@ void BoardModel::clear()
     m_nEngineStrength = m_nEngineSeconds = 0;
     m_bUserToMove = false;
     m_bFinishedLocalGame = false;
+    m_bLocalPlaysToCount = false;
+    m_localCount.reset();
+    setEngineThinking(false);
     if (m_bAlarmShown) {
         m_bAlarmShown = false;
         emit alarmChanged(false);
@@ -156,7 +158,7 @@ void BoardModel::becomeScratch()
 {
     carry(m_nGameNumber == GameNumber::Free ? GameNumber::NoGame : m_nGameNumber,
           BoardKind::Scratch);
-    setTitle(kScratchTitle);
+    setTitle(tr("Scratch Board"));
 }
 
 void BoardModel::startLocalGame(int gameNumber, const LocalGameSettings& settings)
@@ -168,11 +170,15 @@ void BoardModel::startLocalGame(int gameNumber, const LocalGameSettings& setting
     m_strFileName.clear();
     m_bFinishedLocalGame = false;
     m_bUserToMove = false;
+    m_bLocalPlaysToCount = settings.opponent == LocalOpponentKind::Gtp;
+    m_localCount.reset();
+    m_nRemovedWhite = m_nRemovedBlack = 0;
+    setEngineThinking(false);
     carry(gameNumber, BoardKind::Local);
     m_nEngineStrength = settings.engineStrength;
     m_nEngineSeconds = settings.engineSeconds;
 
-    const QString engine = QStringLiteral("ambrix");
+    const QString engine = settings.opponentName;
     const QString user = QStringLiteral("me");
     m_nMyColour = settings.myColour == kBlack ? kBlack : kWhite;
     m_strWhite = m_nMyColour == kBlack ? engine : user;
@@ -199,10 +205,115 @@ void BoardModel::startLocalGame(int gameNumber, const LocalGameSettings& setting
         emit soundRequested(Sound::StonePlaced);
 }
 
+void BoardModel::setLocalOpponentName(const QString& name)
+{
+    (m_nMyColour == kBlack ? m_strWhite : m_strBlack) = name;
+    setTitle(m_strWhite + QStringLiteral(" vs ") + m_strBlack);
+    emit titleToolTipChanged(m_strTitle);
+}
+
+void BoardModel::passLocalGame()
+{
+    if (!showsLatestPosition())
+        toEnd();
+    if (!m_record.appendRecorded(kPass, {}, false))
+        return;
+    m_record.setModified(true);
+    emit boardChanged();
+}
+
+void BoardModel::setEngineThinking(bool on)
+{
+    if (on == m_bEngineThinking)
+        return;
+    m_bEngineThinking = on;
+    emit engineThinkingChanged();
+}
+
+void BoardModel::beginLocalCount()
+{
+    if (!showsLatestPosition())
+        toEnd();
+    m_localCount.emplace(m_record.shownPosition(), m_record.boardSize());
+    showLocalCount();
+}
+
+void BoardModel::setLocalFinalStatus(const QList<BoardPoint>& dead, const QList<BoardPoint>& seki)
+{
+    if (!m_localCount)
+        return;
+    m_localCount->setDeadGroups(dead);
+    m_localCount->setSekiGroups(seki);
+    showLocalCount();
+}
+
+bool BoardModel::toggleLocalDeadGroup(BoardPoint point)
+{
+    if (!m_localCount || !m_localCount->toggleGroup(point))
+        return false;
+    showLocalCount();
+    return true;
+}
+
+// The dead stones of the count taken off in the removal position after the
+// last move, and the count's marks on every point.
+void BoardModel::showLocalCount()
+{
+    restoreRemovals();
+    const int last = m_record.lastMove();
+    MoveEntry* removals = m_record.entryForWrite(last);
+    if (removals == nullptr)
+        return;
+    *removals = MoveEntry{};
+    m_record.setMoveCount(last + 1);
+    m_record.setShownMove(last + 1);
+    for (int k = 0; k < last; ++k) {
+        MoveEntry* e = m_record.entryForWrite(k);
+        if (!e->isStone() || e->capturedAt != 0 || !m_localCount->isDead({e->x, e->y}))
+            continue;
+        e->capturedAt = last;
+        (e->colour == kBlack ? m_nRemovedBlack : m_nRemovedWhite) += 1;
+    }
+    m_record.setPrisoners(m_record.blackPrisoners() + m_nRemovedWhite,
+                          m_record.whitePrisoners() + m_nRemovedBlack);
+    m_record.setShownPrisoners(m_record.blackPrisoners(), m_record.whitePrisoners());
+    const LocalCount::Grid marks = m_localCount->marks();
+    for (int x = 0; x < m_record.boardSize(); ++x)
+        for (int y = 0; y < m_record.boardSize(); ++y)
+            m_record.setGridAt(x, y, marks[x][y]);
+    emit prisonersChanged();
+    emit boardChanged();
+}
+
+QString BoardModel::localCountResult() const
+{
+    if (!m_localCount)
+        return {};
+    const double black = m_localCount->territoryOf(kBlack) + m_record.blackPrisoners();
+    const double white =
+        m_localCount->territoryOf(kWhite) + m_record.whitePrisoners() + m_record.komi();
+    return pointsResult(white - black);
+}
+
+void BoardModel::setResult(const QString& result)
+{
+    m_strResult = result;
+    emit boardChanged();
+}
+
+void BoardModel::resignLocalGame()
+{
+    if (m_bLocalPlaysToCount && m_strResult.isEmpty())
+        m_strResult = m_nMyColour == kBlack ? QStringLiteral("W+R") : QStringLiteral("B+R");
+    finishLocalGame();
+}
+
 void BoardModel::finishLocalGame()
 {
     m_bUserToMove = false;
     m_bFinishedLocalGame = true;
+    m_localCount.reset();
+    setEngineThinking(false);
     m_record.setModified(true);
     carry(GameNumber::NoGame, BoardKind::Scratch);
     setTabText(kReleasedTab);
@@ -654,8 +765,7 @@ void BoardModel::applyBoardDisplayRow(const QString& line)
             m_record.placeHandicap(h);
             if (row == 1 && n != 9 && n != 13) {
                 emit soundRequested(Sound::Refused);
-                emit messageRequested(
-                    QStringLiteral("Warning:\nThese handicap stones may not be correct!"));
+                emit messageRequested(tr("Warning:\nThese handicap stones may not be correct!"));
             }
         }
     }
@@ -721,7 +831,8 @@ void BoardModel::stepBack()
     for (int k = 0; k < s; ++k) {
         const MoveEntry* e = m_record.entry(k);
         if (e->capturedAt == s && e->isStone()) {
-            (e->colour == kWhite ? white : black) += 1;
+            if (m_record.isPrisoner(*e))
+                (e->colour == kWhite ? white : black) += 1;
             restored.append({e->x, e->y});
         }
     }
@@ -758,7 +869,8 @@ void BoardModel::stepForward()
     for (int k = 0; k < s; ++k) {
         const MoveEntry* e = m_record.entry(k);
         if (e->capturedAt == s - 1 && e->isStone()) {
-            (e->colour == kWhite ? white : black) += 1;
+            if (m_record.isPrisoner(*e))
+                (e->colour == kWhite ? white : black) += 1;
             taken.append({e->x, e->y});
         }
     }
@@ -793,7 +905,8 @@ void BoardModel::toBeginning()
     const int top = counted ? std::min(from - 1, last - 2) : from - 1;
     for (int k = 0; k < top; ++k) {
         const MoveEntry* e = m_record.entry(k);
-        if (e->isStone() && e->capturedAt > k && e->capturedAt >= to && e->capturedAt <= top)
+        if (m_record.isPrisoner(*e) && e->capturedAt > k && e->capturedAt >= to &&
+            e->capturedAt <= top)
             (e->colour == kWhite ? black : white) -= 1;
     }
     m_record.setShownPrisoners(black, white);
@@ -825,7 +938,8 @@ void BoardModel::toEnd()
         const int end = counted ? std::min(to, last - 1) : to;
         for (int k = 0; k < end; ++k) {
             const MoveEntry* e = m_record.entry(k);
-            if (e->isStone() && e->capturedAt >= std::max(from, k) && e->capturedAt < end)
+            if (m_record.isPrisoner(*e) && e->capturedAt >= std::max(from, k) &&
+                e->capturedAt < end)
                 (e->colour == kWhite ? black : white) += 1;
         }
     }
@@ -857,7 +971,7 @@ void BoardModel::becomeSlaveOf(const BoardModel& master)
     m_record.setShownPrisoners(m_record.blackPrisoners(), m_record.whitePrisoners());
     carry(GameNumber::Slave, BoardKind::Slave);
     m_bSynchronized = true;
-    m_strTitle = QStringLiteral("Slave Board");
+    m_strTitle = tr("Slave Board");
     emit titleChanged();
     emit titleToolTipChanged(m_strTitle);
     setTabText(QString::asprintf("*%4d", master.m_nGameNumber));

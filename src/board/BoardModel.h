@@ -2,6 +2,7 @@
 
 #include "board/FileGame.h"
 #include "board/GameLine.h"
+#include "board/LocalCount.h"
 #include "board/LocalPlaySetup.h"
 #include "board/MoveRecord.h"
 #include "board/MoveRecordListener.h"
@@ -11,6 +12,8 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+
+#include <optional>
 
 namespace kel {
 
@@ -88,10 +91,38 @@ public:
     // A board the user places stones on freely; a free board is taken.
     void becomeScratch();
     // --- local play against the engine
-    // The board becomes local game gameNumber: names "me" and "ambrix" by
-    // colour, the size, komi and handicap (corrected with a message when the
-    // board cannot place it) and the handicap stones; nobody is to move yet.
+    // The board becomes local game gameNumber: names "me" and the opponent's
+    // by colour, the size, komi and handicap (corrected with a message when
+    // the board cannot place it) and the handicap stones; nobody is to move
+    // yet.
     void startLocalGame(int gameNumber, const LocalGameSettings& settings);
+    // The opponent's name changed (an engine told its own).
+    void setLocalOpponentName(const QString& name);
+    // The local game goes on to passes and a count (a GTP engine's);
+    // zelko98's ends only by resignation.
+    bool localGamePlaysToCount() const { return m_bLocalPlaysToCount; }
+    // The side to move passes, at the end of the record.
+    void passLocalGame();
+    // The engine is working out its move (or the dead stones): "thinking…".
+    bool isEngineThinking() const { return m_bEngineThinking; }
+    void setEngineThinking(bool on);
+    // --- counting a local game after both sides passed
+    // The count begins on the final position with no stone dead; the dead
+    // stones are taken off in the record's removal position after the last
+    // move (as a server's removals) and the point marks show the count.
+    void beginLocalCount();
+    bool isCountingLocalGame() const { return m_localCount.has_value(); }
+    // The groups at the dead points are dead, all others alive; those at
+    // the seki points are in seki, their eyes nobody's.
+    void setLocalFinalStatus(const QList<BoardPoint>& dead, const QList<BoardPoint>& seki);
+    // The group at the point dead, or alive again; false on an empty point.
+    bool toggleLocalDeadGroup(BoardPoint point);
+    // The count as a result: territory and prisoners, and White's komi.
+    QString localCountResult() const;
+    void setResult(const QString& result);
+    // The user resigns the local game: a game that plays to a count gets
+    // the opponent's win ("W+R"), then the game is finished.
+    void resignLocalGame();
     int engineStrength() const { return m_nEngineStrength; }
     int engineSeconds() const { return m_nEngineSeconds; }
     // A local game waits for the user's click; false while the engine is to
@@ -228,6 +259,7 @@ signals:
     void prisonersChanged();
     void handicapChanged(int handicap);
     void komiChanged(double komi);
+    void engineThinkingChanged();
     // Shown when the board is not at its latest position: the move pane only.
     void lastMoveChanged(int moveNumber);
     void soundRequested(kel::Sound sound);
@@ -269,6 +301,7 @@ private:
     void startClockAfter(int colour);
     void checkAlarmAtHeader();
     void detectResult(const QString& text);
+    void showLocalCount();
 
     BoardHost& m_host;
     MoveRecord m_record;
@@ -303,6 +336,9 @@ private:
     int m_nEngineStrength = 0, m_nEngineSeconds = 0;
     bool m_bUserToMove = false;
     bool m_bFinishedLocalGame = false;
+    bool m_bLocalPlaysToCount = false;
+    bool m_bEngineThinking = false;
+    std::optional<LocalCount> m_localCount;
 
     QTimer m_autoForward;
     QTimer m_whiteClock;

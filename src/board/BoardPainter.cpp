@@ -7,6 +7,7 @@
 #include "board/PointMark.h"
 #include "common/BoardKind.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <array>
@@ -218,9 +219,11 @@ void paintPrintedBoard(QPainter& painter, const BoardModel& board, double unitsP
     painter.setPen(Qt::black);
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
     painter.drawText(QRect(printWhiteNameAt(n), QSize(700, 100)), flags,
-                     QStringLiteral("White:  ") + board.whiteName());
+                     QCoreApplication::translate("kel::BoardPainter", "White:  ") +
+                         board.whiteName());
     painter.drawText(QRect(printBlackNameAt(), QSize(600, 100)), flags,
-                     QStringLiteral("Black:  ") + board.blackName());
+                     QCoreApplication::translate("kel::BoardPainter", "Black:  ") +
+                         board.blackName());
 
     painter.setRenderHint(QPainter::Antialiasing, true);
     paintGrid(painter, geometry, QPen(Qt::black, 2));

@@ -100,9 +100,9 @@ BoardModel* BoardRegistry::boardForServer(const QString& what)
     }
     if (!m_bServerBoardsFullShown) {
         m_bServerBoardsFullShown = true;
-        m_link.AppendToTerminal(QStringLiteral("Kelvara: all %1 boards for the server's games are "
-                                               "in use, so %2 and anything new after it is not "
-                                               "shown. Recycle a board to make room.\r\n")
+        m_link.AppendToTerminal(tr("Kelvara: all %1 boards for the server's games are "
+                                   "in use, so %2 and anything new after it is not "
+                                   "shown. Recycle a board to make room.\r\n")
                                     .arg(kMaxServerBoards)
                                     .arg(what));
     }
@@ -215,8 +215,7 @@ void BoardRegistry::releaseBoard(BoardModel& board, bool clear)
 
     if (!clear)
         return;
-    if (board.asksBeforeClearing() &&
-        !m_prompter.askYesNo(QStringLiteral("Modified since saved. Proceed?"))) {
+    if (board.asksBeforeClearing() && !m_prompter.askYesNo(tr("Modified since saved. Proceed?"))) {
         if (!board.fileName().isEmpty())
             board.keepModifiedFile();
         return;
@@ -231,7 +230,7 @@ bool BoardRegistry::clearFinishedBoards()
             continue;
         if (board->asksBeforeClearing()) {
             select(*board);
-            if (!m_prompter.askYesNo(QStringLiteral("Modified since saved. Proceed?")))
+            if (!m_prompter.askYesNo(tr("Modified since saved. Proceed?")))
                 return false;
         }
         board->clear();

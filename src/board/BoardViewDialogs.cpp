@@ -1,6 +1,8 @@
 #include "board/BoardViewDialogs.h"
 
 #include <QColorDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 namespace kel {
 
@@ -30,6 +32,16 @@ std::optional<IntervalForm> ModalBoardViewDialogs::editInterval(IntervalSetupDlg
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.form();
+}
+
+void ModalBoardViewDialogs::previewPrint(const std::function<void(QPrinter&)>& print,
+                                         QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, parent);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+                     [&print](QPrinter* pages) { print(*pages); });
+    preview.exec();
 }
 
 } // namespace kel

@@ -5,8 +5,10 @@
 
 #include <QColor>
 
+#include <functional>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace kel {
@@ -22,6 +24,8 @@ public:
                                                            QWidget* parent) = 0;
     virtual std::optional<IntervalForm>
     editInterval(IntervalSetupDlg::Kind kind, const IntervalForm& current, QWidget* parent) = 0;
+    // The print preview of the pages `print` draws on the printer it is given.
+    virtual void previewPrint(const std::function<void(QPrinter&)>& print, QWidget* parent) = 0;
 };
 
 // The standard colour dialog and the program's own setup dialogs.
@@ -33,6 +37,7 @@ public:
                                                    QWidget* parent) override;
     std::optional<IntervalForm> editInterval(IntervalSetupDlg::Kind kind,
                                              const IntervalForm& current, QWidget* parent) override;
+    void previewPrint(const std::function<void(QPrinter&)>& print, QWidget* parent) override;
 };
 
 } // namespace kel

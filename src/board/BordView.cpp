@@ -23,7 +23,6 @@ namespace defaults = kel::settings::defaults;
 
 namespace {
 
-const QString kNotImplemented = QStringLiteral("Not Implemented yet");
 constexpr int kProfilePaletteFlag = 0x02000000;
 
 // The chat area's height from the profile, kept within what the layout
@@ -243,6 +242,10 @@ void CBordView::addBoardWindow(int index)
     connect(window, &CBoardDlg::localMoveRequested, this, [this, page](BoardPoint point) {
         emit localMoveRequested(m_pTabs->indexOf(page), point, ClickMode::Window);
     });
+    connect(window, &CBoardDlg::localCommandRequested, this,
+            [this, page](BoardMenuCommand command) {
+                emit localCommandRequested(m_pTabs->indexOf(page), command);
+            });
     // A new board comes to the front.
     m_pTabs->setCurrentIndex(index);
 }
@@ -334,7 +337,7 @@ void CBordView::updateAction(BoardMenuCommand command, QAction& action) const
         action.setChecked(*state.checked);
     }
     if (command == BoardMenuCommand::ClearKibitz)
-        action.setText(kClearKibitzText);
+        action.setText(tr(kClearKibitzText));
 }
 
 void CBordView::runCommand(BoardMenuCommand command)
@@ -360,7 +363,9 @@ void CBordView::runCommand(BoardMenuCommand command)
     case C::NewBoard: registry.freeBoard(); break;
     case C::ClearKibitz: board.clearKibitz(); break;
     case C::Print: window->OnPrint(); break;
-    case C::PrintPreview: m_services.prompter.inform(kNotImplemented); break;
+    case C::PrintPreview:
+        m_pDialogs->previewPrint([window](QPrinter& printer) { window->printTo(printer); }, this);
+        break;
     case C::ContinuousPlay: setContinuousPlay(!isContinuousPlay()); break;
     case C::ContinuousPlaySetup: setUpContinuousPlay(); break;
     case C::AutoForwardSetup: setUpAutoForward(); break;

@@ -120,6 +120,8 @@ signals:
     // Local play: the user clicked this point of the board at boardIndex, in
     // the board window or on the full-screen board.
     void localMoveRequested(int boardIndex, kel::BoardPoint point, kel::ClickMode mode);
+    // Local play: the user passes or accepts the count on the board at boardIndex.
+    void localCommandRequested(int boardIndex, kel::BoardMenuCommand command);
     // Another tab came to the front.
     void currentBoardChanged(int index);
 

@@ -17,11 +17,11 @@ struct FileGame
     enum class Placing {
         Declaration, // the handicap declaration: no stone
         Move,        // a played stone, with the capture test; or a pass
-        Setup,       // a stone put on the board (AB, AW): no capture test
+        Setup,       // a stone put on the board (AB, AW) or taken off (AE): no capture test
     };
     struct Entry
     {
-        int colour = kNoMove; // kBlack, kWhite, kPass or kNoMove
+        int colour = kNoMove; // kBlack, kWhite, kPass, kRemoval or kNoMove
         int x = -1;
         int y = -1;
         Placing placing = Placing::Move;

@@ -106,10 +106,10 @@ CFullScreenDlg::CFullScreenDlg(BoardRegistry& registry, Prompter& prompter, Soun
         readOnlyField(QStringLiteral("whiteClock"), QStringLiteral("W:  0:00"), m_font, this);
     m_pBlackClock =
         readOnlyField(QStringLiteral("blackClock"), QStringLiteral("B:  0:00"), m_font, this);
-    m_pHandicap = label(QStringLiteral("handicap"), QStringLiteral("Handi: 0"), m_font, this);
-    m_pKomi = label(QStringLiteral("komi"), QStringLiteral("Komi: 0.5"), m_font, this);
-    m_pWhiteDead = label(QStringLiteral("whiteDead"), QStringLiteral("W Dead:  0"), m_font, this);
-    m_pBlackDead = label(QStringLiteral("blackDead"), QStringLiteral("B Dead:  0"), m_font, this);
+    m_pHandicap = label(QStringLiteral("handicap"), tr("Handi: %1").arg(0), m_font, this);
+    m_pKomi = label(QStringLiteral("komi"), tr("Komi: %1").arg(0.5), m_font, this);
+    m_pWhiteDead = label(QStringLiteral("whiteDead"), tr("W Dead: %1").arg(0, 2), m_font, this);
+    m_pBlackDead = label(QStringLiteral("blackDead"), tr("B Dead: %1").arg(0, 2), m_font, this);
     m_pLastMove = readOnlyField(QStringLiteral("lastMove"), QStringLiteral("0"), m_font, this);
     m_pShownMove = readOnlyField(QStringLiteral("shownMove"), QStringLiteral("0"), m_font, this);
     for (QLineEdit* counter : {m_pLastMove, m_pShownMove})
@@ -126,7 +126,7 @@ CFullScreenDlg::CFullScreenDlg(BoardRegistry& registry, Prompter& prompter, Soun
     m_pInput = new QLineEdit(this);
     m_pInput->setObjectName(QStringLiteral("input"));
     m_pInput->setFont(m_font);
-    m_pDismiss = new QPushButton(QStringLiteral("Dismiss"), this);
+    m_pDismiss = new QPushButton(tr("Dismiss"), this);
     m_pDismiss->setObjectName(QStringLiteral("dismiss"));
     m_pDismiss->setFont(m_font);
     m_pDismiss->setAutoDefault(false);
@@ -156,8 +156,7 @@ bool CFullScreenDlg::open(int tabIndex, CBoardDlg& window)
     QWidget* owner = parentWidget() != nullptr ? parentWidget() : &window;
     const QScreen* screen = owner->screen();
     if (screen != nullptr && !fullScreenSupported(screen->geometry().size())) {
-        m_prompter.inform(
-            QStringLiteral("Full screen option is not supported on vertical monitors"));
+        m_prompter.inform(tr("Full screen option is not supported on vertical monitors"));
         return false;
     }
     if (m_pWindow != nullptr && m_pWindow != &window)
@@ -290,10 +289,10 @@ void CFullScreenDlg::refreshPanel()
         if (field->text() != text)
             field->setText(text);
     };
-    show(m_pHandicap, QString::asprintf("Handi: %6d", record.handicap()));
-    show(m_pKomi, QString::asprintf("Komi: %7.1f", record.komi()));
-    show(m_pWhiteDead, QString::asprintf("W Dead: %5d", record.shownBlackPrisoners()));
-    show(m_pBlackDead, QString::asprintf("B Dead: %5d", record.shownWhitePrisoners()));
+    show(m_pHandicap, tr("Handi: %1").arg(record.handicap(), 6));
+    show(m_pKomi, tr("Komi: %1").arg(record.komi(), 7, 'f', 1));
+    show(m_pWhiteDead, tr("W Dead: %1").arg(record.shownBlackPrisoners(), 5));
+    show(m_pBlackDead, tr("B Dead: %1").arg(record.shownWhitePrisoners(), 5));
     setText(m_pLastMove, QString::asprintf("%4d", shown.lastMoveNumberShown()));
     setText(m_pShownMove, QString::asprintf("%4d", shown.shownMoveNumberShown()));
 }

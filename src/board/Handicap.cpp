@@ -1,5 +1,7 @@
 #include "board/Handicap.h"
 
+#include <QCoreApplication>
+
 namespace kel {
 
 HandicapPoints handicapPoints(int boardSize, int handicap)
@@ -28,9 +30,10 @@ HandicapPoints handicapPoints(int boardSize, int handicap)
 HandicapCheck validateHandicap(int boardSize, int handicap)
 {
     if (boardSize < 2 || boardSize > kMaxBoardSize)
-        return {0, QStringLiteral("No handicap game in small board")};
+        return {0, QCoreApplication::translate("kel::Handicap", "No handicap game in small board")};
     if (handicap > kMaxHandicap)
-        return {kMaxHandicap, QStringLiteral("Cannot handle more than 9 handicap stones")};
+        return {kMaxHandicap, QCoreApplication::translate(
+                                  "kel::Handicap", "Cannot handle more than 9 handicap stones")};
     return {handicap, {}};
 }
 

@@ -1,5 +1,6 @@
 #include "board/IntegerField.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace kel {
@@ -10,10 +11,11 @@ std::optional<int> integerIn(QLineEdit* edit, int minimum, int maximum,
     bool ok = false;
     const int value = edit->text().trimmed().toInt(&ok);
     if (!ok || value < minimum || value > maximum) {
-        complain(ok ? QStringLiteral("Please enter an integer between %1 and %2.")
+        complain(ok ? QCoreApplication::translate("kel::IntegerField",
+                                                  "Please enter an integer between %1 and %2.")
                           .arg(minimum)
                           .arg(maximum)
-                    : QStringLiteral("Please enter an integer."));
+                    : QCoreApplication::translate("kel::IntegerField", "Please enter an integer."));
         edit->setFocus();
         edit->selectAll();
         return std::nullopt;

@@ -16,10 +16,9 @@ IntervalSetupDlg::IntervalSetupDlg(Kind kind, const IntervalForm& current, QWidg
     : QDialog(parent), m_form(current)
 {
     const bool autoForward = kind == Kind::AutoForward;
-    setWindowTitle(autoForward ? QStringLiteral("Kelvara Auto Forward Setup")
-                               : QStringLiteral("Kelvara Continuous Play Setup"));
-    m_pOn = new QCheckBox(
-        autoForward ? QStringLiteral("Auto Forward") : QStringLiteral("Continuous Play"), this);
+    setWindowTitle(autoForward ? tr("Kelvara Auto Forward Setup")
+                               : tr("Kelvara Continuous Play Setup"));
+    m_pOn = new QCheckBox(autoForward ? tr("Auto Forward") : tr("Continuous Play"), this);
     m_pOn->setObjectName(QStringLiteral("on"));
     m_pOn->setChecked(current.on);
     m_pSeconds = new QLineEdit(QString::number(current.seconds), this);
@@ -27,9 +26,9 @@ IntervalSetupDlg::IntervalSetupDlg(Kind kind, const IntervalForm& current, QWidg
     m_pSeconds->setMaximumWidth(60);
 
     auto* every = new QHBoxLayout;
-    every->addWidget(new QLabel(QStringLiteral("Every"), this));
+    every->addWidget(new QLabel(tr("Every"), this));
     every->addWidget(m_pSeconds);
-    every->addWidget(new QLabel(QStringLiteral("Seconds"), this));
+    every->addWidget(new QLabel(tr("Seconds"), this));
     every->addStretch(1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

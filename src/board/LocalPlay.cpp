@@ -2,64 +2,106 @@
 
 #include "board/BoardModel.h"
 #include "board/BoardRegistry.h"
-#include "board/EngineGrid.h"
-#include "board/MoveEngine.h"
+#include "board/GtpOpponent.h"
 #include "board/PauseService.h"
 #include "common/BoardKind.h"
 #include "common/Prompter.h"
 
 namespace kel {
 
-struct LocalPlay::Turn
+namespace {
+
+// The kibitz area's texts end their lines themselves.
+const QString kLineEnd = QStringLiteral("\r\n");
+
+} // namespace
+
+struct LocalPlay::Game
 {
-    int game = 0;
-    Phase phase = Phase::Answer;
-    unsigned serial = 0; // the pause that may go on; later ones replace it
-    int retries = 0;
-    std::unique_ptr<EngineGrid> grid; // for the engine's turn under way
-    BoardPoint answer;
+    int number = 0;
+    std::unique_ptr<LocalOpponent> opponent;
+    unsigned serial = 0; // the pause after the user's move that may go on
+    bool counting = false;
 };
 
 LocalPlay::LocalPlay(BoardRegistry& boards, MoveEngine& engine, Prompter& prompter,
                      PauseService& pauses, QObject* parent)
-    : QObject(parent), m_boards(boards), m_engine(engine), m_prompter(prompter), m_pauses(pauses)
+    : QObject(parent), m_boards(boards), m_prompter(prompter), m_pauses(pauses), m_zelko{engine}
 {
 }
 
-LocalPlay::~LocalPlay() = default;
-
-BoardPoint LocalPlay::openingCentre(int boardSize)
+LocalPlay::~LocalPlay()
 {
-    return {boardSize / 2, boardSize / 2};
+    for (auto& [board, game] : m_games)
+        game->opponent->abandon();
 }
 
-LocalPlay::Turn* LocalPlay::turnOf(const BoardModel& board) const
+LocalPlay::Game* LocalPlay::gameOf(const BoardModel& board) const
 {
-    const auto found = m_turns.find(&board);
-    return found != m_turns.end() ? found->second.get() : nullptr;
+    const auto found = m_games.find(&board);
+    return found != m_games.end() ? found->second.get() : nullptr;
+}
+
+LocalPlay::Game* LocalPlay::gameOf(const LocalOpponent* opponent) const
+{
+    Game* game = opponent != nullptr ? gameOf(opponent->board()) : nullptr;
+    return game != nullptr && game->opponent.get() == opponent ? game : nullptr;
 }
 
 bool LocalPlay::isEngineToMove(const BoardModel& board) const
 {
-    const Turn* turn = turnOf(board);
-    return turn != nullptr && !board.isUserToMove();
+    return gameOf(board) != nullptr && !board.isUserToMove();
+}
+
+bool LocalPlay::isCounting(const BoardModel& board) const
+{
+    const Game* game = gameOf(board);
+    return game != nullptr && game->counting;
+}
+
+std::unique_ptr<LocalOpponent> LocalPlay::makeOpponent(BoardModel& board,
+                                                       const LocalGameSettings& settings)
+{
+    std::unique_ptr<LocalOpponent> opponent;
+    if (settings.opponent == LocalOpponentKind::Gtp)
+        opponent = std::make_unique<GtpOpponent>(board, settings.gtp);
+    else
+        opponent = std::make_unique<ZelkoOpponent>(board, m_zelko, m_prompter, m_pauses);
+    LocalOpponent* raw = opponent.get();
+    connect(raw, &LocalOpponent::answered, this,
+            [this, raw](LocalOpponent::Outcome outcome) { answered(raw, outcome); });
+    connect(raw, &LocalOpponent::finalStatusListed, this,
+            [this, raw](const QList<BoardPoint>& dead, const QList<BoardPoint>& seki) {
+                finalStatusListed(raw, dead, seki);
+            });
+    connect(raw, &LocalOpponent::failed, this,
+            [this, raw](const QString& message) { opponentFailed(raw, message); });
+    return opponent;
 }
 
 BoardModel& LocalPlay::start(const LocalGameSettings& settings)
 {
     BoardModel& board = m_boards.freeBoard();
-    const int game = ++m_nLastGame;
-    m_turns.erase(&board);
-    board.startLocalGame(game, settings);
-    auto turn = std::make_unique<Turn>();
-    turn->game = game;
-    m_turns[&board] = std::move(turn);
+    const int number = ++m_nLastGame;
+    retire(board);
+    m_retired.clear();
+    auto game = std::make_unique<Game>();
+    game->number = number;
+    game->opponent = makeOpponent(board, settings);
+    LocalGameSettings named = settings;
+    named.opponentName = game->opponent->name();
+    board.startLocalGame(number, named);
+    LocalOpponent& opponent = *game->opponent;
+    m_games[&board] = std::move(game);
     watch(board);
 
+    opponent.begin();
+    if (gameOf(&opponent) == nullptr)
+        return board; // it could not begin
     const bool handicap = board.record().handicap() > 0;
-    const bool engineFirst = board.myColour() == kWhite ? !handicap : handicap;
-    if (engineFirst) {
-        beginEngineTurn(board);
+    const bool opponentFirst = board.myColour() == kWhite ? !handicap : handicap;
+    if (opponentFirst) {
+        opponentsTurn(board, 0);
     } else {
         board.setUserToMove(true);
         emit userToMove(&board);
@@ -74,120 +116,175 @@ void LocalPlay::watch(BoardModel& board)
     // Whatever takes the board from its game (a resignation, recycling)
     // ends the game here too; a pause still running then does nothing.
     m_watched[&board] = connect(&board, &BoardModel::carriedChanged, this, [this, &board] {
-        const Turn* turn = turnOf(board);
-        if (turn == nullptr)
+        const Game* game = gameOf(board);
+        if (game == nullptr)
             return;
-        if (board.kind() == BoardKind::Local && board.gameNumber() == turn->game)
+        if (board.kind() == BoardKind::Local && board.gameNumber() == game->number)
             return;
-        m_turns.erase(&board);
+        retire(board);
         emit gameOver(&board);
     });
 }
 
+void LocalPlay::retire(BoardModel& board)
+{
+    const auto found = m_games.find(&board);
+    if (found == m_games.end())
+        return;
+    std::unique_ptr<LocalOpponent> opponent = std::move(found->second->opponent);
+    m_games.erase(found);
+    opponent->abandon();
+    m_retired.push_back(std::move(opponent));
+}
+
 void LocalPlay::userClicked(BoardModel& board, BoardPoint point, ClickMode mode)
 {
-    Turn* turn = turnOf(board);
-    if (turn == nullptr || !board.isUserToMove() || !board.showsLatestPosition())
+    Game* game = gameOf(board);
+    if (game == nullptr || !board.isUserToMove() || !board.showsLatestPosition())
         return;
+    if (game->counting) {
+        board.toggleLocalDeadGroup(point);
+        return;
+    }
+    const int colour = board.record().colourToMove();
     if (board.placeStone(point.x, point.y, true) != 1)
         return;
     board.setUserToMove(false);
-    // The board window shows the user's stone for a moment before the
-    // engine answers; the full-screen board goes on at once.
-    if (mode == ClickMode::Window)
-        schedule(board, kUserMovePauseMs, Phase::AfterUserMove);
-    else
-        beginEngineTurn(board);
+    game->opponent->userMoved(colour, point);
+    opponentsTurn(board, game->opponent->pauseAfterUserMove(mode));
 }
 
-void LocalPlay::beginEngineTurn(BoardModel& board)
+void LocalPlay::userPassed(BoardModel& board)
 {
-    Turn* turn = turnOf(board);
-    if (turn == nullptr)
+    Game* game = gameOf(board);
+    if (game == nullptr || game->counting || !board.isUserToMove() ||
+        !game->opponent->playsToCount())
         return;
+    const int colour = board.sideToMove();
+    board.passLocalGame();
     board.setUserToMove(false);
-    const MoveRecord& record = board.record();
-    turn->grid = std::make_unique<EngineGrid>(record);
-    turn->retries = 0;
-    BoardPoint previous = openingCentre(record.boardSize());
-    if (const MoveEntry* last = record.entry(record.moveCount() - 1);
-        last != nullptr && last->isStone() && BoardPoint{last->x, last->y}.isOn(record.boardSize()))
-        previous = {last->x, last->y};
-    ask(board, previous);
+    game->opponent->userMoved(colour, {});
+    afterPass(board);
 }
 
-void LocalPlay::ask(BoardModel& board, BoardPoint previous)
+void LocalPlay::opponentsTurn(BoardModel& board, int pauseMs)
 {
-    Turn* turn = turnOf(board);
-    int x = previous.x;
-    int y = previous.y;
-    m_bInEngine = true;
-    const int result =
-        m_engine.nextMove(board.engineStrength(), board.engineSeconds(), turn->grid->size(),
-                          turn->grid->rows(), board.record().moveCount(), x, y);
-    m_bInEngine = false;
-    // The engine's message box may have let the board go meanwhile.
-    turn = turnOf(board);
-    if (turn == nullptr)
-        return;
-    if (result == -1) {
-        endGame(board);
+    Game* game = gameOf(board);
+    board.setUserToMove(false);
+    if (pauseMs <= 0) {
+        game->opponent->play();
         return;
     }
-    turn->answer = {x, y};
-    schedule(board, kAnswerPauseMs, Phase::Answer);
-}
-
-void LocalPlay::schedule(BoardModel& board, int ms, Phase phase)
-{
-    Turn* turn = turnOf(board);
-    turn->phase = phase;
-    turn->serial = ++m_nSerial;
-    m_pauses.after(ms, [this, b = &board, serial = turn->serial] { pauseEnded(b, serial); });
+    game->serial = ++m_nSerial;
+    m_pauses.after(pauseMs, [this, b = &board, serial = game->serial] { pauseEnded(b, serial); });
 }
 
 void LocalPlay::pauseEnded(BoardModel* board, unsigned serial)
 {
-    Turn* turn = turnOf(*board);
-    if (turn == nullptr || turn->serial != serial)
-        return;
-    if (m_bInEngine) {
-        // Another board's engine call shows its message: the library is
-        // not asked again before it returns.
-        schedule(*board, kAnswerPauseMs, turn->phase);
-        return;
-    }
-    if (turn->phase == Phase::AfterUserMove)
-        beginEngineTurn(*board);
-    else
-        checkAnswer(*board);
+    Game* game = gameOf(*board);
+    if (game != nullptr && game->serial == serial)
+        game->opponent->play();
 }
 
-void LocalPlay::checkAnswer(BoardModel& board)
+void LocalPlay::answered(LocalOpponent* opponent, LocalOpponent::Outcome outcome)
 {
-    Turn* turn = turnOf(board);
-    if (++turn->retries > 2 * board.record().boardSize()) {
-        m_prompter.inform(QStringLiteral("Ambrix resigns!"));
-        if (turnOf(board) != nullptr)
-            endGame(board);
+    Game* game = gameOf(opponent);
+    if (game == nullptr)
         return;
-    }
-    // The user may have stepped back through the record meanwhile: the
-    // engine's stone goes at the end of it.
-    if (!board.showsLatestPosition())
-        board.toEnd();
-    if (board.placeStone(turn->answer.x, turn->answer.y, false) == 1) {
-        turn->grid.reset();
+    BoardModel& board = opponent->board();
+    switch (outcome) {
+    case LocalOpponent::Outcome::Moved:
         board.setUserToMove(true);
         emit userToMove(&board);
-        return;
+        break;
+    case LocalOpponent::Outcome::Passed: afterPass(board); break;
+    case LocalOpponent::Outcome::Resigned:
+        if (opponent->playsToCount()) {
+            const QString text = tr("%1 resigns.").arg(opponent->name());
+            board.setResult(board.myColour() == kBlack ? QStringLiteral("B+R")
+                                                       : QStringLiteral("W+R"));
+            board.appendToKibitzArea(text + kLineEnd);
+            endGame(board);
+            m_prompter.inform(text);
+        } else {
+            endGame(board);
+        }
+        break;
     }
-    ask(board, turn->answer);
+}
+
+void LocalPlay::afterPass(BoardModel& board)
+{
+    const MoveRecord& record = board.record();
+    const MoveEntry* last = record.entry(record.moveCount() - 1);
+    const MoveEntry* before = record.entry(record.moveCount() - 2);
+    if (last != nullptr && before != nullptr && last->colour == kPass && before->colour == kPass) {
+        beginCount(board);
+    } else if (board.sideToMove() == board.myColour()) {
+        board.setUserToMove(true);
+        emit userToMove(&board);
+    } else {
+        opponentsTurn(board, 0);
+    }
+}
+
+void LocalPlay::beginCount(BoardModel& board)
+{
+    Game* game = gameOf(board);
+    game->counting = true;
+    board.setUserToMove(false);
+    board.beginLocalCount();
+    board.appendToKibitzArea(
+        tr("Both passed: the marks show the count with the stones %1 takes for dead. "
+           "Click a group to mark it dead or alive, then choose Done in the board's menu.")
+            .arg(game->opponent->name()) +
+        kLineEnd);
+    game->opponent->listDeadStones();
+}
+
+void LocalPlay::finalStatusListed(LocalOpponent* opponent, const QList<BoardPoint>& dead,
+                                  const QList<BoardPoint>& seki)
+{
+    Game* game = gameOf(opponent);
+    if (game == nullptr || !game->counting)
+        return;
+    BoardModel& board = opponent->board();
+    board.setLocalFinalStatus(dead, seki);
+    board.setUserToMove(true);
+    emit userToMove(&board);
+}
+
+void LocalPlay::acceptCount(BoardModel& board)
+{
+    const Game* game = gameOf(board);
+    if (game == nullptr || !game->counting || !board.isUserToMove())
+        return;
+    const QString result = board.localCountResult();
+    board.setResult(result);
+    board.appendToKibitzArea(tr("Counted: %1").arg(result) + kLineEnd);
+    endGame(board);
+}
+
+void LocalPlay::opponentFailed(LocalOpponent* opponent, const QString& message)
+{
+    const Game* game = gameOf(opponent);
+    if (game == nullptr)
+        return;
+    BoardModel& board = opponent->board();
+    board.appendToKibitzArea(message + kLineEnd);
+    // Both have passed: the user counts without the engine's proposal.
+    if (game->counting) {
+        board.setUserToMove(true);
+        emit userToMove(&board);
+    } else {
+        endGame(board);
+    }
+    m_prompter.inform(message);
 }
 
 void LocalPlay::endGame(BoardModel& board)
 {
-    // The board's change of kind removes the turn (watch()).
+    // The board's change of kind retires the opponent (watch()).
     board.finishLocalGame();
 }
 

@@ -2,90 +2,106 @@
 
 #include "board/BoardClick.h"
 #include "board/BoardPoint.h"
+#include "board/LocalOpponent.h"
 #include "board/LocalPlaySetup.h"
+#include "board/ZelkoOpponent.h"
 
 #include <QObject>
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace kel {
 
 class BoardModel;
 class BoardRegistry;
-class EngineGrid;
 class MoveEngine;
 class PauseService;
 class Prompter;
 
-// Local games against the engine, each on a board of its own. A game
-// alternates between the user, who plays by clicking, and the engine, whose
-// answers the board's rules check; a refused answer is asked again around
-// the refused point, and after 2 x size refusals in one turn the engine
-// gives up. The pauses the user sees (400 ms after the user's move, 50 ms
-// before each engine answer is checked) are single-shot timers: while the
-// engine is to move its board refuses clicks, and everything else goes on.
-// A game ends when either side resigns; its board keeps the record as a
-// scratch board (BoardModel::finishLocalGame). Games are numbered from 1001
-// for the life of this object, which the program makes once.
+// Local games, each on a board of its own, against an opponent the program
+// plays (LocalOpponent): the zelko98 library or a GTP engine. A game
+// alternates between the user, who plays by clicking, and the opponent,
+// which moves through the board's rules in its own time; while it is to
+// move its board refuses clicks, and everything else goes on. A zelko98
+// game ends when either side resigns. A GTP engine's game may also end by
+// two passes in a row: the engine proposes the dead stones, the user marks
+// groups dead or alive with clicks and accepts the count ("Done"), which
+// becomes the result ("B+3.5"); a resignation gives "W+R" or "B+R", and an
+// engine that fails ends the game with its message (after both passed the
+// user counts on without it). A finished game's
+// board keeps the record as a scratch board (BoardModel::finishLocalGame).
+// Games are numbered from 1001 for the life of this object, which the
+// program makes once.
 class LocalPlay : public QObject
 {
     Q_OBJECT
 
 public:
-    static constexpr int kUserMovePauseMs = 400;
-    static constexpr int kAnswerPauseMs = 50;
+    static constexpr int kUserMovePauseMs = ZelkoOpponent::kUserMovePauseMs;
+    static constexpr int kAnswerPauseMs = ZelkoOpponent::kAnswerPauseMs;
 
     LocalPlay(BoardRegistry& boards, MoveEngine& engine, Prompter& prompter, PauseService& pauses,
               QObject* parent = nullptr);
     ~LocalPlay() override;
 
-    // Starts a game on a free board (selected, or a new one); the engine
+    // Starts a game on a free board (selected, or a new one); the opponent
     // opens when the user plays White without handicap or Black with one.
     BoardModel& start(const LocalGameSettings& settings);
     // A click on a local game's board at its latest position (the board
-    // window or the full-screen board); refused while the engine is to move.
+    // window or the full-screen board); refused while the opponent is to
+    // move. While the game is counted it marks a group dead or alive.
     void userClicked(BoardModel& board, BoardPoint point, ClickMode mode);
+    // The user passes ("&Pass"), in a game that plays to a count.
+    void userPassed(BoardModel& board);
+    // The user accepts the count ("&Done"): its result ends the game.
+    void acceptCount(BoardModel& board);
 
-    // The engine has a turn under way on this board (a pause or an answer).
+    // The opponent has a turn under way on this board (a pause or an answer).
     bool isEngineToMove(const BoardModel& board) const;
-
-    // The point passed as the previous move when the record has none (the
-    // engine opens the game): the centre, where the engine's near search is
-    // best centred on an empty board.
-    static BoardPoint openingCentre(int boardSize);
+    // The game on this board is being counted.
+    bool isCounting(const BoardModel& board) const;
 
 signals:
     // The board waits for the user's click again.
     void userToMove(kel::BoardModel* board);
-    // The game on this board is over (either side resigned, or the board
-    // was taken for something else).
+    // The game on this board is over (either side resigned, the count was
+    // accepted, the opponent failed, or the board was taken for something
+    // else).
     void gameOver(kel::BoardModel* board);
 
 private:
-    enum class Phase { AfterUserMove, Answer };
-    struct Turn;
+    struct Game;
 
+    std::unique_ptr<LocalOpponent> makeOpponent(BoardModel& board,
+                                                const LocalGameSettings& settings);
     void watch(BoardModel& board);
-    void beginEngineTurn(BoardModel& board);
-    void ask(BoardModel& board, BoardPoint previous);
-    void schedule(BoardModel& board, int ms, Phase phase);
+    void retire(BoardModel& board);
+    void opponentsTurn(BoardModel& board, int pauseMs);
     void pauseEnded(BoardModel* board, unsigned serial);
-    void checkAnswer(BoardModel& board);
+    void answered(LocalOpponent* opponent, LocalOpponent::Outcome outcome);
+    void afterPass(BoardModel& board);
+    void beginCount(BoardModel& board);
+    void finalStatusListed(LocalOpponent* opponent, const QList<BoardPoint>& dead,
+                           const QList<BoardPoint>& seki);
+    void opponentFailed(LocalOpponent* opponent, const QString& message);
     void endGame(BoardModel& board);
-    Turn* turnOf(const BoardModel& board) const;
+    Game* gameOf(const BoardModel& board) const;
+    // The game of this opponent, while it is the opponent of its board.
+    Game* gameOf(const LocalOpponent* opponent) const;
 
     BoardRegistry& m_boards;
-    MoveEngine& m_engine;
     Prompter& m_prompter;
     PauseService& m_pauses;
+    ZelkoOpponent::Library m_zelko;
     int m_nLastGame = 1000;
     unsigned m_nSerial = 0;
-    // The engine is inside a call (its resign message may run a nested
-    // event loop): other boards' pauses wait until it returns.
-    bool m_bInEngine = false;
-    std::map<const BoardModel*, std::unique_ptr<Turn>> m_turns;
+    std::map<const BoardModel*, std::unique_ptr<Game>> m_games;
     std::map<const BoardModel*, QMetaObject::Connection> m_watched;
+    // Opponents of games that are over: they may still be on the call stack
+    // (a message box's nested event loop) and go when the next game starts.
+    std::vector<std::unique_ptr<LocalOpponent>> m_retired;
 };
 
 } // namespace kel

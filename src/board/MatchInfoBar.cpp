@@ -25,7 +25,7 @@ size_t indexOf(MatchInfoField field)
 } // namespace
 
 CMatchInfoBar::CMatchInfoBar(kel::Profile& profile, QWidget* parent)
-    : QToolBar(QStringLiteral("Match Information Bar"), parent), m_profile(profile)
+    : QToolBar(tr("Match Information Bar"), parent), m_profile(profile)
 {
     setObjectName(QStringLiteral("MatchInfoBar"));
     // The fields lie side by side: the bar docks above or below the panes.
@@ -39,10 +39,11 @@ CMatchInfoBar::CMatchInfoBar(kel::Profile& profile, QWidget* parent)
     // The platform's own face, small enough for the bar's fixed height.
     QFont font = this->font();
     font.setPixelSize(11);
-    const char* labels[] = {"H:", "K:", "WD:", "BD:"};
+    const char* labels[] = {QT_TR_NOOP("H:"), QT_TR_NOOP("K:"), QT_TR_NOOP("WD:"),
+                            QT_TR_NOOP("BD:")};
     const char* names[] = {"handicap", "komi", "whiteDead", "blackDead"};
     for (size_t i = 0; i < 4; ++i) {
-        m_labels[i] = new QLabel(QLatin1String(labels[i]), m_pFields);
+        m_labels[i] = new QLabel(tr(labels[i]), m_pFields);
         m_labels[i]->setFont(font);
         m_labels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* edit = new QLineEdit(m_pFields);

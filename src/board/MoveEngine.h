@@ -2,10 +2,11 @@
 
 namespace kel {
 
-// The computer opponent of local play, asked for one point at a time. x and
-// y carry the previous move in and the chosen point out; the result is 0
-// for a move and -1 when the engine resigns (it has told the user then, and
-// x and y mean nothing).
+// The zelko98 library's call, asked for one point at a time (the library in
+// the program, a fake in tests; ZelkoOpponent plays local games with it). x
+// and y carry the previous move in and the chosen point out; the result is
+// 0 for a move and -1 when the engine resigns (it has told the user then,
+// and x and y mean nothing).
 class MoveEngine
 {
 public:

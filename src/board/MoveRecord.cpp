@@ -69,7 +69,7 @@ public:
         const int end = std::min(limit, static_cast<int>(m_moves.size()));
         for (int i = end - 1; i >= 0; --i) {
             const MoveEntry& e = m_moves[static_cast<size_t>(i)];
-            if (e.capturedAt == 0 && BoardPoint{e.x, e.y}.isOn(m_nSize))
+            if (e.isStone() && e.capturedAt == 0 && BoardPoint{e.x, e.y}.isOn(m_nSize))
                 m_at[e.x][e.y] = static_cast<short>(i);
         }
     }
@@ -287,7 +287,7 @@ void MoveRecord::recountPrisoners(int limit)
     const int end = std::min(limit, entryCount());
     for (int i = 0; i < end; ++i) {
         const MoveEntry& e = m_moves[static_cast<size_t>(i)];
-        if (e.capturedAt == 0)
+        if (!isPrisoner(e))
             continue;
         if (e.colour == kBlack)
             ++white;
@@ -295,6 +295,14 @@ void MoveRecord::recountPrisoners(int limit)
             ++black;
     }
     setPrisoners(black, white);
+}
+
+bool MoveRecord::isPrisoner(const MoveEntry& e) const
+{
+    if (!e.isStone() || e.capturedAt == 0)
+        return false;
+    const MoveEntry* by = entry(e.capturedAt);
+    return by == nullptr || !by->isAt(e.x, e.y);
 }
 
 int MoveRecord::gridAt(int x, int y) const
@@ -318,7 +326,7 @@ int MoveRecord::stoneAt(BoardPoint point, int limit) const
     const int end = std::min(limit, entryCount());
     for (int i = 0; i < end; ++i) {
         const MoveEntry& e = m_moves[static_cast<size_t>(i)];
-        if (e.capturedAt == 0 && e.isAt(point.x, point.y))
+        if (e.isStone() && e.capturedAt == 0 && e.isAt(point.x, point.y))
             return i;
     }
     return -1;
@@ -525,21 +533,35 @@ bool MoveRecord::appendRecorded(int colour, BoardPoint point, bool captureTest)
     if (!ensureEntries(s + 1))
         return false;
     m_nShownMove = s;
-    const bool stone = (colour == kBlack || colour == kWhite) && point.isOn(m_nBoardSize);
+    const bool onBoard = point.isOn(m_nBoardSize);
+    const bool stone = (colour == kBlack || colour == kWhite) && onBoard;
+    const bool removal = colour == kRemoval && onBoard;
     Occupancy board = standingBelow(s);
-    if (stone && captureTest && board.isEmpty(point))
+    if ((stone || removal) && !board.isEmpty(point))
+        takeOff(board, point, s);
+    else if (stone && captureTest)
         captureAndKo(board, point, colour, false);
-    // The standing grid goes on to the new entry unless a ko retake reset it;
-    // on an occupied point the lower entry keeps counting, as a rebuild has it.
+    // The standing grid goes on to the new entry unless a ko retake reset it.
     if (m_nStandingLimit == s) {
-        if (stone && board.isEmpty(point))
+        if (stone)
             board.set(point, s);
         m_nStandingLimit = s + 1;
     }
     m_moves[static_cast<size_t>(s)] =
-        stone ? MoveEntry{colour, 0, point.x, point.y} : MoveEntry{colour, 0, -1, -1};
+        stone || removal ? MoveEntry{colour, 0, point.x, point.y} : MoveEntry{colour, 0, -1, -1};
     m_nMoveCount = m_nShownMove = m_nLastMove = s + 1;
     return true;
+}
+
+// Every stone standing on the point goes, taken off by the entry byEntry.
+void MoveRecord::takeOff(Occupancy& board, BoardPoint point, int byEntry)
+{
+    for (int i = 0; i < byEntry; ++i) {
+        MoveEntry& e = m_moves[static_cast<size_t>(i)];
+        if (e.isStone() && e.capturedAt == 0 && e.isAt(point.x, point.y))
+            e.capturedAt = byEntry;
+    }
+    board.set(point, -1);
 }
 
 void MoveRecord::warn(bool warnings) const

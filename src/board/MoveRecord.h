@@ -22,6 +22,13 @@ class SoundPlayer;
 // captured by a move at S or later. Captures are kept in the entries
 // (captured-at), so stepping back and forth needs no board copies.
 //
+// A game file may also take stones off without a capture: a removal entry
+// (AE) empties its point, and a stone set up or played on an occupied point
+// takes the place of the one there. Both are kept as captured-at on the
+// stone taken off, naming the entry on that same point; a capture is always
+// made by a stone beside the captured one, so the two never mix and only
+// captures count as prisoners.
+//
 // The record starts with room for 500 entries and grows as a long game
 // needs, up to kMaxEntries; nothing is ever written past its end.
 class MoveRecord
@@ -85,6 +92,8 @@ public:
     void setShownPrisoners(int black, int white);
     // Counts the captured stones among entries 0 to limit - 1 into the prisoners.
     void recountPrisoners(int limit);
+    // The entry is a stone captured by a move (not one a file took off).
+    bool isPrisoner(const MoveEntry& e) const;
 
     // --- point marks from the server's board display, [x][y] (PointMark)
     int gridAt(int x, int y) const;
@@ -115,8 +124,9 @@ public:
     int placeStone(int x, int y, bool warnings);
     // Appends an entry of a recorded game at the end of the record, shown at
     // once: a stone of the given colour (with the capture test when asked; a
-    // stone on an occupied point or retaking a ko is kept as the game had
-    // it), a pass, or a declaration. False when the record is full.
+    // stone retaking a ko is kept as the game had it, and one on an occupied
+    // point takes the place of the stone there), a removal that empties its
+    // point, a pass, or a declaration. False when the record is full.
     bool appendRecorded(int colour, BoardPoint point, bool captureTest);
     // Makes entry index the end of the record: the moves from it on go, the
     // captures they made are undone and the prisoners counted again.
@@ -130,6 +140,7 @@ private:
     bool ensureEntries(int count);
     int captureAndKo(Occupancy& board, BoardPoint point, int colour, bool warnings);
     bool hasLiberty(const Occupancy& board, BoardPoint point, int colour) const;
+    void takeOff(Occupancy& board, BoardPoint point, int byEntry);
     void warn(bool warnings) const;
     void notifyPoints(const QList<BoardPoint>& points) const;
     void notifyPrisoners() const;

@@ -6,6 +6,8 @@
 #include "common/ServerLink.h"
 #include "common/SoundPlayer.h"
 
+#include <QCoreApplication>
+
 namespace kel {
 
 namespace {
@@ -43,7 +45,8 @@ QString OwnGameCommands::opponentOf(const BoardModel& board)
 bool OwnGameCommands::run(OwnGameCommand command, const BoardModel& board, bool fullScreen)
 {
     if (command == OwnGameCommand::Score) {
-        m_prompter.inform(QStringLiteral("Not Implemented yet"));
+        m_prompter.inform(
+            QCoreApplication::translate("kel::OwnGameCommands", "Not Implemented yet"));
         return false;
     }
     if (!isAvailable(board))
@@ -54,12 +57,14 @@ bool OwnGameCommands::run(OwnGameCommand command, const BoardModel& board, bool 
     case OwnGameCommand::Pass: m_link.SendCommand(QStringLiteral("pass"), true); return true;
     case OwnGameCommand::Sealed: m_link.SendCommand(QStringLiteral("sealed"), true); return true;
     case OwnGameCommand::Done:
-        if (!confirm(QStringLiteral("Are you really done?"), fullScreen))
+        if (!confirm(QCoreApplication::translate("kel::OwnGameCommands", "Are you really done?"),
+                     fullScreen))
             return false;
         thankAndSend(board, QStringLiteral("done"));
         return true;
     case OwnGameCommand::Resign:
-        if (!confirm(QStringLiteral("Resign this game?"), fullScreen))
+        if (!confirm(QCoreApplication::translate("kel::OwnGameCommands", "Resign this game?"),
+                     fullScreen))
             return false;
         thankAndSend(board, QStringLiteral("resign"));
         return true;
@@ -77,7 +82,8 @@ bool OwnGameCommands::run(OwnGameCommand command, const BoardModel& board, bool 
 
 bool OwnGameCommands::confirmLocalResign()
 {
-    return m_prompter.askYesNo(QStringLiteral("Resign this game?"));
+    return m_prompter.askYesNo(
+        QCoreApplication::translate("kel::OwnGameCommands", "Resign this game?"));
 }
 
 bool OwnGameCommands::confirm(const QString& question, bool fullScreen)
@@ -109,7 +115,8 @@ QString OwnGameCommands::adjournCommand(bool fullScreen)
         return plain;
     }
     const std::optional<QString> answer = m_argument.askArgument(
-        QStringLiteral("Confirm Adjourn!"), QStringLiteral("Sealed Move Here"));
+        QCoreApplication::translate("kel::OwnGameCommands", "Confirm Adjourn!"),
+        QCoreApplication::translate("kel::OwnGameCommands", "Sealed Move Here"));
     if (!answer)
         return {};
     // A sealed move looks like a point: a letter, then a row from 1 to 19.

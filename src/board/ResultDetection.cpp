@@ -14,12 +14,6 @@ double leadingNumber(QStringView text)
     return match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
 }
 
-QString byPoints(double whiteMinusBlack)
-{
-    return whiteMinusBlack > 0 ? QStringLiteral("W+") + QString::number(whiteMinusBlack, 'f', 1)
-                               : QStringLiteral("B+") + QString::number(-whiteMinusBlack, 'f', 1);
-}
-
 // "... W 6.5 B 3.0": white's score after " W " up to " B ", black's after " B ".
 QString scoreLine(const QString& text)
 {
@@ -29,7 +23,7 @@ QString scoreLine(const QString& text)
         return {};
     const double white = leadingNumber(QStringView(text).mid(w + 3, b - w - 3));
     const double black = leadingNumber(QStringView(text).mid(b + 3));
-    return byPoints(white - black);
+    return pointsResult(white - black);
 }
 
 // "alice (W:O): 45.5 to bob (B:#): 30.0", the text after the kibitz prefix.
@@ -47,7 +41,7 @@ QString scoreLineWithMarks(const QString& rest)
     const bool whiteFirst = !first.contains(QLatin1String("B:#"));
     const double white = whiteFirst ? score(first) : score(second);
     const double black = whiteFirst ? score(second) : score(first);
-    return byPoints(white - black);
+    return pointsResult(white - black);
 }
 
 QString afterPhrase(const QString& text, QLatin1String phrase)
@@ -114,6 +108,12 @@ QString detectResult(const QString& rawText, const QString& white, const QString
 bool isPointsResult(const QString& result)
 {
     return result.size() > 2 && result.at(2).isDigit();
+}
+
+QString pointsResult(double whiteMinusBlack)
+{
+    return whiteMinusBlack > 0 ? QStringLiteral("W+") + QString::number(whiteMinusBlack, 'f', 1)
+                               : QStringLiteral("B+") + QString::number(-whiteMinusBlack, 'f', 1);
 }
 
 } // namespace kel

@@ -13,4 +13,8 @@ QString detectResult(const QString& text, const QString& white, const QString& b
 // Whether a result is a win on points ("W+3.5"), not by resignation or time.
 bool isPointsResult(const QString& result);
 
+// The result of a count: "W+" and the margin when White is ahead, otherwise
+// "B+" and Black's margin (a tie reads "B+0.0"), one decimal.
+QString pointsResult(double whiteMinusBlack);
+
 } // namespace kel

@@ -24,12 +24,12 @@ QString tr(const char* text)
 
 QString needsArgument()
 {
-    return tr("Needs argument"); // 61456
+    return QCoreApplication::translate("kel::CommandCatalogue", "Needs argument"); // 61456
 }
 
 QString notImplemented()
 {
-    return tr("Not Implemented yet"); // 61455
+    return QCoreApplication::translate("kel::CommandCatalogue", "Not Implemented yet"); // 61455
 }
 
 // The server toggles: the command word and the flag that shows it.
@@ -135,6 +135,8 @@ const QList<Command>& CommandCatalogue::commands()
         Command::ComputerKibitz,
         Command::AutomaticPilot,
         Command::MainSetup,
+        Command::Translate,
+        Command::JosekiWizard,
     };
     return list;
 }
@@ -314,7 +316,11 @@ void CommandCatalogue::run(Command command)
     case Command::ComputerKibitz: r.m_bComputerKibitz = !r.m_bComputerKibitz; break;
     case Command::AutomaticPilot: r.m_bAutonomousPlay = !r.m_bAutonomousPlay; break;
     case Command::AutoReplySetup:
-    case Command::MainSetup: m_prompter.inform(notImplemented()); break;
+    case Command::MainSetup:
+    case Command::JosekiWizard: m_prompter.inform(notImplemented()); break;
+
+    // Help.
+    case Command::Translate: askAndSend(QStringLiteral("translate"), true); break;
     default: break;
     }
 }
@@ -619,7 +625,8 @@ CommandState CommandCatalogue::state(Command command) const
         state.text = autoReplyMenuText(r);
         break;
     case Command::AutoReplySetup:
-    case Command::MainSetup: state.enabled = true; break;
+    case Command::MainSetup:
+    case Command::JosekiWizard: state.enabled = true; break;
     default: break;
     }
     return state;

@@ -33,7 +33,7 @@ enum class Command {
     WarningSound, StoneSound, UseBitmapStone, UseBitmapBoard, ChangeBoardColor,
     SetDefaultColor, BoardLayout, KeepAlive, AutoAlert, AutoUpdateWho, AutoUpdateUser,
     AutoUpdateGames, AutoCommand, ToggleAutoReply, AutoReplySetup, ComputerKibitz,
-    AutomaticPilot, MainSetup,
+    AutomaticPilot, GameRecords, MainSetup,
     // Help
     HelpHomePage, UsersGuide, ReleaseNote, IgsHelp, Translate, IgsEtiquette, GoTutorial,
     JosekiWizard, KelvaraHomePage, IgsHome, NngsHome, WingHome, LgsHome, CwsHome,

@@ -34,6 +34,10 @@ public:
     virtual void AppendToTerminal(QStringView /*text*/) {}
     virtual void clearTerminal() {}
 
+    // A prompt line: the server has said all it had to say for now (the
+    // rows of a list are over, a reply is complete).
+    virtual void serverPrompted() {}
+
     // --- list tab views
     virtual void ToListViews(ListKind /*list*/, QStringView /*line*/) {}
     virtual void ClearResultsList() {}

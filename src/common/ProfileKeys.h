@@ -61,9 +61,13 @@ inline constexpr TextSetting StoredDlgWindow{Section, {"StoredDlg Window", " 200
 
 inline constexpr IntSetting MatchInfobarWidth{Section, {"Match Infobar Width", 350}};
 
-// Web pages of the Help menu. The release note and the maker's page are the
-// program's own pages, which ship with the help books; until a user sets an
-// address of their own these stay empty.
+// The language of the menus, windows and messages: "" follows the desktop's
+// language, "en" is English, "ko" Korean. It takes effect at the next start.
+inline constexpr TextSetting InterfaceLanguage{Section, {"Interface Language", ""}};
+
+// Web pages of the Help menu. No page is known for the release note and the
+// maker's home page: they stay empty, and their commands off, until the user
+// sets an address in the web pages dialog.
 inline constexpr TextSetting WwwReleaseNote{Section, {"WWW Release Note", ""}};
 inline constexpr TextSetting WwwGoTutorialSite{
     Section, {"WWW Go Tutorial Site", "https://www.playgo.to/iwtg/en/"}};
@@ -106,6 +110,16 @@ inline constexpr TextSetting BarState{BarsSection, {"State", ""}};
 inline constexpr IntSetting StatusBarVisible{BarsSection, {"Status Bar", 1}};
 } // namespace frame
 
+// ---- "Local Play": the opponent of the local-play setup --------------------
+namespace localPlay {
+inline constexpr char Section[] = "Local Play";
+// 0 the zelko98 library, 1 a GTP engine.
+inline constexpr IntSetting Opponent{Section, {"Opponent", 0}};
+// The GTP engine's command line; empty proposes GNU Go when it is installed.
+inline constexpr TextSetting EngineCommand{Section, {"Engine Command", ""}};
+inline constexpr IntSetting EngineLevel{Section, {"Engine Level", 10}};
+} // namespace localPlay
+
 // ---- Accounts of the log-in dialog -----------------------------------------
 namespace accounts {
 inline constexpr char ListSection[] = "Account List";
@@ -137,6 +151,16 @@ inline constexpr TextKey UserId{"UserID", ""};
 inline constexpr TextKey Password{"Password", ""};
 inline constexpr TextKey LastLogin{"Last Login", ""};
 } // namespace accounts
+
+// ---- "Game Records": the games written by themselves when they end --------
+namespace records {
+inline constexpr char Section[] = "Game Records";
+// The user's own games, on the server and local (1 on, 0 off).
+inline constexpr IntSetting KeepOwnGames{Section, {"Keep Own Games", 1}};
+inline constexpr IntSetting KeepObservedGames{Section, {"Keep Observed Games", 0}};
+// Empty: the folder "games" in the program's data location.
+inline constexpr TextSetting Folder{Section, {"Folder", ""}};
+} // namespace records
 
 // ---- "Tip": the tip of the day ---------------------------------------------
 namespace tip {

@@ -1,5 +1,7 @@
 #include "common/ViewFanOut.h"
 
+#include <QCoreApplication>
+
 namespace kel {
 
 DocumentView::~DocumentView()
@@ -54,6 +56,11 @@ void ViewFanOut::AppendToTerminal(QStringView text)
 void ViewFanOut::clearTerminal()
 {
     forEach([](DocumentView& v) { v.clearTerminal(); });
+}
+
+void ViewFanOut::serverPrompted()
+{
+    forEach([](DocumentView& v) { v.serverPrompted(); });
 }
 
 void ViewFanOut::ToListViews(ListKind list, QStringView line)
@@ -225,7 +232,8 @@ bool ViewFanOut::showMatchRequest(const QString& terms, MatchRequestKind kind)
     const bool fromServer =
         kind == MatchRequestKind::ServerProposal || kind == MatchRequestKind::ServerAutomatch;
     if (!forEach([&](DocumentView& v) { return v.showMatchRequest(terms, kind); }) && fromServer)
-        AppendToTerminal(QStringLiteral("Match request: %1\r\n").arg(terms));
+        AppendToTerminal(
+            QCoreApplication::translate("kel::ViewFanOut", "Match request: %1\r\n").arg(terms));
     return true;
 }
 

@@ -25,6 +25,7 @@ public:
 
     void AppendToTerminal(QStringView text) override;
     void clearTerminal() override;
+    void serverPrompted() override;
 
     void ToListViews(ListKind list, QStringView line) override;
     void ClearResultsList() override;

@@ -1,5 +1,6 @@
 #include "gamefile/ExportCommand.h"
 
+#include "gamefile/HtmlExport.h"
 #include "gamefile/SgfExport.h"
 #include "gamefile/SgfReader.h"
 
@@ -44,15 +45,12 @@ int run(const QStringList& arguments, const QByteArray& legacyCodePage, QTextStr
         errors << in << ": " << read.refusal << '\n';
         return Refused;
     }
-    if (page) {
-        errors << out << ": exporting a game as a web page is not available yet\n";
-        return NoPage;
-    }
     QString reason;
-    switch (writeSgfExport(read.game, out, reason)) {
-    case SgfExportOutcome::Written: return Written;
-    case SgfExportOutcome::Failed: break;
-    }
+    const bool written = page
+                             ? writeHtmlExport(read.game, out, reason) == HtmlExportOutcome::Written
+                             : writeSgfExport(read.game, out, reason) == SgfExportOutcome::Written;
+    if (written)
+        return Written;
     errors << out << ": " << reason << '\n';
     return Refused;
 }

@@ -8,14 +8,14 @@
 namespace kel {
 
 // The command line form "kelvara --export IN.sgf OUT", run without any
-// window: reads IN and writes OUT, an SGF file or (later) a web page.
+// window: reads IN and writes OUT, an SGF file or a web page with its "g"
+// and "j" folders beside it.
 namespace ExportCommand {
 
 // Exit codes.
 constexpr int Written = 0;
 constexpr int Refused = 1; // IN was refused, or OUT could not be written
 constexpr int Usage = 2;   // the arguments are not IN and OUT
-constexpr int NoPage = 4;  // the page export is not built yet
 
 // Whether the program's arguments ask for the export (and so for no window).
 bool isAsked(int argc, char** argv);

@@ -17,15 +17,15 @@ namespace {
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("kel::SgfReader", text);
+    return QCoreApplication::translate("kel", text);
 }
 
 // Properties a board keeps all of: writing the board gives them back.
 bool isKept(QStringView identifier)
 {
-    static constexpr QStringView kept[] = {u"B",  u"W",  u"C",  u"AB", u"AW", u"E",
-                                           u"AP", u"GM", u"FF", u"CA", u"PW", u"PB",
-                                           u"WR", u"BR", u"SZ", u"KM", u"HA", u"RE"};
+    static constexpr QStringView kept[] = {u"B",  u"W",  u"C",  u"AB", u"AW", u"AE", u"E",
+                                           u"AP", u"GM", u"FF", u"CA", u"PW", u"PB", u"WR",
+                                           u"BR", u"SZ", u"KM", u"HA", u"RE"};
     return std::find(std::begin(kept), std::end(kept), identifier) != std::end(kept);
 }
 
@@ -37,6 +37,8 @@ int coordinate(QChar letter)
 // Builds the game from the main line's nodes, node by node.
 class GameBuilder
 {
+    Q_DECLARE_TR_FUNCTIONS(kel::GameBuilder)
+
 public:
     // What the main line gave, once it has been read node by node.
     SgfReadResult finish(const SgfMainLine& line)
@@ -118,9 +120,14 @@ private:
             addInformation(QStringLiteral("COPYRIGHT:  "), value);
         } else if (id == u"B" || id == u"W") {
             applyMove(id == u"B" ? kBlack : kWhite, value);
-        } else if (id == u"AB" || id == u"AW") {
+        } else if (id == u"AB" || id == u"AW" || id == u"AE") {
+            const int colour = id == u"AB" ? kBlack : id == u"AW" ? kWhite : kRemoval;
+            // The board writes set-up stones back as moves; after the first
+            // move, read back as moves they may capture what they only stood by.
+            if (colour != kRemoval && m_bMovesBegun)
+                m_result.game.hasUnkeptParts = true;
             for (const QStringView points : property.values)
-                applySetup(id == u"AB" ? kBlack : kWhite, points.trimmed());
+                applySetup(colour, points.trimmed());
         }
     }
 
@@ -176,7 +183,8 @@ private:
             append({colour, point->x, point->y, FileGame::Placing::Move});
     }
 
-    // One point, or a rectangle of points "aa:cc".
+    // A stone of the colour, or a removal, on one point or on a rectangle
+    // of points "aa:cc".
     void applySetup(int colour, QStringView value)
     {
         m_bSizeFixed = true;

@@ -114,6 +114,8 @@ std::vector<Comment> commentsOf(QStringView kibitzText)
 
 // For every capturing entry, the entries it captured, in index order:
 // captures[first[i]] to captures[first[i + 1]] - 1 were taken by entry i.
+// A stone a file took off is no capture: its removal or the stone set on
+// its point says so again when read.
 struct CaptureIndex
 {
     std::vector<int> first;
@@ -122,21 +124,22 @@ struct CaptureIndex
     explicit CaptureIndex(const MoveRecord& record)
     {
         const int count = record.moveCount();
+        const auto capturer = [&record, count](int j) {
+            const MoveEntry& e = *record.entry(j);
+            return e.capturedAt > j && e.capturedAt < count && record.isPrisoner(e) ? e.capturedAt
+                                                                                    : -1;
+        };
         first.assign(static_cast<size_t>(count) + 1, 0);
-        for (int j = 0; j < count; ++j) {
-            const int by = record.entry(j)->capturedAt;
-            if (by > j && by < count)
+        for (int j = 0; j < count; ++j)
+            if (const int by = capturer(j); by >= 0)
                 ++first[static_cast<size_t>(by) + 1];
-        }
         for (int i = 0; i < count; ++i)
             first[static_cast<size_t>(i) + 1] += first[static_cast<size_t>(i)];
         captured.resize(static_cast<size_t>(first[static_cast<size_t>(count)]));
         std::vector<int> next(first.begin(), first.end() - 1);
-        for (int j = 0; j < count; ++j) {
-            const int by = record.entry(j)->capturedAt;
-            if (by > j && by < count)
+        for (int j = 0; j < count; ++j)
+            if (const int by = capturer(j); by >= 0)
                 captured[static_cast<size_t>(next[static_cast<size_t>(by)]++)] = j;
-        }
     }
 };
 
@@ -205,10 +208,15 @@ QByteArray writeSgf(const MoveRecord& record, const SgfGameInfo& info, QStringVi
     auto nextComment = comments.begin();
     for (int i = 0; i < count; ++i) {
         const MoveEntry& e = *record.entry(i);
-        if (e.isStone())
+        if (e.isStone()) {
             writeStone(out, record, i, captures);
-        else if (e.colour == kPass)
+        } else if (e.colour == kRemoval && BoardPoint{e.x, e.y}.isOn(record.boardSize())) {
+            out.raw(";AE[");
+            out.point(e.x, e.y);
+            out.raw(']');
+        } else if (e.colour == kPass) {
             out.raw((i - h) % 2 != 0 ? ";W[]" : ";B[]");
+        }
         if (i % 8 == 7 || i == count - 1)
             out.raw('\n');
 

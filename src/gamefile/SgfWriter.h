@@ -20,11 +20,12 @@ struct SgfGameInfo
 };
 
 // Writes one game line as an SGF file (FF[4], Go): the header with the
-// game information, one node per record entry eight to a line, the stones a
-// move captured as one E node after it, and the kibitz lines "#%3d: text"
-// as comments after the move of that number. Every line ends in a line feed
-// alone. Text is UTF-8; when a value is not ASCII the first node says so
-// with CA[UTF-8]. "]" and "\" inside a value are escaped with "\".
+// game information, one node per record entry eight to a line (a removal
+// as an AE node), the stones a move captured as one E node after it, and
+// the kibitz lines "#%3d: text" as comments after the move of that number.
+// Every line ends in a line feed alone. Text is UTF-8; when a value is not
+// ASCII the first node says so with CA[UTF-8]. "]" and "\" inside a value
+// are escaped with "\".
 QByteArray writeSgf(const MoveRecord& record, const SgfGameInfo& info, QStringView kibitzText);
 // The game of a board with the text of its kibitz area.
 QByteArray writeSgf(const BoardModel& board, QStringView kibitzText);

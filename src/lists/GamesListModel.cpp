@@ -1,16 +1,24 @@
 #include "lists/GamesListModel.h"
 
+#include <QCoreApplication>
+
 namespace kel {
 
 namespace {
 
 const QList<ListColumn> Columns = {
-    {"###", Qt::AlignLeft, 50, SortKind::Number},  {"White", Qt::AlignLeft, 80, SortKind::Text},
-    {"WR", Qt::AlignLeft, 45, SortKind::Rank},     {"Black", Qt::AlignLeft, 80, SortKind::Text},
-    {"BR", Qt::AlignLeft, 45, SortKind::Rank},     {"Mv", Qt::AlignRight, 40, SortKind::Number},
-    {"Obs", Qt::AlignRight, 40, SortKind::Number}, {"Sz", Qt::AlignRight, 40, SortKind::Number},
-    {"H", Qt::AlignRight, 30, SortKind::Number},   {"K", Qt::AlignRight, 40, SortKind::Number},
-    {"B", Qt::AlignRight, 30, SortKind::Number},   {"F", Qt::AlignRight, 30, SortKind::Text},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "###"), Qt::AlignLeft, 50, SortKind::Number},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "White"), Qt::AlignLeft, 80, SortKind::Text},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "WR"), Qt::AlignLeft, 45, SortKind::Rank},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "Black"), Qt::AlignLeft, 80, SortKind::Text},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "BR"), Qt::AlignLeft, 45, SortKind::Rank},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "Mv"), Qt::AlignRight, 40, SortKind::Number},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "Obs"), Qt::AlignRight, 40, SortKind::Number},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "Sz"), Qt::AlignRight, 40, SortKind::Number},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "H"), Qt::AlignRight, 30, SortKind::Number},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "K"), Qt::AlignRight, 40, SortKind::Number},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "B"), Qt::AlignRight, 30, SortKind::Number},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "F"), Qt::AlignRight, 30, SortKind::Text},
 };
 
 } // namespace

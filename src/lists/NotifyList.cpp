@@ -25,7 +25,14 @@ QVariant NotifyList::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole || !isRow(index.row()))
         return {};
     const Entry& entry = m_entries[index.row()];
-    return index.column() == UserColumn ? entry.name : entry.status;
+    if (index.column() == UserColumn)
+        return entry.name;
+    // The status is kept in English; it shows in the user's language.
+    if (entry.status == OnLine)
+        return tr("On Line");
+    if (entry.status == NotOn)
+        return tr("Not On");
+    return entry.status;
 }
 
 QVariant NotifyList::headerData(int section, Qt::Orientation orientation, int role) const

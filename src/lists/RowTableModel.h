@@ -3,6 +3,7 @@
 #include "lists/ListColumn.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QList>
 #include <QMetaObject>
 #include <QStringList>
@@ -27,7 +28,7 @@ public:
           m_sortDirections(m_columns.size(), 1)
     {
         for (const ListColumn& column : m_columns)
-            m_titles.append(QString::fromLatin1(column.title));
+            m_titles.append(QCoreApplication::translate("kel::ListColumn", column.title));
     }
 
     int rowCount(const QModelIndex& parent = {}) const override

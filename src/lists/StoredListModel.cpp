@@ -1,13 +1,15 @@
 #include "lists/StoredListModel.h"
 
+#include <QCoreApplication>
+
 namespace kel {
 
 namespace {
 
 const QList<ListColumn> Columns = {
-    {"Index", Qt::AlignLeft, 200, SortKind::Text},
-    {"White", Qt::AlignLeft, 120, SortKind::Text},
-    {"Black", Qt::AlignLeft, 120, SortKind::Text},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "Index"), Qt::AlignLeft, 200, SortKind::Text},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "White"), Qt::AlignLeft, 120, SortKind::Text},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "Black"), Qt::AlignLeft, 120, SortKind::Text},
 };
 
 bool g_bFresh = true;

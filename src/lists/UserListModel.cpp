@@ -1,21 +1,23 @@
 #include "lists/UserListModel.h"
 
+#include <QCoreApplication>
+
 namespace kel {
 
 namespace {
 
 const QList<ListColumn> Columns = {
-    {"Name", Qt::AlignLeft, 100, SortKind::Text},
-    {"Rank", Qt::AlignLeft, 50, SortKind::Rank},
-    {"Won", Qt::AlignRight, 45, SortKind::Number},
-    {"Lost", Qt::AlignRight, 45, SortKind::Number},
-    {"Ob", Qt::AlignRight, 30, SortKind::Number},
-    {"PL", Qt::AlignRight, 30, SortKind::Number},
-    {"Idle", Qt::AlignLeft, 50, SortKind::Idle},
-    {"Flag", Qt::AlignLeft, 50, SortKind::Text},
-    {"Information", Qt::AlignLeft, 140, SortKind::Text},
-    {"Country", Qt::AlignLeft, 80, SortKind::Text},
-    {"Language", Qt::AlignLeft, 80, SortKind::Text},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "Name"), Qt::AlignLeft, 100, SortKind::Text},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "Rank"), Qt::AlignLeft, 50, SortKind::Rank},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "Won"), Qt::AlignRight, 45, SortKind::Number},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "Lost"), Qt::AlignRight, 45, SortKind::Number},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "Ob"), Qt::AlignRight, 30, SortKind::Number},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "PL"), Qt::AlignRight, 30, SortKind::Number},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "Idle"), Qt::AlignLeft, 50, SortKind::Idle},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "Flag"), Qt::AlignLeft, 50, SortKind::Text},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "Information"), Qt::AlignLeft, 140, SortKind::Text},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "Country"), Qt::AlignLeft, 80, SortKind::Text},
+    {QT_TRANSLATE_NOOP("kel::ListColumn", "Language"), Qt::AlignLeft, 80, SortKind::Text},
 };
 
 } // namespace

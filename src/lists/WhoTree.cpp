@@ -2,6 +2,7 @@
 
 #include "lists/RankCompare.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace kel::who {
@@ -17,10 +18,13 @@ struct GroupRow
 };
 
 constexpr GroupRow Groups[GroupCount] = {
-    {"High Dan", danNode(9), 5, "5d-9d"},    {"Low Dan", danNode(4), 4, "1d-4d"},
-    {"High Kyu", kyuNode(1), 5, "1k-5k"},    {"Middle Kyu", kyuNode(6), 5, "6k-10k"},
-    {"Low Kyu", kyuNode(11), 10, "11k-20k"}, {"Beginner", kyuNode(21), 10, "21k-30k"},
-    {"Not Rated", NotRatedNode, 2, ""},
+    {QT_TRANSLATE_NOOP("kel::WhoTree", "High Dan"), danNode(9), 5, "5d-9d"},
+    {QT_TRANSLATE_NOOP("kel::WhoTree", "Low Dan"), danNode(4), 4, "1d-4d"},
+    {QT_TRANSLATE_NOOP("kel::WhoTree", "High Kyu"), kyuNode(1), 5, "1k-5k"},
+    {QT_TRANSLATE_NOOP("kel::WhoTree", "Middle Kyu"), kyuNode(6), 5, "6k-10k"},
+    {QT_TRANSLATE_NOOP("kel::WhoTree", "Low Kyu"), kyuNode(11), 10, "11k-20k"},
+    {QT_TRANSLATE_NOOP("kel::WhoTree", "Beginner"), kyuNode(21), 10, "21k-30k"},
+    {QT_TRANSLATE_NOOP("kel::WhoTree", "Not Rated"), NotRatedNode, 2, ""},
 };
 
 } // namespace
@@ -46,7 +50,7 @@ int groupOf(int rankNode)
 QString nodeText(int node)
 {
     if (isGroup(node))
-        return QLatin1String(Groups[node].text);
+        return QCoreApplication::translate("kel::WhoTree", Groups[node].text);
     if (node == NotRatedNode)
         return QStringLiteral(" NR");
     if (node == GuestNode)

@@ -8,7 +8,7 @@ namespace {
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("kel::MatchAnswer", text);
+    return QCoreApplication::translate("kel", text);
 }
 
 bool sameTerms(const MatchTerms& a, const MatchTerms& b)

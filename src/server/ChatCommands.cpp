@@ -3,8 +3,8 @@
 #include "common/BoardKind.h"
 #include "common/ConnectionRecord.h"
 #include "common/ServerLink.h"
-#include "server/ChatText.h"
 #include "common/ViewFanOut.h"
+#include "server/ChatText.h"
 
 #include <QCoreApplication>
 
@@ -14,7 +14,7 @@ namespace {
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("kel::ChatCommands", text);
+    return QCoreApplication::translate("kel", text);
 }
 
 } // namespace

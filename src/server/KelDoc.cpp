@@ -30,7 +30,8 @@ constexpr int ReceiveSliceMs = 6;
 
 const int ConnectionTimers[] = {kel::timer::KeepAlive,   kel::timer::WhoRefresh,
                                 kel::timer::UserRefresh, kel::timer::GamesRefresh,
-                                kel::timer::AutoCommand, kel::timer::LoginSilence};
+                                kel::timer::AutoCommand, kel::timer::LoginSilence,
+                                kel::timer::LoginSettle};
 
 QString withoutTrailingSpace(const QString& text)
 {
@@ -87,6 +88,20 @@ bool endsWithCommandPrompt(QStringView stripped)
         return true;
     const QStringView lastLine = stripped.sliced(stripped.lastIndexOf(u'\n') + 1);
     return lastLine.size() == 3 && lastLine.startsWith(u"1 ") && lastLine[2].isDigit();
+}
+
+// The servers' word for a wrong password; the log-in prompt follows it.
+bool refusesPassword(QStringView text)
+{
+    return text.contains(u"Invalid password", Qt::CaseInsensitive);
+}
+
+// Whether the reply to the password says enough to log in on: a whole line
+// with text on it, or the server's command prompt.
+bool repliesToPassword(QStringView text, QStringView stripped)
+{
+    const QStringView lines = text.first(text.lastIndexOf(u'\n') + 1);
+    return !lines.trimmed().isEmpty() || endsWithCommandPrompt(stripped);
 }
 
 } // namespace
@@ -210,6 +225,13 @@ void CKelDoc::onSocketError()
         brokenConnection();
         return;
     }
+    if (m_bReconnecting) {
+        // An automatic attempt asks nothing: the reconnecting decides.
+        destroySocket();
+        m_record.m_strPassword.clear();
+        emit linkLost();
+        return;
+    }
     // Asked from the event loop: the socket cannot reconnect from inside
     // its own error signal.
     if (!m_bRetryAsked) {
@@ -263,10 +285,31 @@ void CKelDoc::destroySocket()
     socket->deleteLater(); // this may run inside one of its signals
 }
 
+bool CKelDoc::reconnect(const QString& password)
+{
+    kel::LoginRequest login = m_login;
+    login.password = password.isEmpty() ? m_strLostPassword : password;
+    if (!ConnectToServer(login))
+        return false;
+    m_bReconnecting = true;
+    return true;
+}
+
+void CKelDoc::forgetLostSession()
+{
+    m_strLostPassword.clear();
+}
+
 void CKelDoc::CloseConnection()
+{
+    closeConnection(false);
+}
+
+void CKelDoc::closeConnection(bool keepGames)
 {
     if (!m_pSocket && m_record.m_nLoginState == 0 && !m_record.m_bConnected)
         return;
+    m_bReconnecting = false;
     // The account settings are written back only once they were read.
     const bool settingsRead = m_record.m_nLoginState >= 2;
     destroySocket();
@@ -287,7 +330,8 @@ void CKelDoc::CloseConnection()
     emit statusPaneText(1, QString());
     for (const int id : ConnectionTimers)
         StopConnectionTimer(id);
-    m_views.releaseServerGames();
+    if (!keepGames)
+        m_views.releaseServerGames();
     if (settingsRead && !m_record.m_strPassword.isEmpty())
         kel::writeAccountSettings(m_record, m_services.profile, m_strAccountSection);
     m_record.resetAfterClose();
@@ -321,6 +365,13 @@ void CKelDoc::connectionLost()
         // handler closes once it has handled all of it.
         m_bLostPending = true;
         ProcessReceive();
+        return;
+    }
+    if (m_bReconnectOnLoss && (m_record.m_bConnected || m_bReconnecting)) {
+        if (m_record.m_bConnected)
+            m_strLostPassword = m_record.m_strPassword;
+        closeConnection(true);
+        emit linkLost();
         return;
     }
     CloseConnection();
@@ -477,7 +528,7 @@ void CKelDoc::receiveChunk(const QByteArray& received)
     switch (m_record.m_nLoginState) {
     case 0: waitForLoginPrompt(bytes); break;
     case 1: waitForPasswordPrompt(bytes); break;
-    case 2: completeLogin(bytes); break;
+    case 2: awaitLoginOutcome(bytes); break;
     default: assembleReceived(bytes); break;
     }
 }
@@ -573,6 +624,32 @@ void CKelDoc::waitForPasswordPrompt(const QByteArray& bytes)
     completeLogin(std::exchange(m_loginReply, QByteArray()));
 }
 
+// The reply to the password is taken whole before it decides: a wrong
+// password's notice and the log-in prompt after it may come in reads of
+// their own. A bare line end, or the start of a line, waits a moment for more.
+void CKelDoc::awaitLoginOutcome(const QByteArray& bytes)
+{
+    m_loginReply += bytes;
+    const QString text = decodeChunk(m_loginReply);
+    const QString stripped = withoutTrailingSpace(text);
+    if (endsWithLoginPrompt(stripped) ||
+        (!refusesPassword(text) && repliesToPassword(text, stripped))) {
+        StopConnectionTimer(kel::timer::LoginSettle);
+        completeLogin(std::exchange(m_loginReply, QByteArray()));
+    } else {
+        m_services.timers.start(kel::timer::LoginSettle, LoginSettleMs);
+    }
+}
+
+// Nothing more came after a reply that was not yet enough: log in on it,
+// unless it refused the password (then the silence gives the log-in up).
+void CKelDoc::settleLogin()
+{
+    if (m_record.m_nLoginState != 2 || refusesPassword(decodeChunk(m_loginReply)))
+        return;
+    completeLogin(std::exchange(m_loginReply, QByteArray()));
+}
+
 void CKelDoc::completeLogin(const QByteArray& bytes)
 {
     if (const QString text = decodeChunk(bytes); endsWithLoginPrompt(withoutTrailingSpace(text))) {
@@ -590,12 +667,15 @@ void CKelDoc::completeLogin(const QByteArray& bytes)
     else
         m_views.setUserListTitles(tr("19L"), tr("9L"), tr("Rank Info"));
     m_strShownUserId = m_record.m_strUserId;
-    emit statusPaneText(1, QLatin1String("ID: ") + m_strShownUserId);
+    emit statusPaneText(1, tr("ID: ") + m_strShownUserId);
     armLoginTimers();
+    const bool reconnected = std::exchange(m_bReconnecting, false);
     emit loggedIn();
 
     const quint64 serial = m_nConnectionSerial;
-    m_services.prompter.inform(tr("Login succeeded"));
+    // A reconnection made by itself tells nobody in a box: the user may be away.
+    if (!reconnected)
+        m_services.prompter.inform(tr("Login succeeded"));
     if (serial == m_nConnectionSerial)
         assembleReceived(bytes);
 }
@@ -624,7 +704,7 @@ void CKelDoc::assembleReceived(const QByteArray& bytes)
     AssembleLines(bytes);
     if (m_record.m_bConnected && m_record.m_strUserId != m_strShownUserId) {
         m_strShownUserId = m_record.m_strUserId; // a guest learnt its name
-        emit statusPaneText(1, QLatin1String("ID: ") + m_strShownUserId);
+        emit statusPaneText(1, tr("ID: ") + m_strShownUserId);
     }
 }
 
@@ -700,6 +780,10 @@ void CKelDoc::OnTimer(int id)
     }
     if (id == kel::timer::LoginSilence) {
         giveUpSilentLogin();
+        return;
+    }
+    if (id == kel::timer::LoginSettle) {
+        settleLogin();
         return;
     }
     StopConnectionTimer(id);

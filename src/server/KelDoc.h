@@ -67,6 +67,7 @@ public:
 
     // A log-in that hears nothing from the server for this long is given up.
     static constexpr int LoginSilenceMs = 30000;
+    static constexpr int LoginSettleMs = 300;
 
     // "Connect" is available only in log-in state 0 without a socket.
     bool canConnect() const;
@@ -85,6 +86,19 @@ public:
     void OnDisconnect() override;
     // Tears the connection down; nothing is sent to the server.
     void CloseConnection();
+
+    // --- reconnecting after a link that dropped without the user asking
+    // With it on, such a drop closes the connection but keeps the boards'
+    // server games and emits linkLost() in place of "Connection lost".
+    void setReconnectOnLoss(bool on) { m_bReconnectOnLoss = on; }
+    // The log-in of the session (the password left out).
+    const kel::LoginRequest& sessionLogin() const { return m_login; }
+    // Connects again with the session's log-in and this password (the one
+    // the lost session used when it is empty), without asking anything: a
+    // failure emits linkLost() again, a refused log-in closes as usual.
+    bool reconnect(const QString& password);
+    // The reconnecting is over: the lost session's password is forgotten.
+    void forgetLostSession();
 
     // Sends the text unchanged (no line end added).
     void SendRaw(const QString& text);
@@ -122,6 +136,9 @@ signals:
     void connected();    // the socket is open; the log-in dialogue runs
     void loggedIn();     // log-in state 3
     void disconnected(); // the connection is closed or the attempt given up
+    // The link dropped without the user asking (after log-in, or during an
+    // attempt of reconnect()); the boards keep their games.
+    void linkLost();
     // Status-bar texts: pane 1 is "ID: " + the user id while logged in.
     void statusPaneText(int pane, const QString& text);
 
@@ -135,6 +152,8 @@ private:
     bool receiveLeft() const;
     void scheduleReceive();
     void destroySocket();
+    // CloseConnection, keeping the boards' server games when keepGames.
+    void closeConnection(bool keepGames);
     void writeOut(const QByteArray& bytes);
     // Sends a trimmed command as SendCommand describes.
     void sendLine(const QString& command, bool echo);
@@ -148,6 +167,8 @@ private:
     void noticeAbandonedSubnegotiation();
     void waitForLoginPrompt(const QByteArray& bytes);
     void waitForPasswordPrompt(const QByteArray& bytes);
+    void awaitLoginOutcome(const QByteArray& bytes);
+    void settleLogin();
     void completeLogin(const QByteArray& bytes);
     void refuseLogin(const QString& text);
     void giveUpSilentLogin();
@@ -187,4 +208,7 @@ private:
     // When the running turn of ProcessReceive ends (never outside one).
     QDeadlineTimer m_sliceEnd{QDeadlineTimer::Forever};
     quint64 m_nConnectionSerial = 0; // changes at every close
+    bool m_bReconnectOnLoss = false;
+    bool m_bReconnecting = false; // the connection is an attempt of reconnect()
+    QString m_strLostPassword;    // the password of the session that dropped
 };

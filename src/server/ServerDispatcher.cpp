@@ -121,6 +121,7 @@ void ServerDispatcher::HandleServerLine(QStringView line)
         m_state.m_bInBlock = false;
         m_state.m_bUserListBlock = false;
         m_state.m_bMessagesBlock = false;
+        m_views.serverPrompted();
         return;
     }
     if (!record.m_bClientMode) {

@@ -13,6 +13,7 @@ constexpr int WhoRefresh = 115;
 constexpr int GamesRefresh = 116;
 constexpr int AutoCommand = 117;
 constexpr int LoginSilence = 118; // the log-in has heard nothing for a while
+constexpr int LoginSettle = 119;  // the reply to the password may have more to come
 constexpr int UserRefresh = 121;
 constexpr int SendQueue = 900; // spacing of the paced send queue
 } // namespace timer

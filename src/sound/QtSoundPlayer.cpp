@@ -1,12 +1,12 @@
 #include "sound/QtSoundPlayer.h"
 
+#include "common/DataFolders.h"
+
 #include <QAudioDevice>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
-#include <QStandardPaths>
 
 namespace kel {
 
@@ -21,9 +21,7 @@ size_t roleIndex(Sound sound)
 
 QStringList QtSoundPlayer::defaultFolders()
 {
-    QStringList folders{QCoreApplication::applicationDirPath()};
-    folders += QStandardPaths::standardLocations(QStandardPaths::AppDataLocation);
-    return folders;
+    return dataFolders();
 }
 
 QString QtSoundPlayer::fileName(Sound sound)

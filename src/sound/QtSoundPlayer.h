@@ -24,7 +24,7 @@ class QtSoundPlayer : public QObject, public SoundPlayer
 public:
     static constexpr int kRoles = 6;
 
-    // The program's folder, then the application's data folders.
+    // The program's data folders (kel::dataFolders).
     static QStringList defaultFolders();
     // "stone1.wav", "warning3.wav", ...
     static QString fileName(Sound sound);

@@ -43,10 +43,15 @@ public:
     void play(Sound) override {}
 };
 
-// Empties the profile of this test process.
+// Empties the profile of this test process. The tip of the day stays away at
+// start-up, as after a user's first "Close" with the box off, so that the
+// whole program starts as the tests expect; the tip's own tests turn it on.
 inline void clearProfile()
 {
-    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"), QStringLiteral("Kelvara")).clear();
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"),
+                       QStringLiteral("Kelvara"));
+    settings.clear();
+    settings.setValue(QStringLiteral("Tip/StartUp"), 1);
 }
 
 // The main frame over a real document, as the program builds it, with

@@ -3,8 +3,10 @@
 #include "FrameFixture.h"
 #include "ModalAnswerer.h"
 #include "app/FrameStatusBar.h"
+#include "app/HelpCommands.h"
 #include "app/LoginDlg.h"
 #include "app/MainFrame.h"
+#include "app/TipDlg.h"
 #include "board/BoardDlg.h"
 #include "board/BoardModel.h"
 #include "board/BoardRegistry.h"
@@ -208,6 +210,32 @@ TEST(KelApp, AboutBoxShowsVersionMemoryAndFreeSpace)
     EXPECT_TRUE(texts.contains(QStringLiteral("Kelvara Version 1.0")));
     EXPECT_EQ(texts.filter(QRegularExpression(QStringLiteral("^Physical Memory: \\d+ MB$"))).size(), 1);
     EXPECT_EQ(texts.filter(QRegularExpression(QStringLiteral("^Local Drive: \\d+ MB Free on /"))).size(), 1);
+}
+
+// A profile that asks for the tip shows it over the window, without holding
+// up the start; one that does not ask leaves it away.
+TEST(KelApp, TipOfTheDayComesOverTheShownWindowWhenAskedFor)
+{
+    for (const int startUp : {0, 1}) {
+        SCOPED_TRACE(startUp);
+        kel::test::clearProfile();
+        kel::Profile().write(kel::settings::tip::StartUp, startUp);
+        CKelApp app;
+        ASSERT_TRUE(app.InitInstance({QStringLiteral("kelvara")}));
+        EXPECT_TRUE(app.frame().isVisible());
+        runEventLoop(50);
+        CTipDlg* tip = app.help().tipDialog();
+        if (startUp == 1) {
+            EXPECT_EQ(tip, nullptr);
+            continue;
+        }
+        ASSERT_NE(tip, nullptr);
+        EXPECT_TRUE(tip->isVisible());
+        EXPECT_FALSE(tip->isModal());
+        EXPECT_FALSE(tip->tipText().isEmpty());
+        tip->reject();
+        EXPECT_EQ(kel::Profile().read(kel::settings::tip::StartUp), 0);
+    }
 }
 
 // The program as it starts with "Login on Startup" set: the log-in dialog

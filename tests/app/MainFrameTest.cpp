@@ -106,7 +106,7 @@ TEST(MainFrame, MenusHoldEveryEntrySeparatorAndSubmenuInOrder)
             R"("&Command": "&Stats...", separator, "&Who\tCtrl+W", "&User\tCtrl+U", "&Games\tCtrl+G", "&Result...", "Store&d...", separator, "&Trail...", "&Observe...", "U&nobserve", "O&bservers", separator, "Selected &Players", "&Indexed Games", "Re&quest")",
             R"("&Match": "&Match...\tCtrl+M", "&Adjourn\tCtrl+A", "&Resign\tCtrl+R", separator, "Set&up" (submenu: "&Komi", "&Handicap", separator, "Play &Sealed Move"), "C&ommand" (submenu: "&Undo", "&Pass", "&Done", "Add&time", separator, "S&core"), "Mo&ve" (submenu: "&Previous\tCtrl+<-", "&Next\tCtrl+->", "To &Beginning", "To &End", separator, "&Auto Forward\tCtrl+F", "&Continuous Play"), separator, "Loo&k...", "&Load...", "&Delete...", separator, "SGF &File...", "&Teach...")",
             R"("Ch&at": "S&hout", "&Tell...\tCtrl+T", "&Beep...", separator, "&Say", "&Kibitz...\tCtrl+K", "&Chatter...", separator, "&List Channels", "&Yell...\tCtrl+Y", "Chan&ge Channel...", "Lea&ve Channel", separator, "&Message...")",
-            R"("&Option": "&Info...", "&Defaults...", "&Toggle" (submenu: "&Quiet", "&Shout", "&Kibitz", "&Chatter", separator, "&Open", "&Looking", separator, "&Automail", "&Bell"), "&Miscellaneous" (submenu: "&Language...", "Alia&s..."), separator, "Terminal &Font...", "Sou&nd Option" (submenu: "&Warning Sound", "&Stone Sound"), "&Board Setup" (submenu: "Use Bitmap &Stone", "Use Bitmap &Board", "&Change Board Color...", "Set As &Default Color", separator, "Board &Layout..."), separator, "&Keep Alive", "&Auto Alert", "Auto U&pdate" (submenu: "&Who All Open", "&User List", "&Game List", separator, "&Command..."), "Auto &Response" (submenu: "Toggle &Auto-Reply", "&Setup..."), "&Smart Game Option" (submenu: "&Computer Kibitz", "&Automatic Pilot"), separator, "Main Set&up...")",
+            R"x("&Option": "&Info...", "&Defaults...", "&Toggle" (submenu: "&Quiet", "&Shout", "&Kibitz", "&Chatter", separator, "&Open", "&Looking", separator, "&Automail", "&Bell"), "&Miscellaneous" (submenu: "&Language...", "Alia&s..."), separator, "Terminal &Font...", "Interface &Language" (submenu: "&System Language", "&English", "한국어(&K)"), "Sou&nd Option" (submenu: "&Warning Sound", "&Stone Sound"), "&Board Setup" (submenu: "Use Bitmap &Stone", "Use Bitmap &Board", "&Change Board Color...", "Set As &Default Color", separator, "Board &Layout..."), separator, "&Keep Alive", "&Auto Alert", "Auto U&pdate" (submenu: "&Who All Open", "&User List", "&Game List", separator, "&Command..."), "Auto &Response" (submenu: "Toggle &Auto-Reply", "&Setup..."), "&Smart Game Option" (submenu: "&Computer Kibitz", "&Automatic Pilot"), separator, "&Game Records...", "Main Set&up...")x",
             R"("&Help": "&Help Home Page", separator, "&User's Guide", "Re&lease Note", separator, "&IGS Help", "T&ranslate...", "IGS &Etiquette", separator, "Go &Tutorial", "&Joseki Wizard", "Go on the &Web" (submenu: "&Kelvara Home Page", "Go &Servers" (submenu: "&IGS Home", "&NNGS Home", "&WING Home", "&LGS Home", "&CWS Home"), "Go &Resources" (submenu: "Go Page 01", "Go Page 02", "Go Page 03", "Go Page 04", "Go Page 05"), separator, "&Customize..."), separator, "Ti&p of the day...", "&About Kelvara...")",
         };
     QStringList built = describeMenuBar(fixture.frame->menuBar());
@@ -190,11 +190,11 @@ TEST(MainFrame, OnlyTheCommandsOfThisVersionAreEnabled)
 {
     FrameFixture fixture;
     const Command enabled[] = {
-        Command::Connect,      Command::PrintPreview,     Command::Exit,           Command::ShowStandardBar,
-        Command::ShowBoardBar, Command::ShowOptionBar,    Command::ShowCommandBar, Command::ShowChatBar,
-        Command::ShowMatchBar, Command::ShowMatchInfobar, Command::ShowStatusBar,  Command::TerminalFont,
-        Command::NextPane,     Command::PreviousPane,     Command::EditCopy,       Command::EditCut,
-        Command::EditPaste,    Command::EditUndo,
+        Command::Connect,          Command::Exit,           Command::ShowStandardBar, Command::ShowBoardBar,
+        Command::ShowOptionBar,    Command::ShowCommandBar, Command::ShowChatBar,     Command::ShowMatchBar,
+        Command::ShowMatchInfobar, Command::ShowStatusBar,  Command::TerminalFont,    Command::NextPane,
+        Command::PreviousPane,     Command::EditCopy,       Command::EditCut,         Command::EditPaste,
+        Command::EditUndo,
     };
     for (int i = 1; i < kel::commandCount; ++i) {
         const auto command = static_cast<Command>(i);
@@ -489,16 +489,18 @@ TEST(MainFrame, ListPaneHoldsTheListTabsWithTheGeneralCommandsStates)
     QAction* clear = fixture.action(Command::ClearWindow);
     EXPECT_EQ(clear->text(), QStringLiteral("&Clear Window"));
     EXPECT_FALSE(clear->isEnabled());
-    EXPECT_TRUE(fixture.action(Command::PrintPreview)->isEnabled());
-    fixture.action(Command::PrintPreview)->trigger();
-    EXPECT_EQ(fixture.prompter.asked, QStringList{QStringLiteral("Not Implemented yet")});
+    EXPECT_TRUE(fixture.action(Command::Exit)->isEnabled());
 }
 
-TEST(MainFrame, PrintPreviewAnswersNotImplementedYet)
+TEST(MainFrame, PrintPreviewWaitsForTheBoards)
 {
+    // The preview shows the board in front; before the boards are there it
+    // is off and says nothing.
     FrameFixture fixture;
+    fixture.frame->commands().updateStates();
+    EXPECT_FALSE(fixture.action(Command::PrintPreview)->isEnabled());
     fixture.action(Command::PrintPreview)->trigger();
-    EXPECT_EQ(fixture.prompter.asked, QStringList{QStringLiteral("Not Implemented yet")});
+    EXPECT_TRUE(fixture.prompter.asked.isEmpty());
 }
 
 TEST(MainFrame, MinimisedAtExitOpensMinimisedAndRemembersItWasMaximised)

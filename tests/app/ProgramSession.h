@@ -39,18 +39,24 @@ inline void play(kel::test::ScriptedPeer& peer, const QString& session, const QL
     }
 }
 
-// Prepares a profile that logs in on start-up to the peer, which plays an
-// IGS log-in for the account "ashwood".
-inline void prepareLogin(kel::test::ScriptedPeer& peer)
+// Starts from an empty profile that logs in on start-up to the peer as
+// `account`; the peer stands for a server of this kind ("IGS", "NNGS").
+inline void prepareLoginProfile(const kel::test::ScriptedPeer& peer, const QString& kind, const QString& account)
 {
     kel::test::clearProfile();
     kel::Profile profile;
     profile.write(kel::settings::accounts::LoginOnStartup, 1);
     profile.write(kel::settings::accounts::LastLoginHostname, QStringLiteral("127.0.0.1"));
     profile.write(kel::settings::accounts::LastLoginPort, peer.port());
-    profile.write(kel::settings::accounts::LastLoginUserId, QStringLiteral("ashwood"));
-    // The loopback peer stands for IGS.
-    profile.writeText(QStringLiteral("Known Servers"), QStringLiteral("IGS Address"), QStringLiteral("127.0.0.1"));
+    profile.write(kel::settings::accounts::LastLoginUserId, account);
+    profile.writeText(QStringLiteral("Known Servers"), kind + QStringLiteral(" Address"), QStringLiteral("127.0.0.1"));
+}
+
+// Prepares a profile that logs in on start-up to the peer, which plays an
+// IGS log-in for the account "ashwood".
+inline void prepareLogin(kel::test::ScriptedPeer& peer)
+{
+    prepareLoginProfile(peer, QStringLiteral("IGS"), QStringLiteral("ashwood"));
     play(peer, QStringLiteral("server/igs/session-login.txt"), {"ashwood", "*", "toggle client on"});
 }
 
@@ -63,8 +69,6 @@ inline ::testing::AssertionResult startLoggedIn(CKelApp& app, kel::test::Scripte
         return ::testing::AssertionFailure() << peer.error().toStdString();
     if (!QTest::qWaitFor([&] { return app.document().record().m_nLoginState == 3; }, 5000))
         return ::testing::AssertionFailure() << answerer.boxes.join('|').toStdString();
-    if (!app.document().record().isIgs())
-        return ::testing::AssertionFailure() << "not taken for IGS";
     return ::testing::AssertionSuccess();
 }
 
@@ -82,7 +86,10 @@ inline ::testing::AssertionResult logIn(LoggedInProgram& program)
     if (!program.peer.isListening())
         return ::testing::AssertionFailure() << "the scripted peer does not listen";
     prepareLogin(program.peer);
-    return startLoggedIn(program.app, program.peer, program.answerer);
+    const ::testing::AssertionResult started = startLoggedIn(program.app, program.peer, program.answerer);
+    if (started && !program.app.document().record().isIgs())
+        return ::testing::AssertionFailure() << "not taken for IGS";
+    return started;
 }
 
 } // namespace kel::test

@@ -11,9 +11,12 @@
 #include "support/TestData.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -467,14 +470,30 @@ TEST(BordView, OwnGameCommandsWithTheirArguments)
     EXPECT_EQ(chat[0], (QList<QVariant>{QStringLiteral("say"), QString(), QString()}));
 }
 
-TEST(BordView, TheTwoUnfinishedEntriesSaySo)
+TEST(BordView, ScoreIsNotImplementedYet)
 {
     ViewFixture t;
     CBordView& view = t.make();
-    view.runCommand(C::PrintPreview);
     view.runCommand(C::Score);
-    EXPECT_EQ(t.prompter.informed,
-              (QStringList{QStringLiteral("Not Implemented yet"), QStringLiteral("Not Implemented yet")}));
+    EXPECT_EQ(t.prompter.informed, QStringList{QStringLiteral("Not Implemented yet")});
+}
+
+TEST(BordView, PrintPreviewShowsThePageOfTheBoardInFront)
+{
+    ViewFixture t;
+    CBordView& view = t.make();
+    t.game(12, {"I: alice (0 600 -1) vs bob (0 600 -1)"});
+    view.runCommand(C::PrintPreview);
+    EXPECT_TRUE(t.prompter.informed.isEmpty());
+    ASSERT_TRUE(t.dialogs.previewedPages);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("preview.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    t.dialogs.previewedPages(printer);
+    EXPECT_GT(QFileInfo(path).size(), 1000);
 }
 
 TEST(BordView, ClearKibitzWindowWhileThereIsText)

@@ -1,6 +1,7 @@
 // Local play in the windows: the setup dialog, clicks on the board window,
-// the resignation from the context menu, a whole seeded game to the
-// engine's resignation, and the pauses that never stop the painting.
+// the resignation from the context menu, a GTP game's passes and count from
+// the full-screen board's menu, a whole seeded game to the engine's
+// resignation, and the pauses that never stop the painting.
 #include "board/BoardDlg.h"
 #include "board/BoardLayout.h"
 #include "board/FullScreenDlg.h"
@@ -11,18 +12,25 @@
 
 #include "LocalPlayFakes.h"
 #include "ViewFixture.h"
+#include "support/FakeGtpEngine.h"
 
 #include <zelko98.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 #include <vector>
 
 using namespace kel;
@@ -186,6 +194,115 @@ TEST_F(LocalWindows, TheFullScreenBoardPlaysWithoutTheUserPauseAndWarnsWhenScrol
     EXPECT_EQ(board.record().moveCount(), 2);
     test::saveScreenshot(dialog->grab().toImage(), QStringLiteral("local-play-full-screen"));
     dialog->dismiss();
+}
+
+// The entries of the full-screen board's menu, opened with the right button
+// over the board's centre, with whether each is enabled; the one named `choice` is chosen when it is
+// there and enabled, otherwise the menu closes. With a picture name, the
+// window and its open menu are saved as one picture.
+QList<std::pair<QString, bool>> fullScreenMenu(CFullScreenDlg& dialog, const QString& choice,
+                                               const QString& picture = {})
+{
+    QList<std::pair<QString, bool>> entries;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            entries.append({action->text(), action->isEnabled()});
+            if (action->text() == choice && action->isEnabled())
+                chosen = action;
+        }
+        if (!picture.isEmpty()) {
+            QImage image = dialog.grab().toImage();
+            QPainter painter(&image);
+            painter.drawImage(dialog.mapFromGlobal(menu->pos()), menu->grab().toImage());
+            painter.end();
+            test::saveScreenshot(image, picture);
+        }
+        if (chosen == nullptr) {
+            menu->close();
+            return;
+        }
+        menu->setActiveAction(chosen);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QPoint centre = dialog.boardRect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, centre, dialog.mapToGlobal(centre));
+    QApplication::sendEvent(&dialog, &click);
+    return entries;
+}
+
+TEST_F(LocalWindows, TheFullScreenMenuResignsAZelkoGameAfterAsking)
+{
+    BoardModel& board = start(kBlack, 9);
+    view->runCommand(C::FullScreen);
+    CFullScreenDlg& dialog = *view->fullScreenDlg();
+    ASSERT_TRUE(dialog.isVisible());
+
+    t.prompter.answer = false;
+    const QList<std::pair<QString, bool>> entries =
+        fullScreenMenu(dialog, QStringLiteral("&Resign"), QStringLiteral("zelko-full-screen-menu"));
+    EXPECT_TRUE(entries.contains({QStringLiteral("&Resign"), true}));
+    EXPECT_FALSE(entries.contains({QStringLiteral("&Pass"), true})) << "zelko98's games end only by resignation";
+    EXPECT_EQ(t.prompter.asked, QStringList{QStringLiteral("Resign this game?")});
+    EXPECT_EQ(board.kind(), BoardKind::Local);
+
+    t.prompter.answer = true;
+    fullScreenMenu(dialog, QStringLiteral("&Resign"));
+    EXPECT_EQ(board.kind(), BoardKind::Scratch) << "the game is over";
+    dialog.dismiss();
+}
+
+TEST_F(LocalWindows, TheFullScreenMenuOfAGtpGamePassesAndAcceptsTheCount)
+{
+    QObject::connect(view, &CBordView::localCommandRequested, &play, [this](int index, BoardMenuCommand command) {
+        BoardModel& board = t.registry.board(index);
+        if (command == C::LocalPass)
+            play.userPassed(board);
+        else if (command == C::LocalDone)
+            play.acceptCount(board);
+    });
+    LocalGameSettings s;
+    s.myColour = kBlack;
+    s.boardSize = 9;
+    s.opponent = LocalOpponentKind::Gtp;
+    s.gtp.commandLine = test::fakeEngineCommand({QStringLiteral("--moves"), QStringLiteral("pass")});
+    BoardModel& board = play.start(s);
+    const auto userToMove = [&] {
+        return QTest::qWaitFor([&] { return board.isUserToMove() || board.kind() != BoardKind::Local; }) &&
+               board.isUserToMove();
+    };
+    ASSERT_TRUE(userToMove());
+    view->runCommand(C::FullScreen);
+    CFullScreenDlg& dialog = *view->fullScreenDlg();
+    ASSERT_TRUE(dialog.isVisible());
+
+    // The same entries as on the board window, in the same states.
+    std::unique_ptr<QMenu> windowMenu(window().createContextMenu(true));
+    QList<std::pair<QString, bool>> onWindow;
+    for (const QAction* action : windowMenu->actions())
+        if (action->text() == u"&Pass" || action->text() == u"&Done")
+            onWindow.append({action->text(), action->isEnabled()});
+    ASSERT_EQ(onWindow, (QList<std::pair<QString, bool>>{{"&Pass", true}, {"&Done", false}}));
+    const QList<std::pair<QString, bool>> playing =
+        fullScreenMenu(dialog, QStringLiteral("&Pass"), QStringLiteral("gtp-full-screen-menu"));
+    EXPECT_TRUE(playing.contains(onWindow[0])) << "the user passes";
+    EXPECT_TRUE(playing.contains(onWindow[1]));
+    EXPECT_EQ(playing.first().first, u"Pre&vious\tCtrl+<-") << "then moving through the record";
+    EXPECT_TRUE(playing.contains({QStringLiteral("&Resign"), true}));
+
+    // The engine passes too: the count, then the user accepts it.
+    ASSERT_TRUE(userToMove()) << "the engine's dead stones";
+    ASSERT_TRUE(play.isCounting(board));
+    const QList<std::pair<QString, bool>> counting = fullScreenMenu(dialog, QStringLiteral("&Done"));
+    EXPECT_TRUE(counting.contains({QStringLiteral("&Pass"), false}));
+    EXPECT_TRUE(counting.contains({QStringLiteral("&Done"), true}));
+    EXPECT_NE(board.kind(), BoardKind::Local) << "the game is over";
+    EXPECT_EQ(board.result(), u"W+5.5");
+    dialog.dismiss();
 }
 
 // The rules of Go played beside the board, to check it: captures, suicide,

@@ -377,3 +377,47 @@ TEST(MoveRecordAppend, AFullRecordTakesNoMore)
     EXPECT_FALSE(record.appendRecorded(kBlack, {3, 3}, true));
     EXPECT_EQ(record.moveCount(), MoveRecord::kMaxEntries);
 }
+
+// A file's removal empties its point and a stone set on an occupied point
+// takes the place of the one there; neither is a capture, and the rules see
+// the position the board shows.
+TEST(MoveRecordAppend, RemovalsAndStonesOnOccupiedPointsTakeStonesOffWithoutPrisoners)
+{
+    MoveRecord record;
+    record.setBoardSize(9);
+    ASSERT_TRUE(record.appendRecorded(kWhite, {0, 0}, true));
+    ASSERT_TRUE(record.appendRecorded(kBlack, {1, 0}, true));
+    ASSERT_TRUE(record.appendRecorded(kBlack, {0, 1}, true)); // takes the corner: a prisoner
+    ASSERT_TRUE(record.appendRecorded(kRemoval, {1, 0}, false));
+    ASSERT_TRUE(record.appendRecorded(kWhite, {0, 1}, false));   // over the Black stone
+    ASSERT_TRUE(record.appendRecorded(kRemoval, {5, 5}, false)); // an empty point stays empty
+    EXPECT_EQ(record.entry(1)->capturedAt, 3);
+    EXPECT_EQ(record.entry(2)->capturedAt, 4);
+    EXPECT_EQ(record.entry(3)->colour, kRemoval);
+    EXPECT_TRUE(record.entry(3)->isAt(1, 0));
+    EXPECT_TRUE(record.isPrisoner(*record.entry(0)));
+    EXPECT_FALSE(record.isPrisoner(*record.entry(1)));
+    EXPECT_FALSE(record.isPrisoner(*record.entry(2)));
+    record.recountPrisoners(record.moveCount());
+    EXPECT_EQ(record.blackPrisoners(), 1);
+    EXPECT_EQ(record.whitePrisoners(), 0);
+
+    MoveRecord::PointGrid position = record.shownPosition();
+    EXPECT_EQ(position[1][0], kNoMove);
+    EXPECT_EQ(position[0][1], kWhite);
+    EXPECT_EQ(record.lastStoneMarker(), -1); // a removal carries no marker
+    // The removal is no stone: its point is free. The White stone set up
+    // at (0, 1) is captured as any other.
+    EXPECT_EQ(record.stoneAt({1, 0}, record.moveCount()), -1);
+    EXPECT_EQ(record.stoneAt({0, 1}, record.moveCount()), 4);
+    EXPECT_TRUE(record.occupiedTest({1, 0}, false));
+    ASSERT_TRUE(playPoints(record, {{0, 0}, {8, 8}, {1, 1}, {8, 7}, {0, 2}}));
+    EXPECT_EQ(record.entry(4)->capturedAt, 10);
+    EXPECT_EQ(record.blackPrisoners(), 2);
+
+    // Shown before the removals, the stones they took are back.
+    record.setShownMove(3);
+    position = record.shownPosition();
+    EXPECT_EQ(position[1][0], kBlack);
+    EXPECT_EQ(position[0][1], kBlack);
+}

@@ -16,6 +16,7 @@
 #include <QMap>
 #include <QVariant>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -74,6 +75,9 @@ struct FakeViewDialogs : BoardViewDialogs
         shownIntervals.append({kind, current});
         return interval;
     }
+    // The last preview's pages, to be drawn on a printer of the test's own.
+    std::function<void(QPrinter&)> previewedPages;
+    void previewPrint(const std::function<void(QPrinter&)>& print, QWidget*) override { previewedPages = print; }
 };
 
 // A board-tab view in a main window over a registry, everything around it faked.

@@ -107,6 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Client options that only say so.
         ActionRow{Command::AutoReplySetup, "IGS", {}, {}, {notYet}},
         ActionRow{Command::MainSetup, "IGS", {}, {}, {notYet}},
+        ActionRow{Command::JosekiWizard, "NNGS", {}, {}, {notYet}},
+        // The server's dictionary: an empty word sends nothing.
+        ActionRow{Command::Translate, "IGS", {"go"}, {"ask:translate", "echo:translate go"}},
+        ActionRow{Command::Translate, "NNGS", {""}, {"ask:translate"}, {needs}},
+        ActionRow{Command::Translate, "IGS", {}, {"ask:translate"}},
         // Client option timers.
         ActionRow{Command::KeepAlive, "IGS", {}, {"arm:105:0"}},
         ActionRow{Command::AutoUpdateWho, "IGS", {}, {"arm:115:0"}},
@@ -389,7 +394,7 @@ TEST(CatalogueAutoAlert, TheRulesOfTheFourValues)
 // --- states ----------------------------------------------------------------------
 
 // Enabled on IGS, enabled on NNGS, visible; every catalogue command is
-// disabled while not connected but the two "Not Implemented yet" entries.
+// disabled while not connected but the three "Not Implemented yet" entries.
 struct StateRow
 {
     Command command;
@@ -433,7 +438,8 @@ TEST(CatalogueState, EnabledByServerKindAndConnection)
     for (const Command command : CommandCatalogue::commands()) {
         CatalogueFixture f;
         f.record().m_bConnected = false;
-        const bool always = command == Command::AutoReplySetup || command == Command::MainSetup;
+        const bool always =
+            command == Command::AutoReplySetup || command == Command::MainSetup || command == Command::JosekiWizard;
         EXPECT_EQ(f.catalogue.state(command).enabled, always) << static_cast<int>(command);
     }
 }

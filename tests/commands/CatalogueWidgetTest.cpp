@@ -324,7 +324,7 @@ TEST(BoundCatalogue, BindsEveryCatalogueCommandOverTheDocument)
     ProgramCatalogue program;
     for (const Command command : CommandCatalogue::commands())
         EXPECT_TRUE(program.table.hasHandler(command)) << static_cast<int>(command);
-    // Not connected: only the two entries that answer "Not Implemented yet".
+    // Not connected: only the entries that answer "Not Implemented yet".
     EXPECT_FALSE(program.table.action(Command::Who)->isEnabled());
     EXPECT_TRUE(program.table.action(Command::MainSetup)->isEnabled());
     program.table.action(Command::MainSetup)->trigger();

@@ -1,11 +1,12 @@
 // Writes the fuzz targets' seed inputs from the test data's real server
 // transcripts: for the server stream, each transcript's server bytes behind a
 // set-up that matches the session (read whole, and in short reads); for the
-// command line, the lines each transcript's client typed.
+// command line, the lines each transcript's client typed; for the SGF
+// reader, the game files as they are.
 //
 //   kelvara_fuzz_seeds DATA_DIR OUT_DIR
 //
-// writes OUT_DIR/server_stream/* and OUT_DIR/command_line/*.
+// writes OUT_DIR/server_stream/*, OUT_DIR/command_line/* and OUT_DIR/sgf_reader/*.
 
 #include "CommandLineInput.h"
 #include "StreamInput.h"
@@ -96,11 +97,29 @@ bool write(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The game files of the test data: the real files and the writer's expected ones.
+bool writeGameFileSeeds(const QString& dataDir, const QString& sgfDir)
+{
+    for (const char* folder : {"sgf", "gamefile"}) {
+        QDirIterator it(dataDir + u'/' + QLatin1String(folder), {QStringLiteral("*.sgf")}, QDir::Files);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString name = QLatin1String(folder) + u'-' + QFileInfo(path).fileName();
+            if (!write(sgfDir + u'/' + name, readFile(path)))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool writeSeeds(const QString& dataDir, const QString& outDir)
 {
     const QString streamDir = outDir + QLatin1String("/server_stream");
     const QString commandDir = outDir + QLatin1String("/command_line");
-    if (!QDir().mkpath(streamDir) || !QDir().mkpath(commandDir))
+    const QString sgfDir = outDir + QLatin1String("/sgf_reader");
+    if (!QDir().mkpath(streamDir) || !QDir().mkpath(commandDir) || !QDir().mkpath(sgfDir))
+        return false;
+    if (!writeGameFileSeeds(dataDir, sgfDir))
         return false;
     for (const Transcript& transcript : transcripts(dataDir)) {
         StreamSetup setup = setupFor(transcript);

@@ -2,6 +2,8 @@
 #include "gamefile/SgfReader.h"
 #include "support/TestData.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -65,15 +67,30 @@ TEST(ExportCommand, ARefusedFileExitsWithItsReason)
         << run.errors.toStdString();
 }
 
-TEST(ExportCommand, NoticesGoToStandardErrorAndThePageIsNotThereYet)
+TEST(ExportCommand, APageIsWrittenWithItsFoldersAndTheNoticesGoToStandardError)
 {
     QTemporaryDir dir;
     const QString in = sgf("malformed-sgfc-evil.sgf");
     const ExportRun run = runExport({in, dir.filePath(QStringLiteral("game.html"))});
-    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.errors.startsWith(in + QStringLiteral(": Text that is not SGF was skipped.\n")))
         << run.errors.toStdString();
-    EXPECT_TRUE(run.errors.contains(QStringLiteral("not available yet")));
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("game.html"))).size() > 0);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("g/black.svg"))));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("j/kelvara-game.js"))));
+}
+
+TEST(ExportCommand, APageThatCannotBeWrittenExitsWithTheCause)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("missing/game.htm"));
+    // A file where the page's folder should be.
+    QFile blocker(dir.filePath(QStringLiteral("missing")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const ExportRun run = runExport({sgf("pro-meijin27-g4-2002.sgf"), out});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.startsWith(out + QStringLiteral(": Cannot create the folder"))) << run.errors.toStdString();
 }
 
 TEST(ExportCommand, WrongArgumentsShowTheUsage)

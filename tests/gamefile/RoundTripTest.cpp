@@ -1,7 +1,10 @@
 // Write, read back, write again: the same bytes.
 #include "ReaderBridge.h"
 
+#include "SgfFixtures.h"
+
 #include "board/BoardModel.h"
+#include "gamefile/SgfReader.h"
 #include "gamefile/SgfWriter.h"
 
 #include "board/FakeBoardHost.h"
@@ -62,4 +65,30 @@ TEST(SgfRoundTrip, ScratchGameWithAUtf8Comment)
     for (const auto& [x, y] : {std::pair{3, 3}, {15, 15}, {2, 15}, {15, 2}})
         board.placeStone(x, y, false);
     expectRoundTrip(writeSgf(board, u"#  2: 좋은 수 \\o/\n"));
+}
+
+// A file that takes stones off, written, reads back to the same position at
+// every entry with the same prisoners, and writes again to the same bytes.
+TEST(SgfRoundTrip, AFileThatTakesStonesOffKeepsEveryPosition)
+{
+    const SgfReadResult read = test::readFixture(QStringLiteral("setup-removals-9x9.sgf"));
+    ASSERT_FALSE(read.isRefused());
+    const FileGame& game = read.game;
+    MoveRecord original;
+    replayFileGame(game, original);
+    const QByteArray written = writeSgf(original, {game.white, game.whiteRank, game.black, game.blackRank, game.result},
+                                        game.kibitzLines.join(QString()));
+    ASSERT_TRUE(written.contains(";AE["));
+    expectRoundTrip(written);
+
+    MoveRecord back;
+    replayFileGame(readSgf(written, "EUC-KR").game, back);
+    ASSERT_EQ(back.moveCount(), original.moveCount());
+    EXPECT_EQ(back.blackPrisoners(), original.blackPrisoners());
+    EXPECT_EQ(back.whitePrisoners(), original.whitePrisoners());
+    for (int shown = 0; shown <= original.moveCount(); ++shown) {
+        original.setShownMove(shown);
+        back.setShownMove(shown);
+        ASSERT_EQ(back.shownPosition(), original.shownPosition()) << "at entry " << shown;
+    }
 }

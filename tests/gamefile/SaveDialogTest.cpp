@@ -13,10 +13,23 @@ TEST(SaveDialog, OffersTheGameFileTypeAndAsksBeforeOverwriting)
 {
     QFileDialog dialog;
     QTemporaryDir dir;
-    SaveDialog::prepare(dialog, QStringLiteral("alice-bob.sgf"), dir.path());
+    SaveDialog::prepare(dialog, SaveDialog::gameFile(), QStringLiteral("alice-bob.sgf"), dir.path());
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(dialog.nameFilters(), QStringList{QStringLiteral("Smart Game File (*.sgf)")});
     EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("sgf"));
+    EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(QDir(dialog.directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+}
+
+TEST(SaveDialog, APageIsOfferedAsHtmlOrAnyFileAndAsksBeforeOverwriting)
+{
+    QFileDialog dialog;
+    QTemporaryDir dir;
+    SaveDialog::prepare(dialog, SaveDialog::pageFile(), QStringLiteral("alice-bob.htm"), dir.path());
+    EXPECT_EQ(dialog.nameFilters(),
+              (QStringList{QStringLiteral("HTML Files (*.htm *.html)"), QStringLiteral("All Files (*)")}));
+    EXPECT_EQ(dialog.selectedNameFilter(), QStringLiteral("HTML Files (*.htm *.html)"));
+    EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("htm"));
     EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
     EXPECT_EQ(QDir(dialog.directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
 }
@@ -26,7 +39,7 @@ TEST(SaveDialog, ABoardsOwnFileOpensInItsFolder)
     QFileDialog dialog;
     QTemporaryDir dir;
     QTemporaryDir other;
-    SaveDialog::prepare(dialog, dir.filePath(QStringLiteral("old.sgf")), other.path());
+    SaveDialog::prepare(dialog, SaveDialog::gameFile(), dir.filePath(QStringLiteral("old.sgf")), other.path());
     EXPECT_EQ(QDir(dialog.directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
 }
 

@@ -243,6 +243,21 @@ TEST(SgfReader, SetupRectanglesAreExpanded)
     EXPECT_EQ(read.game.entries[6].placing, FileGame::Placing::Setup);
 }
 
+TEST(SgfReader, RemovedPointsAndRectanglesBecomeRemovalEntries)
+{
+    const SgfReadResult read = readText("(;SZ[9];B[aa];AE[aa][bb:bc]AB[cc])");
+    ASSERT_EQ(read.game.entries.size(), 5);
+    for (int i : {1, 2, 3}) {
+        EXPECT_EQ(read.game.entries[i].colour, kRemoval);
+        EXPECT_EQ(read.game.entries[i].placing, FileGame::Placing::Setup);
+    }
+    EXPECT_EQ(read.game.entries[3].y, 2);
+    EXPECT_EQ(read.game.entries[4].colour, kBlack);
+    // The board writes its AE back, but the stone set up after a move only as a move.
+    EXPECT_TRUE(read.game.hasUnkeptParts);
+    EXPECT_FALSE(readText("(;SZ[9];B[aa];AE[aa];W[bb])").game.hasUnkeptParts);
+}
+
 TEST(SgfReader, FilesLargerThanEightMegabytesAreRefused)
 {
     QTemporaryDir dir;

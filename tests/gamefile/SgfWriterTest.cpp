@@ -76,6 +76,20 @@ TEST(SgfWriter, ThreeStonesTakenByOneMoveFollowItAsOneENode)
     EXPECT_EQ(writeSgf(record, {}, {}), expected("three-stone-capture.sgf"));
 }
 
+// A file's removal goes back as its AE node; a stone set over another took
+// no prisoner, so no E node follows it.
+TEST(SgfWriter, ARemovalIsAnAeNodeAndAStoneSetOverAnotherHasNoENode)
+{
+    MoveRecord record;
+    record.setBoardSize(9);
+    ASSERT_TRUE(record.appendRecorded(kBlack, {2, 2}, true));
+    ASSERT_TRUE(record.appendRecorded(kWhite, {3, 3}, true));
+    ASSERT_TRUE(record.appendRecorded(kRemoval, {2, 2}, false));
+    ASSERT_TRUE(record.appendRecorded(kBlack, {3, 3}, false));
+    ASSERT_TRUE(record.appendRecorded(kPass, {-1, -1}, true));
+    EXPECT_EQ(movesOf(writeSgf(record, {}, {})), QByteArray(";B[cc];W[dd];AE[cc];B[dd];B[]\n) \n"));
+}
+
 TEST(SgfWriter, KibitzLinesWithAMoveNumberBecomeCommentsWithAngleBrackets)
 {
     MoveRecord record;

@@ -31,12 +31,12 @@ struct HalfCase
 {
     const char* half;
     const char* name; // nullptr: the half adds nothing
-    const char* idle;
-    const char* rank;
-    bool looking;
-    int node;
-    const char* matchRank;
-    const char* display;
+    const char* idle = nullptr;
+    const char* rank = nullptr;
+    bool looking = false;
+    int node = 0;
+    const char* matchRank = nullptr;
+    const char* display = nullptr;
 };
 
 void PrintTo(const HalfCase& c, std::ostream* os)

@@ -339,5 +339,35 @@ TEST(Dispatcher, NngsClientSavedLogInBlockAndStoredMessages)
     EXPECT_TRUE(log.contains(QStringLiteral("tell:*alice*: hello bobby")));
 }
 
+// The views hear of every prompt line, whatever its form, and of nothing else.
+TEST(Dispatcher, EveryPromptLineTellsTheViewsTheServerHasPrompted)
+{
+    struct PromptCounter : DocumentView
+    {
+        int prompts = 0;
+        void serverPrompted() override { ++prompts; }
+    };
+    const struct
+    {
+        const char* kind;
+        const char* line;
+        int prompts;
+    } lines[] = {
+        {"IGS", "1 5", 1},
+        {"IGS", "1 8", 1},
+        {"NNGS", "9 1 7", 1},
+        {"IGS", "7 [131]      sorano [ 4d*] vs.     mabuchi [ 4d*]", 0},
+        {"IGS", "9 Set client to be True.", 0},
+        {"IGS", "77 ends in 1 1", 0},
+    };
+    for (const auto& row : lines) {
+        Dispatch d(QLatin1String(row.kind), true);
+        PromptCounter counter;
+        d.link.views().addView(counter);
+        d.feed({QLatin1String(row.line)});
+        EXPECT_EQ(counter.prompts, row.prompts) << row.line;
+    }
+}
+
 } // namespace
 } // namespace kel

@@ -11,7 +11,7 @@ namespace {
 
 void logIn(DocHarness& h, ScriptedPeer& peer)
 {
-    peer.send("Login: ").expect("ann").send("Password: ").expect("annpw").send("\r\n");
+    peer.send("Login: ").expect("ann").send("Password: ").expect("annpw").send("\r\nWelcome, ann.\r\n");
     ASSERT_TRUE(h.connectTo(peer, QStringLiteral("ann"), QStringLiteral("annpw")));
     ASSERT_TRUE(peer.waitUntilDone()) << peer.error().toStdString();
     ASSERT_TRUE(h.waitForSignal(QStringLiteral("loggedIn")));

@@ -75,10 +75,18 @@ ScriptedPeer& ScriptedPeer::closeConnection()
     return add({Step::Close, {}, 0, {}});
 }
 
+ScriptedPeer& ScriptedPeer::dropAndAcceptNext()
+{
+    return add({Step::Drop, {}, 0, {}});
+}
+
 void ScriptedPeer::onNewConnection()
 {
     QTcpSocket* socket = m_server.nextPendingConnection();
-    if (m_pClient || m_bClientClosed) {
+    if (std::exchange(m_bAwaitingNextClient, false)) {
+        m_bClientClosed = false;
+        m_pending.clear();
+    } else if (m_pClient || m_bClientClosed) {
         socket->abort(); // one client per script
         socket->deleteLater();
         return;
@@ -149,6 +157,14 @@ void ScriptedPeer::runSteps()
             action();
             m_bRunning = true;
             continue;
+        } else if (step.kind == Step::Drop) {
+            QTcpSocket* dropped = std::exchange(m_pClient, nullptr);
+            dropped->disconnect(this);
+            dropped->abort();
+            dropped->deleteLater();
+            m_bAwaitingNextClient = true;
+            ++m_nNextStep;
+            break;
         } else {
             m_pClient->disconnectFromHost();
         }

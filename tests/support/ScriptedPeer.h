@@ -44,6 +44,11 @@ public:
     ScriptedPeer& pause(int ms);
     ScriptedPeer& call(std::function<void()> action);
     ScriptedPeer& closeConnection();
+    // Closes the client's connection as a server that drops it would, and
+    // plays the steps after it to the next client that connects.
+    ScriptedPeer& dropAndAcceptNext();
+    // From now on every connection is refused (nothing listens on the port).
+    void stopListening() { m_server.close(); }
 
     // Runs the event loop until the script has finished, or fails on timeout.
     bool waitUntilDone(int timeoutMs = 10000);
@@ -65,7 +70,7 @@ public:
 private:
     struct Step
     {
-        enum Kind { Send, Expect, Pause, Call, Close } kind;
+        enum Kind { Send, Expect, Pause, Call, Close, Drop } kind;
         QByteArray bytes;
         int ms = 0;
         std::function<void()> action;
@@ -86,6 +91,7 @@ private:
     bool m_bRunning = false;
     bool m_bPausing = false;
     bool m_bClientClosed = false;
+    bool m_bAwaitingNextClient = false;
     QByteArray m_pending;
     QList<Received> m_received;
     QString m_strError;

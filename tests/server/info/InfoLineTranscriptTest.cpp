@@ -2,13 +2,8 @@
 // information-line interpreter installed: every code-9 line of a real session
 // lands where it should, in the order the server sent it.
 
+#include "InfoLineSession.h"
 #include "common/BoardKind.h"
-#include "server/InfoLineInterpreter.h"
-#include "server/KelDoc.h"
-#include "server/LineAssembler.h"
-#include "server/TelnetFilter.h"
-
-#include "InfoLineFakes.h"
 #include "server/QtPrinters.h"
 #include "support/TestData.h"
 #include "support/Transcript.h"
@@ -39,40 +34,15 @@ private:
     InfoLineInterpreter& m_interpreter;
 };
 
-// The interpreter's link has the document's record and shows in the
-// document's views; its commands are only logged, as the document is not
-// connected.
-struct Session
+struct Session : test::InfoLineSession
 {
     Session()
     {
         test::logQuestions(prompter, log);
         test::logTraffic(link, log);
-        link.views().addView(doc.views());
         doc.setLineConsumers(&consumers);
     }
 
-    // The server's bytes as a connection receives them, line by line into
-    // the dispatcher.
-    void play(const QByteArray& bytes)
-    {
-        TelnetFilter filter;
-        LineAssembler assembler;
-        assembler.append(filter.filter(bytes));
-        while (const auto line = assembler.takeLine())
-            doc.HandleServerLine(line->text);
-    }
-
-    EventLog log;
-    test::FakePrompter prompter;
-    test::LoggingSound sound{log};
-    test::ManualTimers timers;
-    test::MemoryProfile profile;
-    CKelDoc doc{CKelDoc::Services{prompter, sound, timers, profile}};
-    test::RecordingViews views{log, doc.views()};
-    test::RecordingWindows windows{log, doc.views()};
-    test::FakeServerLink link{doc.record()};
-    InfoLineInterpreter interpreter{link, prompter, sound};
     InterpreterConsumers consumers{log, interpreter};
 };
 

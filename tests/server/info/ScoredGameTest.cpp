@@ -4,13 +4,9 @@
 // "LOSER has resigned the game.": the game counts once, on score.
 
 #include "server/ChatLineHandler.h"
-#include "server/InfoLineInterpreter.h"
-#include "server/KelDoc.h"
-#include "server/LineAssembler.h"
 #include "server/LineConsumerSet.h"
-#include "server/TelnetFilter.h"
 
-#include "InfoLineFakes.h"
+#include "InfoLineSession.h"
 #include "server/QtPrinters.h"
 #include "support/TestData.h"
 #include "support/Transcript.h"
@@ -22,36 +18,18 @@ namespace {
 
 using test::EventLog;
 
-struct Session
+struct Session : test::InfoLineSession
 {
-    Session()
-    {
-        link.views().addView(doc.views());
-        doc.setLineConsumers(&consumers);
-    }
+    Session() { doc.setLineConsumers(&consumers); }
 
+    using InfoLineSession::play;
     void play(const QString& file)
     {
         const QByteArray data = test::readData(QStringLiteral("server/") + file);
-        const QByteArray bytes = test::serverBytes(file.endsWith(QLatin1String(".log")) ? test::parseCaptureLog(data)
-                                                                                        : test::parseSession(data));
-        TelnetFilter filter;
-        LineAssembler assembler;
-        assembler.append(filter.filter(bytes));
-        while (const auto line = assembler.takeLine())
-            doc.HandleServerLine(line->text);
+        play(test::serverBytes(file.endsWith(QLatin1String(".log")) ? test::parseCaptureLog(data)
+                                                                    : test::parseSession(data)));
     }
 
-    EventLog log;
-    test::FakePrompter prompter;
-    test::LoggingSound sound{log};
-    test::ManualTimers timers;
-    test::MemoryProfile profile;
-    CKelDoc doc{CKelDoc::Services{prompter, sound, timers, profile}};
-    test::RecordingViews views{log, doc.views()};
-    test::RecordingWindows windows{log, doc.views()};
-    test::FakeServerLink link{doc.record()};
-    InfoLineInterpreter interpreter{link, prompter, sound};
     ChatLineHandler chat{link, sound};
     LineConsumerSet consumers{interpreter, chat};
 };

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <functional>
+
+class CHelpWindow;
+class CTipDlg;
+class QWidget;
+
+namespace kel {
+
+class CommandTable;
+class Profile;
+struct ConnectionRecord;
+
+// The Help menu and "Go on the &Web": the help books in the program's help
+// window, the web pages in the user's browser, "&Customize...", the tip of
+// the day, F1 for the help on the window in front, and the Help menu's
+// "T&ranslate...", which leaves the menu for good when the menu is shown
+// while not connected (the command itself belongs to the catalogue).
+class HelpCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    using WebOpener = std::function<void(const QUrl&)>;
+
+    // `openWebPage` hands an address to the browser (the desktop's by
+    // default). The help books and tips are looked for in the data folders.
+    HelpCommands(CommandTable& commands, const ConnectionRecord& record, Profile& profile,
+                 QWidget* mainWindow, WebOpener openWebPage = {});
+    ~HelpCommands() override;
+
+    // Where the help books' pages and the tips file are (empty: not found).
+    void setHelpFolder(const QString& folder) { m_helpFolder = folder; }
+    void setTipsPath(const QString& path) { m_tipsPath = path; }
+
+    // Shows the tip of the day when the profile asks for it at start-up.
+    void showTipAtStartUp();
+    void OnTipOfTheDay();
+    // Opens `page` of the help books ("guide.html#who") in the help window.
+    void showHelpPage(const QString& page);
+    // F1: the help page on the window `front` belongs to (the main
+    // window's when none is given).
+    void OnHelpOnWindow(const QWidget* front);
+
+    CHelpWindow* helpWindow() const;
+    CTipDlg* tipDialog() const;
+
+protected:
+    // F1 anywhere in the program, modal dialogs included.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void bindPageCommands();
+    void bindTranslateRemoval();
+    void OnCustomize();
+
+    CommandTable& m_commands;
+    const ConnectionRecord& m_record;
+    Profile& m_profile;
+    QWidget* m_pMainWindow;
+    WebOpener m_openWebPage;
+    QString m_helpFolder;
+    QString m_tipsPath;
+    QPointer<CHelpWindow> m_pHelpWindow;
+    QPointer<CTipDlg> m_pTipDlg;
+    bool m_bTranslateRemoved = false;
+};
+
+} // namespace kel

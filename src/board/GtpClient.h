@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+class QProcess;
+
+namespace kel {
+
+// A Go engine that speaks the Go Text Protocol on its standard input and
+// output, run as a child process and talked to without ever blocking.
+//
+// Commands queue up and go out one at a time, each with its number
+// ("7 genmove b"); the next is written when the engine has answered the one
+// before. An answer is "=" or "?", the number, and its text up to an empty
+// line, over as many lines as it needs. Each command has its own time limit.
+// When the engine cannot be started, dies, lets a command's time pass or
+// writes what is not an answer to the command asked, the client reports
+// failed() once, drops the commands still queued and stops the engine.
+//
+// The engine is always reaped: stop() (and the destructor) ask it to "quit",
+// terminate it when it has not gone after a grace period and kill it after
+// another; the process object lives on in the ProcessReaper until then, and
+// at the program's end it is ended there without being left running.
+class GtpClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kDefaultTimeoutMs = 10000;
+    static constexpr int kQuitGraceMs = 2000;
+
+    struct Reply
+    {
+        bool ok = false; // "=" (success) or "?" (the engine's error)
+        QString text;    // the answer's lines joined by line feeds
+    };
+    using Handler = std::function<void(const Reply&)>;
+
+    explicit GtpClient(QObject* parent = nullptr);
+    ~GtpClient() override;
+    GtpClient(const GtpClient&) = delete;
+    GtpClient& operator=(const GtpClient&) = delete;
+
+    // Starts the engine named by the command line, split into the program
+    // and its arguments as a shell would quote them, but run without one.
+    // False (and nothing started) when the line names no program; a program
+    // that cannot run is reported through failed().
+    bool start(const QString& commandLine);
+    // The program as the command line names it.
+    QString program() const { return m_strProgram; }
+    // The full path of a program named without one: on the path, or in
+    // /usr/games, where Debian puts its games (and which root's path lacks);
+    // empty when there is none.
+    static QString findProgram(const QString& name);
+
+    // Queues a command; the handler runs with its answer. Its time runs
+    // from when it is written to the engine.
+    void send(const QString& command, Handler handler, int timeoutMs = kDefaultTimeoutMs);
+    bool hasFailed() const { return m_bFailed; }
+    // Commands written or queued and not answered yet.
+    int pendingCount() const { return static_cast<int>(m_queue.size()); }
+
+    // Ends the engine (see above); later commands are dropped.
+    void stop();
+    void setQuitGraceMs(int ms) { m_nQuitGraceMs = ms; }
+
+signals:
+    // What went wrong, as the end of a sentence that names the engine first
+    // ("did not answer \"genmove b\" within 10 seconds").
+    void failed(const QString& reason);
+
+private:
+    struct Command
+    {
+        int id = 0;
+        QString text;
+        Handler handler;
+        int timeoutMs = kDefaultTimeoutMs;
+        bool written = false;
+    };
+
+    void writeNext();
+    void readOutput();
+    // False when the client failed or went while handling the line.
+    bool takeLine(const QString& line);
+    bool finishAnswer();
+    void processEnded();
+    void fail(const QString& reason);
+    void reap();
+
+    QPointer<QProcess> m_pProcess;
+    QString m_strProgram;
+    std::deque<Command> m_queue; // the front one is written once the engine runs
+    int m_nNextId = 1;
+    QTimer m_timeout;
+    QByteArray m_pending;     // output after the last line feed
+    bool m_bInAnswer = false; // between an answer's first line and its empty line
+    bool m_bAnswerOk = false;
+    QStringList m_answerLines;
+    qsizetype m_nAnswerBytes = 0;
+    bool m_bFailed = false;
+    bool m_bStopping = false;
+    int m_nQuitGraceMs = kQuitGraceMs;
+};
+
+} // namespace kel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+class CBordView;
+
+namespace kel {
+
+class BoardRegistry;
+
+// Marks the tabs of the boards that carry server games while the link is
+// down: "#  12 (off line)", with a tool tip saying why the board stands
+// still. The marks go when the link is back or the games are released.
+class OfflineBoardMarks : public QObject
+{
+    Q_OBJECT
+
+public:
+    OfflineBoardMarks(CBordView& view, BoardRegistry& boards, QObject* parent = nullptr);
+
+    void setOffline(bool offline);
+    bool isOffline() const { return m_bOffline; }
+
+    static QString markedTabText(const QString& tabText);
+
+private:
+    void showMarks();
+
+    CBordView& m_view;
+    BoardRegistry& m_boards;
+    bool m_bOffline = false;
+};
+
+} // namespace kel

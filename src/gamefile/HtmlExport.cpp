@@ -1,0 +1,75 @@
+#include "gamefile/HtmlExport.h"
+
+#include "gamefile/HtmlPage.h"
+#include "gamefile/SgfReader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace kel {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("kel::HtmlExport", text);
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes, QString& reason)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    reason = tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    return false;
+}
+
+// Copies the files the program carries for the pages (resource folder
+// ":/kelvara/html/<folder>") into the folder of that name under pageFolder.
+bool copySupportFolder(const QDir& pageFolder, const QString& folder, QString& reason)
+{
+    if (!pageFolder.mkpath(folder)) {
+        reason = tr("Cannot create the folder %1.")
+                     .arg(QDir::toNativeSeparators(pageFolder.filePath(folder)));
+        return false;
+    }
+    const QDir source(QStringLiteral(":/kelvara/html/") + folder);
+    const QDir target(pageFolder.filePath(folder));
+    for (const QString& name : source.entryList(QDir::Files)) {
+        QFile file(source.filePath(name));
+        // Resources are always readable; their copies are written, not
+        // copied, so that they take ordinary permissions.
+        if (!file.open(QIODevice::ReadOnly) ||
+            !writeFile(target.filePath(name), file.readAll(), reason))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+HtmlExportOutcome writeHtmlExport(const FileGame& game, const QString& pagePath, QString& reason)
+{
+    const QDir folder = QFileInfo(pagePath).absoluteDir();
+    if (!copySupportFolder(folder, QStringLiteral("g"), reason) ||
+        !copySupportFolder(folder, QStringLiteral("j"), reason) ||
+        !writeFile(pagePath, htmlPage(game), reason))
+        return HtmlExportOutcome::Failed;
+    return HtmlExportOutcome::Written;
+}
+
+HtmlExportOutcome convertSgfToHtml(const QString& sgfPath, const QString& pagePath,
+                                   const QByteArray& legacyCodePage, QString& reason)
+{
+    const SgfReadResult read = readSgfFile(sgfPath, legacyCodePage);
+    if (read.isRefused()) {
+        reason = read.refusal;
+        return HtmlExportOutcome::Failed;
+    }
+    return writeHtmlExport(read.game, pagePath, reason);
+}
+
+} // namespace kel
