@@ -14,6 +14,7 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QWhatsThis>
 #include <QWindow>
 
 #include <algorithm>
@@ -150,15 +151,33 @@ void HelpCommands::showHelpPage(const QString& page)
 
 bool HelpCommands::eventFilter(QObject* watched, QEvent* event)
 {
-    // The key event reaches the window's object first and then the widget
-    // with the focus; the widget names the page.
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+    if (!watched->isWidgetType())
         return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (!key->matches(QKeySequence::HelpContents))
+    auto* widget = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::KeyPress) {
+        // The key event reaches the window's object first and then the
+        // widget with the focus; the widget names the page.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::HelpContents)) {
+            OnHelpOnWindow(widget);
+            return true;
+        }
+        // Shift+F1: the next click names the window the help is wanted for.
+        if (key->matches(QKeySequence::WhatsThis)) {
+            QWhatsThis::enterWhatsThisMode();
+            return true;
+        }
         return false;
-    OnHelpOnWindow(static_cast<QWidget*>(watched));
-    return true;
+    }
+    if (event->type() == QEvent::WhatsThis) {
+        // The click of context help; no widget has a text of its own, so the
+        // page of the window clicked answers.
+        event->accept();
+        QWhatsThis::leaveWhatsThisMode();
+        OnHelpOnWindow(widget);
+        return true;
+    }
+    return false;
 }
 
 void HelpCommands::OnHelpOnWindow(const QWidget* front)

@@ -18,9 +18,10 @@ struct ConnectionRecord;
 
 // The Help menu and "Go on the &Web": the help books in the program's help
 // window, the web pages in the user's browser, "&Customize...", the tip of
-// the day, F1 for the help on the window in front, and the Help menu's
-// "T&ranslate...", which leaves the menu for good when the menu is shown
-// while not connected (the command itself belongs to the catalogue).
+// the day, F1 for the help on the window in front, Shift+F1 for the help
+// on the window clicked next, and the Help menu's "T&ranslate...", which
+// leaves the menu for good when the menu is shown while not connected (the
+// command itself belongs to the catalogue).
 class HelpCommands : public QObject
 {
     Q_OBJECT
@@ -51,7 +52,7 @@ public:
     CTipDlg* tipDialog() const;
 
 protected:
-    // F1 anywhere in the program, modal dialogs included.
+    // F1 and Shift+F1 anywhere in the program, modal dialogs included.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -22,6 +22,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
+#include <QWhatsThis>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -313,6 +314,22 @@ TEST(HelpCommands, F1OpensThePageOfTheWindowItIsPressedIn)
     QTest::keyClick(f.frame.frame->terminalView(), Qt::Key_F1);
     ASSERT_NE(f.help.helpWindow(), nullptr);
     EXPECT_EQ(f.help.helpWindow()->browser()->source().fragment(), QStringLiteral("terminal"));
+}
+
+TEST(HelpCommands, ShiftF1OpensThePageOfTheWindowClickedNext)
+{
+    HelpFixture f;
+    f.frame.frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.frame.frame.get()));
+    QTest::keyClick(f.frame.frame->terminalView(), Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_TRUE(QWhatsThis::inWhatsThisMode());
+    EXPECT_EQ(f.help.helpWindow(), nullptr) << "nothing opens before the click";
+    QWidget* list = f.frame.frame->listTabPane();
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->rect().center());
+    EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+    ASSERT_NE(f.help.helpWindow(), nullptr);
+    EXPECT_EQ(f.help.helpWindow()->browser()->source().fragment(), CHelpWindow::pageFor(list).section('#', 1));
+    EXPECT_NE(f.help.helpWindow()->browser()->source().fragment(), QStringLiteral("terminal"));
 }
 
 TEST(HelpCommands, F1WorksInsideAModalDialog)
