@@ -18,6 +18,11 @@ set(expected
     share/kelvara/help/guide.html
     share/kelvara/help/igs.html
     share/kelvara/help/go.html
+    share/kelvara/help/help.css
+    share/kelvara/help/ko/index.html
+    share/kelvara/help/ko/guide.html
+    share/kelvara/help/ko/igs.html
+    share/kelvara/help/ko/go.html
     share/kelvara/tips.txt
     share/kelvara/tips-ko.txt
     share/kelvara/stone1.wav
