@@ -701,7 +701,7 @@ Retry?</source>
     </message>
     <message>
         <source>My &amp;Stats</source>
-        <translation>내 정보(&amp;S)</translation>
+        <translation>내 기사 정보(&amp;S)</translation>
     </message>
     <message>
         <source>My &amp;Result</source>
@@ -1727,11 +1727,11 @@ Retry?</source>
     </message>
     <message>
         <source>Stats &amp;Winner</source>
-        <translation>승자 정보(&amp;W)</translation>
+        <translation>승자 기사 정보(&amp;W)</translation>
     </message>
     <message>
         <source>Stats &amp;Loser</source>
-        <translation>패자 정보(&amp;L)</translation>
+        <translation>패자 기사 정보(&amp;L)</translation>
     </message>
 </context>
 <context>
@@ -1825,11 +1825,11 @@ Retry?</source>
     </message>
     <message>
         <source>Stats &amp;White</source>
-        <translation>백 정보(&amp;W)</translation>
+        <translation>백 기사 정보(&amp;W)</translation>
     </message>
     <message>
         <source>Stats &amp;Black</source>
-        <translation>흑 정보(&amp;B)</translation>
+        <translation>흑 기사 정보(&amp;B)</translation>
     </message>
 </context>
 <context>
@@ -2363,7 +2363,7 @@ If you answer yes, this will not be asked again.</source>
     </message>
     <message>
         <source>Opponent&apos;s Stats</source>
-        <translation>상대 정보</translation>
+        <translation>상대 기사 정보</translation>
     </message>
     <message>
         <source>Opponent&apos;s Result</source>
@@ -2467,7 +2467,7 @@ These handicap stones may not be correct!</source>
     <message>
         <source>Kelvara: all %1 boards for the server&apos;s games are in use, so %2 and anything new after it is not shown. Recycle a board to make room.<byte value="xd"/>
 </source>
-        <translation>Kelvara: 서버 대국용 바둑판 %1개를 모두 쓰고 있어 %2와 그 뒤의 새 대국은 보여 주지 않습니다. 바둑판 하나를 비워 자리를 만드십시오.<byte value="xd"/>
+        <translation>Kelvara: 서버 대국용 바둑판 %1개를 모두 쓰고 있어 %2와(과) 그 뒤의 새 대국은 보여 주지 않습니다. 바둑판 하나를 비워 자리를 만드십시오.<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -2620,7 +2620,7 @@ These handicap stones may not be correct!</source>
     </message>
     <message>
         <source>Keep my own games, on the server and local</source>
-        <translation>내 대국 보관 (서버 대국과 로컬 대국)</translation>
+        <translation>내 대국 보관 (서버 대국과 컴퓨터와의 대국)</translation>
     </message>
     <message>
         <source>Keep the games I observe</source>
@@ -2694,7 +2694,7 @@ These handicap stones may not be correct!</source>
     </message>
     <message>
         <source>The GTP engine has no command line: set one up in Local Play.</source>
-        <translation>GTP 엔진의 명령줄이 없습니다: 로컬 대국 설정에서 정하십시오.</translation>
+        <translation>GTP 엔진의 명령줄이 없습니다: Kelvara 컴퓨터 대국 설정에서 정하십시오.</translation>
     </message>
     <message>
         <source>refused &quot;%1&quot; (%2)</source>
@@ -2908,7 +2908,7 @@ These handicap stones may not be correct!</source>
     </message>
     <message>
         <source>Idle</source>
-        <translation>대기</translation>
+        <translation>유휴</translation>
     </message>
     <message>
         <source>Flag</source>
@@ -3093,7 +3093,7 @@ These handicap stones may not be correct!</source>
     <name>kel::Reconnector</name>
     <message>
         <source>The connection could not be made again within %1 minutes; Kelvara stays off line. Use Connect to log in again.</source>
-        <translation>%1분 안에 다시 연결하지 못했습니다. Kelvara는 연결하지 않은 상태로 있습니다. 다시 로그인하려면 연결을 사용하십시오.</translation>
+        <translation>%1분 안에 다시 연결하지 못했습니다. Kelvara는 연결하지 않은 상태로 있습니다. 다시 로그인하려면 접속을 고르십시오.</translation>
     </message>
     <message>
         <source>Kelvara could not start connecting again; it stays off line.</source>

@@ -140,7 +140,7 @@ void HelpCommands::showHelpPage(const QString& page)
     if (m_helpFolder.isEmpty())
         return;
     if (!m_pHelpWindow)
-        m_pHelpWindow = new CHelpWindow(m_helpFolder);
+        m_pHelpWindow = new CHelpWindow(CHelpWindow::foldersFor(m_helpFolder));
     m_pHelpWindow->showPage(page);
     // A modal dialog blocks every window but its own: help opened over one
     // becomes one of its windows, so that it can be scrolled and followed.

@@ -35,7 +35,8 @@ public:
                  QWidget* mainWindow, WebOpener openWebPage = {});
     ~HelpCommands() override;
 
-    // Where the help books' pages and the tips file are (empty: not found).
+    // Where the help books' English pages and the tips file are (empty: not
+    // found). The Korean pages are in the "ko" folder of the English ones.
     void setHelpFolder(const QString& folder) { m_helpFolder = folder; }
     void setTipsPath(const QString& path) { m_tipsPath = path; }
 

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -32,12 +34,21 @@ constexpr struct
     {"CStoredDlg", "guide.html#stored"},
     {"CDspView", "guide.html#lists"},
     {"CChatDlg", "guide.html#chat"},
-    {"CChannelDlg", "guide.html#chat"},
+    {"CChannelDlg", "guide.html#channels"},
     {"CMessagesDlg", "guide.html#messages"},
     {"CStatsDlg", "guide.html#stats"},
     {"CNotifyDlg", "guide.html#notify"},
     {"CMatchDlg", "guide.html#match"},
     {"CMatchRecordDlg", "guide.html#match-record"},
+    {"CDefaultsDlg", "guide.html#defaults"},
+    {"CCommandDlg", "guide.html#command-dialog"},
+    {"kel::ChangeValueDlg", "guide.html#info-language"},
+    {"kel::AlarmSetupDlg", "guide.html#alarm"},
+    {"kel::AlarmDlg", "guide.html#alarm"},
+    {"CAutoUpdateDlg", "guide.html#auto-command"},
+    {"kel::IntervalSetupDlg", "guide.html#auto-forward"},
+    {"kel::BoardLayoutDlg", "guide.html#board-layout"},
+    {"CAboutDlg", "guide.html#about"},
     {"CLoginDlg", "guide.html#login"},
     {"CLocalPlayDlg", "guide.html#local-play"},
     {"kel::GameRecordsDlg", "guide.html#game-records"},
@@ -47,14 +58,63 @@ constexpr struct
     {"CMainFrame", "guide.html#main-window"},
 };
 
+// A browser that takes what the first help folder lacks from the next one
+// that has it, so that a page not translated yet shows in English and a
+// translated page shares the English pages' style sheet.
+class HelpBrowser : public QTextBrowser
+{
+public:
+    HelpBrowser(const QStringList& folders, QWidget* parent)
+        : QTextBrowser(parent), m_folders(folders)
+    {
+    }
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        return QTextBrowser::loadResource(type, standIn(name));
+    }
+
+    // `url`, or the same file in a later folder when `url` is a missing
+    // file of an earlier one.
+    QUrl standIn(const QUrl& url) const
+    {
+        if (!url.isLocalFile() || QFileInfo::exists(url.toLocalFile()))
+            return url;
+        const QString path = url.toLocalFile();
+        for (qsizetype i = 0; i < m_folders.size(); ++i) {
+            const QString relative = QDir(m_folders[i]).relativeFilePath(path);
+            if (relative.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(relative))
+                continue;
+            for (qsizetype j = i + 1; j < m_folders.size(); ++j) {
+                const QString other = QDir(m_folders[j]).filePath(relative);
+                if (QFileInfo::exists(other)) {
+                    QUrl found = QUrl::fromLocalFile(other);
+                    found.setFragment(url.fragment());
+                    return found;
+                }
+            }
+            return url;
+        }
+        return url;
+    }
+
+private:
+    QStringList m_folders;
+};
+
 } // namespace
 
 CHelpWindow::CHelpWindow(const QString& folder, QWidget* parent)
-    : QMainWindow(parent), m_folder(folder), m_pBrowser(new QTextBrowser(this))
+    : CHelpWindow(QStringList{folder}, parent)
+{
+}
+
+CHelpWindow::CHelpWindow(const QStringList& folders, QWidget* parent)
+    : QMainWindow(parent), m_folders(folders), m_pBrowser(new HelpBrowser(folders, this))
 {
     setWindowTitle(tr("Kelvara Help"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    m_pBrowser->setSearchPaths({folder});
+    m_pBrowser->setSearchPaths(folders);
     m_pBrowser->setOpenExternalLinks(true);
     m_pBrowser->document()->setDocumentMargin(12);
     setCentralWidget(m_pBrowser);
@@ -84,7 +144,17 @@ CHelpWindow::CHelpWindow(const QString& folder, QWidget* parent)
 void CHelpWindow::showPage(const QString& page)
 {
     const qsizetype hash = page.indexOf(QLatin1Char('#'));
-    QUrl url = QUrl::fromLocalFile(QDir(m_folder).filePath(page.left(hash)));
+    const QString file = page.left(hash);
+    // The first folder that has the page; the browser's stand-in finds the
+    // others' files for its links.
+    QString folder = m_folders.value(0);
+    for (const QString& candidate : m_folders) {
+        if (QFileInfo::exists(QDir(candidate).filePath(file))) {
+            folder = candidate;
+            break;
+        }
+    }
+    QUrl url = QUrl::fromLocalFile(QDir(folder).filePath(file));
     if (hash >= 0)
         url.setFragment(page.mid(hash + 1));
     m_pBrowser->setSource(url);
@@ -102,4 +172,14 @@ QString CHelpWindow::pageFor(const QWidget* widget)
                 return QString::fromLatin1(entry.page);
     }
     return QString::fromLatin1(kel::helpPage::Home);
+}
+
+QStringList CHelpWindow::foldersFor(const QString& englishFolder)
+{
+    if (englishFolder.isEmpty())
+        return {};
+    const QString korean = QDir(englishFolder).filePath(QStringLiteral("ko"));
+    if (QLocale().language() == QLocale::Korean && QFileInfo(korean).isDir())
+        return {korean, englishFolder};
+    return {englishFolder};
 }

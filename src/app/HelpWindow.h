@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 
 class QTextBrowser;
 
@@ -14,6 +15,10 @@ class CHelpWindow : public QMainWindow
 public:
     // `folder` holds the help books' pages.
     explicit CHelpWindow(const QString& folder, QWidget* parent = nullptr);
+    // The pages of the first of `folders` that has them: the pages in the
+    // interface's language and then the English ones, which stand in for a
+    // page, a style sheet or a picture the first folder lacks.
+    explicit CHelpWindow(const QStringList& folders, QWidget* parent = nullptr);
 
     // Shows `page` of the help books ("guide.html#boards") and brings the
     // window to the front.
@@ -26,7 +31,12 @@ public:
     // none has.
     static QString pageFor(const QWidget* widget);
 
+    // The folders to read the help books from, given the English books'
+    // folder: the Korean books' (its "ko" folder) first when the program
+    // shows Korean and that folder exists.
+    static QStringList foldersFor(const QString& englishFolder);
+
 private:
-    QString m_folder;
+    QStringList m_folders;
     QTextBrowser* m_pBrowser = nullptr;
 };

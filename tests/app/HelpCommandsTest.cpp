@@ -1,18 +1,25 @@
 #include "app/HelpCommands.h"
 
 #include "FrameFixture.h"
+#include "app/AboutDlg.h"
 #include "app/HelpWindow.h"
 #include "app/TipDlg.h"
 #include "app/WebPagesDlg.h"
+#include "board/AlarmSetupDlg.h"
+#include "board/IntervalSetupDlg.h"
 #include "commands/BoundCatalogue.h"
+#include "commands/DefaultsDlg.h"
+#include "server/ChannelDlg.h"
 #include "server/terminal/KelView.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -34,6 +41,21 @@ namespace defaults = kel::settings::defaults;
 namespace {
 
 const QString helpFolder = QStringLiteral(KELVARA_HELP_DIR);
+const QString koreanHelpFolder = QDir(helpFolder).filePath(QStringLiteral("ko"));
+
+// The folders of the help books in each language, for tests that hold for
+// every language.
+const QString helpFolders[] = {helpFolder, koreanHelpFolder};
+
+// The program's default locale for the life of a test.
+struct DefaultLocale
+{
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(before); }
+    DefaultLocale(const DefaultLocale&) = delete;
+    DefaultLocale& operator=(const DefaultLocale&) = delete;
+    QLocale before;
+};
 
 // The main frame with its menus, the help commands over them with a
 // browser that only remembers what it was asked to open, and the catalogue
@@ -62,27 +84,39 @@ struct HelpFixture
     static void show(QMenu* menu) { emit menu->aboutToShow(); }
 };
 
-// The pages of the help books and the links in them.
-QStringList helpPages()
+// The pages of the help books in `folder` (the English books' by default),
+// the links and the anchors in them.
+QStringList helpPages(const QString& folder = helpFolder)
 {
-    return QDir(helpFolder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+    return QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
 }
 
-QString pageText(const QString& page)
+QString pageText(const QString& page, const QString& folder = helpFolder)
 {
-    QFile file(QDir(helpFolder).filePath(page));
+    QFile file(QDir(folder).filePath(page));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
 }
 
-QStringList linksOf(const QString& page)
+QStringList capturesIn(const QString& text, const QRegularExpression& pattern)
 {
-    QStringList links;
+    QStringList found;
+    for (auto match = pattern.globalMatch(text); match.hasNext();)
+        found << match.next().captured(1);
+    return found;
+}
+
+QStringList linksOf(const QString& page, const QString& folder = helpFolder)
+{
     static const QRegularExpression href(QStringLiteral("<a href=\"([^\"]+)\""));
-    for (auto match = href.globalMatch(pageText(page)); match.hasNext();)
-        links << match.next().captured(1);
-    return links;
+    return capturesIn(pageText(page, folder), href);
+}
+
+QStringList anchorsOf(const QString& page, const QString& folder)
+{
+    static const QRegularExpression name(QStringLiteral("<a name=\"([^\"]+)\""));
+    return capturesIn(pageText(page, folder), name);
 }
 
 QPushButton* buttonOf(const QWidget& dialog, const char* text)
@@ -233,45 +267,113 @@ TEST(HelpCommands, GoResourcesTakeTheirLabelsEachTimeTheirMenuShows)
 
 TEST(HelpWindow, OpensEveryShippedPage)
 {
-    const QStringList pages = helpPages();
-    ASSERT_GE(pages.size(), 4);
-    CHelpWindow window(helpFolder);
-    for (const QString& page : pages) {
-        SCOPED_TRACE(page.toStdString());
-        window.showPage(page);
-        EXPECT_FALSE(window.browser()->documentTitle().isEmpty());
-        EXPECT_GT(window.browser()->toPlainText().size(), 500);
-        EXPECT_TRUE(window.windowTitle().contains(window.browser()->documentTitle()));
+    for (const QString& folder : helpFolders) {
+        SCOPED_TRACE(folder.toStdString());
+        const QStringList pages = helpPages(folder);
+        ASSERT_GE(pages.size(), 4);
+        CHelpWindow window(folder);
+        for (const QString& page : pages) {
+            SCOPED_TRACE(page.toStdString());
+            window.showPage(page);
+            EXPECT_FALSE(window.browser()->documentTitle().isEmpty());
+            EXPECT_GT(window.browser()->toPlainText().size(), 500);
+            EXPECT_TRUE(window.windowTitle().contains(window.browser()->documentTitle()));
+        }
     }
 }
 
 TEST(HelpWindow, EveryLinkBetweenThePagesLeadsToAPageAndPlaceThatExist)
 {
-    CHelpWindow window(helpFolder);
-    int followed = 0;
-    for (const QString& page : helpPages()) {
-        for (const QString& link : linksOf(page)) {
-            SCOPED_TRACE((page + QStringLiteral(" -> ") + link).toStdString());
-            const QUrl url(link);
-            if (!url.scheme().isEmpty()) {
-                EXPECT_EQ(url.scheme(), QStringLiteral("https"));
-                continue;
+    for (const QString& folder : helpFolders) {
+        SCOPED_TRACE(folder.toStdString());
+        CHelpWindow window(QStringList{folder, helpFolder});
+        int followed = 0;
+        for (const QString& page : helpPages(folder)) {
+            for (const QString& link : linksOf(page, folder)) {
+                SCOPED_TRACE((page + QStringLiteral(" -> ") + link).toStdString());
+                const QUrl url(link);
+                if (!url.scheme().isEmpty()) {
+                    EXPECT_EQ(url.scheme(), QStringLiteral("https"));
+                    continue;
+                }
+                const QString target = url.path().isEmpty() ? page : url.path();
+                ASSERT_TRUE(QFile::exists(QDir(folder).filePath(target)));
+                if (url.hasFragment()) {
+                    const QString anchor = QStringLiteral("name=\"%1\"").arg(url.fragment());
+                    EXPECT_TRUE(pageText(target, folder).contains(anchor));
+                }
+                // The window follows it as a click on the link would, and
+                // stays in the folder of the page's language.
+                window.showPage(page);
+                EXPECT_EQ(QFileInfo(window.browser()->source().toLocalFile()).absolutePath(),
+                          QDir(folder).absolutePath());
+                window.browser()->setSource(window.browser()->source().resolved(url));
+                EXPECT_EQ(window.browser()->source().toLocalFile(), QDir(folder).absoluteFilePath(target));
+                EXPECT_FALSE(window.browser()->documentTitle().isEmpty());
+                ++followed;
             }
-            const QString target = url.path().isEmpty() ? page : url.path();
-            ASSERT_TRUE(QFile::exists(QDir(helpFolder).filePath(target)));
-            if (url.hasFragment()) {
-                const QString anchor = QStringLiteral("name=\"%1\"").arg(url.fragment());
-                EXPECT_TRUE(pageText(target).contains(anchor));
-            }
-            // The window follows it as a click on the link would.
-            window.showPage(page);
-            window.browser()->setSource(window.browser()->source().resolved(url));
-            EXPECT_TRUE(window.browser()->source().path().endsWith(QLatin1Char('/') + target));
-            EXPECT_FALSE(window.browser()->documentTitle().isEmpty());
-            ++followed;
         }
+        EXPECT_GT(followed, 40);
     }
-    EXPECT_GT(followed, 40);
+}
+
+TEST(HelpWindow, EveryEnglishPageHasAKoreanPageWithTheSameAnchors)
+{
+    const QStringList english = helpPages();
+    EXPECT_EQ(helpPages(koreanHelpFolder), english);
+    for (const QString& page : english) {
+        SCOPED_TRACE(page.toStdString());
+        const QStringList korean = anchorsOf(page, koreanHelpFolder);
+        for (const QString& anchor : anchorsOf(page, helpFolder))
+            EXPECT_TRUE(korean.contains(anchor)) << anchor.toStdString();
+        EXPECT_TRUE(pageText(page, koreanHelpFolder).contains(QStringLiteral("<html lang=\"ko\">")));
+    }
+}
+
+TEST(HelpWindow, KoreanPagesOpenInKoreanAndMissingOnesInEnglish)
+{
+    {
+        DefaultLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+        EXPECT_EQ(CHelpWindow::foldersFor(helpFolder), QStringList{helpFolder});
+    }
+    DefaultLocale korean(QLocale(QLocale::Korean, QLocale::SouthKorea));
+    EXPECT_EQ(CHelpWindow::foldersFor(helpFolder), (QStringList{koreanHelpFolder, helpFolder}));
+    EXPECT_TRUE(CHelpWindow::foldersFor(QString()).isEmpty());
+
+    // English books with a Korean folder that has only the home page.
+    QTemporaryDir books;
+    const QDir english(books.path());
+    ASSERT_TRUE(english.mkdir(QStringLiteral("ko")));
+    for (const char* page : {"index.html", "guide.html", "help.css"})
+        ASSERT_TRUE(QFile::copy(QDir(helpFolder).filePath(QLatin1String(page)), english.filePath(QLatin1String(page))));
+    ASSERT_TRUE(QFile::copy(QDir(koreanHelpFolder).filePath(QStringLiteral("index.html")),
+                            english.filePath(QStringLiteral("ko/index.html"))));
+    const QStringList folders = CHelpWindow::foldersFor(english.path());
+    ASSERT_EQ(folders, (QStringList{english.filePath(QStringLiteral("ko")), english.path()}));
+
+    CHelpWindow window(folders);
+    window.showPage(QStringLiteral("index.html"));
+    EXPECT_EQ(window.browser()->documentTitle(), QStringLiteral("Kelvara 도움말"));
+    window.showPage(QStringLiteral("guide.html#boards"));
+    EXPECT_EQ(window.browser()->documentTitle(), QStringLiteral("User's Guide"));
+    EXPECT_EQ(window.browser()->source().fragment(), QStringLiteral("boards"));
+    // A link of a Korean page to a page not translated yet shows the
+    // English one.
+    window.showPage(QStringLiteral("index.html"));
+    window.browser()->setSource(window.browser()->source().resolved(QUrl(QStringLiteral("guide.html#first-steps"))));
+    EXPECT_EQ(window.browser()->documentTitle(), QStringLiteral("User's Guide"));
+}
+
+TEST(HelpCommands, F1InKoreanOpensTheKoreanPage)
+{
+    DefaultLocale korean(QLocale(QLocale::Korean, QLocale::SouthKorea));
+    HelpFixture f;
+    QTest::keyClick(f.frame.frame->terminalView(), Qt::Key_F1);
+    ASSERT_NE(f.help.helpWindow(), nullptr);
+    EXPECT_EQ(f.help.helpWindow()->browser()->source().toLocalFile(),
+              QDir(koreanHelpFolder).absoluteFilePath(QStringLiteral("guide.html")));
+    EXPECT_EQ(f.help.helpWindow()->browser()->source().fragment(), QStringLiteral("terminal"));
+    EXPECT_TRUE(f.help.helpWindow()->windowTitle().contains(QStringLiteral("사용 설명서")));
 }
 
 TEST(HelpWindow, BackForwardAndHomeWalkTheHistory)
@@ -296,16 +398,37 @@ TEST(HelpWindow, F1FindsThePageOfTheWindowInFront)
     FrameFixture fixture;
     kel::Profile& profile = fixture.profile;
     CWebPagesDlg webPages(profile);
-    QLineEdit* field = webPages.findChild<QLineEdit*>(QStringLiteral("address0"));
+    CDefaultsDlg defaults(kel::MatchDefaults{QStringLiteral("B")});
+    kel::IntervalSetupDlg autoForward(kel::IntervalSetupDlg::Kind::AutoForward, {});
+    kel::AlarmSetupDlg alarm(kel::AlarmSettings{});
+    CChannelDlg channel(1);
+    CAboutDlg about;
     QWidget loose;
-    EXPECT_EQ(CHelpWindow::pageFor(field), QStringLiteral("guide.html#web-pages"));
-    EXPECT_EQ(CHelpWindow::pageFor(fixture.frame->terminalView()), QStringLiteral("guide.html#terminal"));
-    EXPECT_EQ(CHelpWindow::pageFor(fixture.frame.get()), QStringLiteral("guide.html#main-window"));
-    EXPECT_EQ(CHelpWindow::pageFor(&loose), QStringLiteral("index.html"));
-    EXPECT_EQ(CHelpWindow::pageFor(nullptr), QStringLiteral("index.html"));
-    // Each page named there is a place in the guide.
-    for (const char* anchor : {"web-pages", "terminal", "main-window"})
-        EXPECT_TRUE(pageText(QStringLiteral("guide.html")).contains(QStringLiteral("name=\"%1\"").arg(anchor)));
+    const struct
+    {
+        const QWidget* widget;
+        const char* page;
+    } cases[] = {
+        {webPages.findChild<QLineEdit*>(QStringLiteral("address0")), "guide.html#web-pages"},
+        {fixture.frame->terminalView(), "guide.html#terminal"},
+        {fixture.frame.get(), "guide.html#main-window"},
+        {defaults.findChild<QLineEdit*>(QStringLiteral("size")), "guide.html#defaults"},
+        {autoForward.findChild<QLineEdit*>(QStringLiteral("seconds")), "guide.html#auto-forward"},
+        {alarm.findChild<QLineEdit*>(QStringLiteral("alarmTime")), "guide.html#alarm"},
+        {&channel, "guide.html#channels"},
+        {&about, "guide.html#about"},
+        {&loose, "index.html"},
+        {nullptr, "index.html"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.page);
+        EXPECT_EQ(CHelpWindow::pageFor(row.widget), QLatin1String(row.page));
+        // Each page named there is a place in the guide.
+        const QString place = QString::fromLatin1(row.page).section(QLatin1Char('#'), 1);
+        if (!place.isEmpty()) {
+            EXPECT_TRUE(anchorsOf(QStringLiteral("guide.html"), helpFolder).contains(place));
+        }
+    }
 }
 
 TEST(HelpCommands, F1OpensThePageOfTheWindowItIsPressedIn)
@@ -434,4 +557,12 @@ TEST(HelpPictures, TipHelpAndWebPagesWindows)
     CWebPagesDlg webPages(fixture.profile);
     webPages.show();
     EXPECT_TRUE(webPages.grab().save(output.filePath(QStringLiteral("web-pages.png"))));
+
+    // The Korean books, at their home page and the guide's section on boards.
+    CHelpWindow korean(QStringList{koreanHelpFolder, helpFolder});
+    for (const char* page : {"index.html", "guide.html#boards"}) {
+        korean.showPage(QLatin1String(page));
+        const QString name = QString::fromLatin1(page).section(QLatin1Char('.'), 0, 0);
+        EXPECT_TRUE(korean.grab().save(output.filePath(QStringLiteral("help-ko-%1.png").arg(name))));
+    }
 }

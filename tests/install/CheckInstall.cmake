@@ -18,6 +18,11 @@ set(expected
     share/kelvara/help/guide.html
     share/kelvara/help/igs.html
     share/kelvara/help/go.html
+    share/kelvara/help/help.css
+    share/kelvara/help/ko/index.html
+    share/kelvara/help/ko/guide.html
+    share/kelvara/help/ko/igs.html
+    share/kelvara/help/ko/go.html
     share/kelvara/tips.txt
     share/kelvara/tips-ko.txt
     share/kelvara/stone1.wav
@@ -60,10 +65,11 @@ foreach(text [[<mime-type type="application/x-go-sgf">]] [[<glob pattern="*.sgf"
     endif()
 endforeach()
 
-# The desktop's databases took the type and the entry in, where their
-# updaters are installed.
+# The desktop's databases took the type, the entry and the icons in, where
+# their updaters are installed.
 foreach(pair "update-mime-database|share/mime/application/x-go-sgf.xml"
-             "update-desktop-database|share/applications/mimeinfo.cache")
+             "update-desktop-database|share/applications/mimeinfo.cache"
+             "gtk-update-icon-cache|share/icons/hicolor/icon-theme.cache")
     string(REPLACE "|" ";" pair "${pair}")
     list(GET pair 0 tool)
     list(GET pair 1 path)
