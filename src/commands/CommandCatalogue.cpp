@@ -489,7 +489,9 @@ void CommandCatalogue::OnAutoCommand()
     r.m_nAutoCommandInterval = autoCommandInterval(form->minutes);
     r.m_strAutoCommand = form->command.trimmed();
     m_link.StopConnectionTimer(timer::AutoCommand);
-    if (r.m_nAutoCommandInterval < 1 || r.m_strAutoCommand.isEmpty()) {
+    // The added 2.1 s would make 0 minutes a command every two seconds,
+    // enough to be thrown off a server: 0 turns it off.
+    if (form->minutes <= 0 || r.m_strAutoCommand.isEmpty()) {
         r.m_bAutoCommand = false;
         return;
     }

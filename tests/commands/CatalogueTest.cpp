@@ -355,13 +355,17 @@ TEST(CatalogueAutoCommand, FiveMinutesSendsOnceAtOnceAndStartsTheTimer)
     EXPECT_FALSE(f.catalogue.state(Command::AutoCommand).checked);
 }
 
-TEST(CatalogueAutoCommand, AnEmptyCommandTurnsItOff)
+TEST(CatalogueAutoCommand, AnEmptyCommandOrNoMinutesTurnItOff)
 {
-    CatalogueFixture f;
-    f.dialogs.autoCommand = AutoCommandForm{true, 3, QStringLiteral("   ")};
-    f.catalogue.run(Command::AutoCommand);
-    EXPECT_EQ(f.log, QStringList{"stop:117"});
-    EXPECT_FALSE(f.record().m_bAutoCommand);
+    for (const AutoCommandForm& form :
+         {AutoCommandForm{true, 3, QStringLiteral("   ")}, AutoCommandForm{true, 0, QStringLiteral("who")}}) {
+        SCOPED_TRACE(form.minutes);
+        CatalogueFixture f;
+        f.dialogs.autoCommand = form;
+        f.catalogue.run(Command::AutoCommand);
+        EXPECT_EQ(f.log, QStringList{"stop:117"});
+        EXPECT_FALSE(f.record().m_bAutoCommand);
+    }
 }
 
 // --- auto alert ------------------------------------------------------------------
