@@ -184,6 +184,13 @@ TEST(HtmlExport, AFailureToWriteSaysWhatCouldNotBeWritten)
     EXPECT_EQ(reason, QStringLiteral("Cannot create the folder %1.")
                           .arg(QDir::toNativeSeparators(other.filePath(QStringLiteral("g")))));
     EXPECT_FALSE(QFileInfo::exists(other.filePath(QStringLiteral("game.htm"))));
+
+    // The page's own folder is not made: only the two beside it are.
+    const QString missing = other.filePath(QStringLiteral("missing/deeper"));
+    EXPECT_EQ(writeHtmlExport(cornerCapture(), missing + QStringLiteral("/game.htm"), reason),
+              HtmlExportOutcome::Failed);
+    EXPECT_EQ(reason, QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(missing)));
+    EXPECT_FALSE(QFileInfo::exists(other.filePath(QStringLiteral("missing"))));
 }
 
 TEST(HtmlExport, TheConverterReadsTheSgfFileAndGivesTheReadersReasonForOneItRefuses)
