@@ -2167,6 +2167,10 @@ These are some of the most popular go servers on Internet.<byte value="xd"/>
         <source>Cannot create the folder %1.</source>
         <translation>폴더 %1을(를) 만들 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>폴더 %1이(가) 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>kel::AccountSettings</name>

@@ -49,10 +49,14 @@ int run(const QStringList& arguments, const QByteArray& legacyCodePage, QTextStr
     const bool written = page
                              ? writeHtmlExport(read.game, out, reason) == HtmlExportOutcome::Written
                              : writeSgfExport(read.game, out, reason) == SgfExportOutcome::Written;
-    if (written)
-        return Written;
-    errors << out << ": " << reason << '\n';
-    return Refused;
+    if (!written) {
+        errors << out << ": " << reason << '\n';
+        return Refused;
+    }
+    if (read.game.hasUnkeptParts)
+        errors << in << ": variations, markup or other properties of the file are not kept in "
+               << out << '\n';
+    return Written;
 }
 
 } // namespace kel::ExportCommand

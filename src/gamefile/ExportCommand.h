@@ -20,8 +20,9 @@ constexpr int Usage = 2;   // the arguments are not IN and OUT
 // Whether the program's arguments ask for the export (and so for no window).
 bool isAsked(int argc, char** argv);
 
-// Runs "--export IN OUT" from the program's arguments; the reader's notices
-// and every failure go to errors.
+// Runs "--export IN OUT" from the program's arguments; the reader's notices,
+// one line when OUT does not keep all of IN's game, and every failure go to
+// errors.
 int run(const QStringList& arguments, const QByteArray& legacyCodePage, QTextStream& errors);
 
 } // namespace ExportCommand

@@ -53,7 +53,14 @@ bool copySupportFolder(const QDir& pageFolder, const QString& folder, QString& r
 
 HtmlExportOutcome writeHtmlExport(const FileGame& game, const QString& pagePath, QString& reason)
 {
+    // Only the folders beside the page are made: a page named in a folder
+    // that is not there is as mistaken as a game file would be.
     const QDir folder = QFileInfo(pagePath).absoluteDir();
+    if (!folder.exists()) {
+        reason = tr("The folder %1 does not exist.")
+                     .arg(QDir::toNativeSeparators(folder.absolutePath()));
+        return HtmlExportOutcome::Failed;
+    }
     if (!copySupportFolder(folder, QStringLiteral("g"), reason) ||
         !copySupportFolder(folder, QStringLiteral("j"), reason) ||
         !writeFile(pagePath, htmlPage(game), reason))

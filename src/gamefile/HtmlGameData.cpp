@@ -90,18 +90,35 @@ QList<QJsonArray> capturesByEntry(const MoveRecord& record)
     return captures;
 }
 
-QJsonObject stepJson(const MoveRecord& record, int index, const QJsonArray& captures)
+// The player to move at each entry of the game: Black at the start, White
+// after a handicap, then the other player than the one who played or passed
+// before. Stones set up or taken off change no turn.
+QList<int> playersToMove(const FileGame& game)
+{
+    QList<int> players;
+    players.reserve(game.entries.size());
+    int toMove = kBlack;
+    for (const FileGame::Entry& entry : game.entries) {
+        players.append(toMove);
+        if (entry.placing == FileGame::Placing::Declaration)
+            toMove = kWhite;
+        else if (entry.placing == FileGame::Placing::Move)
+            toMove = entry.colour == kPass ? -toMove : -entry.colour;
+    }
+    return players;
+}
+
+QJsonObject stepJson(const MoveRecord& record, int index, const QJsonArray& captures,
+                     int playerToMove)
 {
     const MoveEntry& entry = *record.entry(index);
     if (entry.colour == kRemoval)
         return {{QStringLiteral("removal"), true},
                 {QStringLiteral("x"), entry.x},
                 {QStringLiteral("y"), entry.y}};
-    if (!entry.isStone()) {
-        // A pass is the player's to move at that entry.
-        const int colour = (index - record.handicap()) % 2 != 0 ? kWhite : kBlack;
-        return {{QStringLiteral("colour"), colourName(colour)}, {QStringLiteral("pass"), true}};
-    }
+    if (!entry.isStone()) // a pass is the player's to move at that entry
+        return {{QStringLiteral("colour"), colourName(playerToMove)},
+                {QStringLiteral("pass"), true}};
     return {{QStringLiteral("colour"), colourName(entry.colour)},
             {QStringLiteral("x"), entry.x},
             {QStringLiteral("y"), entry.y},
@@ -181,9 +198,10 @@ QJsonObject htmlGameData(const FileGame& game)
     for (const BoardPoint point : starPoints(record.boardSize()))
         stars.append(pointJson(point.x, point.y));
     const QList<QJsonArray> captures = capturesByEntry(record);
+    const QList<int> players = playersToMove(game);
     QJsonArray moves;
     for (int i = start; i < record.moveCount(); ++i)
-        moves.append(stepJson(record, i, captures[i]));
+        moves.append(stepJson(record, i, captures[i], i < players.size() ? players[i] : kBlack));
 
     return {{QStringLiteral("size"), record.boardSize()},
             {QStringLiteral("stars"), stars},

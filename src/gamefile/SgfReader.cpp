@@ -3,6 +3,7 @@
 #include "board/MoveRecord.h"
 #include "gamefile/SgfCharset.h"
 #include "gamefile/SgfTokenizer.h"
+#include "gamefile/SgfWriter.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -28,6 +29,9 @@ bool isKept(QStringView identifier)
                                            u"BR", u"SZ", u"KM", u"HA", u"RE"};
     return std::find(std::begin(kept), std::end(kept), identifier) != std::end(kept);
 }
+
+// The comment the writer puts on every game it writes.
+constexpr char kWriterComment[] = "Kelvara Generated Sgf File";
 
 int coordinate(QChar letter)
 {
@@ -73,14 +77,8 @@ public:
             if (m_result.isRefused())
                 return;
         }
-        // A comment keeps its leading blanks (they are part of what was
-        // said); the blanks and line ends after it go.
-        if (comment != nullptr) {
-            QStringView text = comment->values.first();
-            while (!text.isEmpty() && text.back().isSpace())
-                text.chop(1);
-            applyComment(text.toString());
-        }
+        if (comment != nullptr)
+            applyComment(comment->values.first());
     }
 
 private:
@@ -230,26 +228,69 @@ private:
         game.entries.append(entry);
     }
 
-    void applyComment(QString text)
+    // A comment keeps the leading blanks of its lines (they are part of
+    // what was said); the blank lines before it and the blanks after each
+    // of its lines go.
+    void applyComment(QStringView value)
     {
-        if (text.isEmpty())
-            return;
-        FileGame& game = m_result.game;
+        QString text = value.toString();
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         text.replace(u'\r', u'\n');
-        // Only a comment's first line carries the move number a saved
-        // file's comment is found by: writing the board keeps no more.
-        if (text.contains(u'\n'))
-            game.hasUnkeptParts = true;
-        text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-        // Comments before the first move (on the game or its setup) carry no number.
-        const int last = static_cast<int>(game.entries.size());
-        if (m_bMovesBegun) {
-            const int h = game.handicap;
-            const int move = h == 0 ? last : std::max(0, last - h - 1);
-            text.prepend(QString::asprintf("#%3d: ", move));
+        while (!text.isEmpty() && text.back().isSpace())
+            text.chop(1);
+        if (text.isEmpty())
+            return;
+        qsizetype firstSaid = 0;
+        while (text[firstSaid].isSpace())
+            ++firstSaid;
+        text.remove(0, text.lastIndexOf(u'\n', firstSaid) + 1);
+        FileGame& game = m_result.game;
+        // Comments before the first move (on the game or its setup) carry no
+        // number: they are shown as they stand, and writing the board gives
+        // back none but the writer's own.
+        if (!m_bMovesBegun) {
+            if (text != QLatin1String(kWriterComment))
+                game.hasUnkeptParts = true;
+            text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+            game.kibitzLines.append(text + QStringLiteral("\r\n"));
+            return;
         }
-        game.kibitzLines.append(text + QStringLiteral("\r\n"));
+        // Writing the board gives back the kibitz lines that carry a move
+        // number, each as a comment of its own and no longer than the
+        // writer reads: every line said gets the number, and a comment of
+        // several lines, or of a longer one, comes back as several.
+        const int last = static_cast<int>(game.entries.size());
+        const int h = game.handicap;
+        const QString number =
+            QString::asprintf("#%3d: ", h == 0 ? last : std::max(0, last - h - 1));
+        const qsizetype linesBefore = game.kibitzLines.size();
+        for (QStringView line : QStringView(text).split(u'\n')) {
+            while (!line.isEmpty() && line.back().isSpace())
+                line.chop(1);
+            while (!line.isEmpty()) {
+                const qsizetype length = pieceLength(line, kMaxKibitzLine - number.size());
+                game.kibitzLines.append(number + line.left(length).toString() +
+                                        QStringLiteral("\r\n"));
+                line = line.mid(length);
+                if (!line.isEmpty() && line.front() == u' ')
+                    line = line.mid(1);
+            }
+        }
+        if (game.kibitzLines.size() - linesBefore > 1)
+            game.hasUnkeptParts = true;
+    }
+
+    // How much of the line goes on one kibitz line of at most limit
+    // characters: up to the last blank that fits, or all that fits when
+    // there is none (a pair of surrogates is not parted).
+    static qsizetype pieceLength(QStringView line, qsizetype limit)
+    {
+        if (line.size() <= limit)
+            return line.size();
+        const qsizetype blank = line.left(limit + 1).lastIndexOf(u' ');
+        if (blank > 0)
+            return blank;
+        return line[limit - 1].isHighSurrogate() ? limit - 1 : limit;
     }
 
     void addInformation(const QString& label, QStringView value)

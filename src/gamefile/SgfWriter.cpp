@@ -12,9 +12,6 @@ namespace kel {
 
 namespace {
 
-// A kibitz line longer than this is cut before it is looked at.
-constexpr int kMaxKibitzLine = 500;
-
 // The first node up to the place of CA[UTF-8], written when a value is not ASCII.
 constexpr char kFirstNode[] = "( \n;AP[Kelvara:1.0] GM[1] FF[4] ";
 constexpr char kCharsetItem[] = "CA[UTF-8] ";

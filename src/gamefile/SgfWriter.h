@@ -19,6 +19,9 @@ struct SgfGameInfo
     QString result;
 };
 
+// A kibitz line longer than this is cut before the writer looks at it.
+constexpr int kMaxKibitzLine = 500;
+
 // Writes one game line as an SGF file (FF[4], Go): the header with the
 // game information, one node per record entry eight to a line (a removal
 // as an AE node), the stones a move captured as one E node after it, and

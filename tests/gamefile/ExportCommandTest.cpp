@@ -47,7 +47,10 @@ TEST(ExportCommand, ARealFileIsWrittenAgainWithoutADisplay)
     const QString out = dir.filePath(QStringLiteral("out.sgf"));
     const ExportRun run = runExport({sgf("pro-meijin27-g4-2002.sgf"), out});
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_TRUE(run.errors.isEmpty());
+    // Its territory marks and other properties are not written.
+    EXPECT_EQ(run.errors, sgf("pro-meijin27-g4-2002.sgf") +
+                              QStringLiteral(": variations, markup or other properties of the file are not kept in ") +
+                              out + u'\n');
     // What was written reads back as the same game.
     const SgfReadResult original = readSgfFile(sgf("pro-meijin27-g4-2002.sgf"), "EUC-KR");
     const SgfReadResult again = readSgfFile(out, "EUC-KR");
@@ -55,6 +58,23 @@ TEST(ExportCommand, ARealFileIsWrittenAgainWithoutADisplay)
     EXPECT_EQ(again.game.entries.size(), original.game.entries.size());
     EXPECT_EQ(again.game.white, original.game.white);
     EXPECT_EQ(again.game.result, original.game.result);
+}
+
+// A game the output keeps whole is written without a word, as a page or as
+// a file.
+TEST(ExportCommand, AGameKeptWholeIsWrittenWithoutANotice)
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in.sgf"));
+    QFile file(in);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("(;GM[1]FF[4]SZ[9]PB[b]PW[w];B[cc]C[\nfirst\n];W[gg]C[second])");
+    file.close();
+    for (const char* name : {"out.sgf", "out.htm"}) {
+        const ExportRun run = runExport({in, dir.filePath(QLatin1String(name))});
+        EXPECT_EQ(run.exitCode, 0) << name;
+        EXPECT_EQ(run.errors.toStdString(), "") << name;
+    }
 }
 
 TEST(ExportCommand, ARefusedFileExitsWithItsReason)
@@ -83,14 +103,22 @@ TEST(ExportCommand, APageIsWrittenWithItsFoldersAndTheNoticesGoToStandardError)
 TEST(ExportCommand, APageThatCannotBeWrittenExitsWithTheCause)
 {
     QTemporaryDir dir;
-    const QString out = dir.filePath(QStringLiteral("missing/game.htm"));
-    // A file where the page's folder should be.
-    QFile blocker(dir.filePath(QStringLiteral("missing")));
+    // A file where the folder for the images should be.
+    QFile blocker(dir.filePath(QStringLiteral("g")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
+    const QString out = dir.filePath(QStringLiteral("game.htm"));
     const ExportRun run = runExport({sgf("pro-meijin27-g4-2002.sgf"), out});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.errors.startsWith(out + QStringLiteral(": Cannot create the folder"))) << run.errors.toStdString();
+
+    // The page's own folder is not made.
+    const QString lost = dir.filePath(QStringLiteral("missing/game.htm"));
+    const ExportRun missing = runExport({sgf("pro-meijin27-g4-2002.sgf"), lost});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.errors,
+              lost + QStringLiteral(": The folder %1 does not exist.\n").arg(dir.filePath(QStringLiteral("missing"))));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
 }
 
 TEST(ExportCommand, WrongArgumentsShowTheUsage)

@@ -135,6 +135,38 @@ TEST(HtmlPage, AHandicapGameStartsWithItsStonesAndWhitesFirstMoveIsMoveOne)
               (QJsonArray{QString(), QLatin1String("white's first")}));
 }
 
+// The player of each pass step, "B" or "W", and "." for other steps.
+QString passers(const char* sgf)
+{
+    QString named;
+    const QJsonArray moves = htmlGameData(readSgf(sgf, "EUC-KR").game)[QLatin1String("moves")].toArray();
+    for (const QJsonValue& step : moves) {
+        const QJsonObject object = step.toObject();
+        named += !object[QLatin1String("pass")].toBool()                  ? u'.'
+                 : object[QLatin1String("colour")].toString() == u"black" ? u'B'
+                                                                          : u'W';
+    }
+    return named;
+}
+
+// A pass is named for the player after the one who played or passed
+// before, whatever stones were set up.
+TEST(HtmlPage, APassIsThePlayersToMoveAfterTheStepBefore)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"(;SZ[9]AB[aa][bb][cc];B[dd];W[];B[ee])", ".W."},
+        {"(;SZ[9]AB[aa];B[];W[];B[bb];W[])", "BW.W"},
+        {"(;SZ[9]AB[aa];W[bb];B[cc];W[];B[])", "..WB"},
+        // Set-up stones between the moves change no turn.
+        {"(;SZ[9];B[aa];AW[bb];W[];AB[cc];B[])", "..W.B"},
+        {"(;SZ[9]HA[2]AB[cc][gg];W[];B[ee];W[aa];B[])", "W..B"},
+        // A handicap written as Black's moves.
+        {"(;SZ[9]HA[2];B[cc];B[gg];W[];B[])", "WB"},
+    };
+    for (const auto& [sgf, expected] : cases)
+        EXPECT_EQ(passers(sgf).toStdString(), expected) << sgf;
+}
+
 TEST(HtmlExport, ThePageComesWithItsFoldersAndReplacesOlderCopies)
 {
     QTemporaryDir dir;
@@ -184,6 +216,13 @@ TEST(HtmlExport, AFailureToWriteSaysWhatCouldNotBeWritten)
     EXPECT_EQ(reason, QStringLiteral("Cannot create the folder %1.")
                           .arg(QDir::toNativeSeparators(other.filePath(QStringLiteral("g")))));
     EXPECT_FALSE(QFileInfo::exists(other.filePath(QStringLiteral("game.htm"))));
+
+    // The page's own folder is not made: only the two beside it are.
+    const QString missing = other.filePath(QStringLiteral("missing/deeper"));
+    EXPECT_EQ(writeHtmlExport(cornerCapture(), missing + QStringLiteral("/game.htm"), reason),
+              HtmlExportOutcome::Failed);
+    EXPECT_EQ(reason, QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(missing)));
+    EXPECT_FALSE(QFileInfo::exists(other.filePath(QStringLiteral("missing"))));
 }
 
 TEST(HtmlExport, TheConverterReadsTheSgfFileAndGivesTheReadersReasonForOneItRefuses)

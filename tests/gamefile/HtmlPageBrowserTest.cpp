@@ -7,6 +7,10 @@
 
 #include "SgfFixtures.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -134,6 +138,172 @@ INSTANTIATE_TEST_SUITE_P(RealGames, HtmlPageInBrowser,
                              // stones are set over others.
                              BrowserCase{"q5go-captures-tutorial.sgf", 7, "Move 7 of 745: F5 emptied"},
                              BrowserCase{"q5go-captures-tutorial.sgf", 50, "Move 50 of 745: "}));
+
+// Appended to a copy of a page: uses the page's controls one after the
+// other and writes what the page showed after each into the element "seen",
+// as JSON in percent-encoding (no markup in the dump).
+const char* const kControlsScript = R"js(<script>
+(function () {
+    "use strict";
+    var seen = [];
+    function look(action, taken) {
+        var comment = document.getElementById("comment");
+        seen.push({
+            action: action,
+            taken: taken,
+            status: document.getElementById("status").textContent,
+            prisoners: document.getElementById("prisoners").textContent,
+            comment: comment.hidden ? null : comment.textContent,
+            stones: document.querySelectorAll('#board [data-stone="black"], #board [data-stone="white"]').length
+        });
+    }
+    function click(id) {
+        document.getElementById(id).click();
+        look(id, null);
+    }
+    function slide(n) {
+        var slider = document.getElementById("slider");
+        slider.value = n;
+        slider.dispatchEvent(new Event("input"));
+        look("slider " + n, null);
+    }
+    function press(key, modifier) {
+        var init = { key: key, bubbles: true, cancelable: true };
+        if (modifier)
+            init[modifier] = true;
+        var event = new KeyboardEvent("keydown", init);
+        document.body.dispatchEvent(event);
+        look((modifier ? modifier + " " : "") + key, event.defaultPrevented);
+    }
+    look("opened", null);
+    click("last"); click("back"); click("first"); click("forward"); click("forward");
+    slide(120);
+    press("ArrowRight"); press("ArrowLeft");
+    press("ArrowLeft", "altKey"); press("Home", "ctrlKey"); press("End", "metaKey");
+    press("End"); press("Home");
+    var out = document.createElement("pre");
+    out.id = "seen";
+    out.textContent = encodeURIComponent(JSON.stringify(seen));
+    document.body.appendChild(out);
+})();
+</script>
+)js";
+
+struct ControlStep
+{
+    const char* action;
+    int move;  // the move shown after it
+    int taken; // for keys: 1 when the page took the key, 0 when it left it to the browser
+};
+
+QString pointName(int x, int y, int size)
+{
+    return QChar(u"ABCDEFGHJKLMNOPQRSTUVWXYZ"[x]) + QString::number(size - y);
+}
+
+// The buttons, the slider and the keys step through a real game as its
+// record has it; keys held with Alt, Ctrl or Meta are left to the browser.
+TEST(HtmlPageInBrowser, TheControlsShowEachStepOfTheRecord)
+{
+    const SgfReadResult read = test::readFixture(QStringLiteral("kgs-redrose-vs-tartrate-2003.sgf"));
+    ASSERT_FALSE(read.isRefused()) << read.refusal.toStdString();
+    ASSERT_EQ(read.game.handicap, 0);
+    QTemporaryDir dir;
+    const QString exported = dir.filePath(QStringLiteral("page.htm"));
+    QString reason;
+    ASSERT_EQ(writeHtmlExport(read.game, exported, reason), HtmlExportOutcome::Written) << reason.toStdString();
+    QFile original(exported);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QByteArray html = original.readAll();
+    ASSERT_TRUE(html.contains("</body>"));
+    html.replace("</body>", QByteArray(kControlsScript) + "</body>");
+    const QString page = dir.filePath(QStringLiteral("controls.htm"));
+    QFile copy(page);
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly) && copy.write(html) == html.size());
+    copy.close();
+
+    const Dump dump = dumpDom(page, 0);
+    ASSERT_TRUE(dump.ran) << dump.failure.toStdString();
+    const QJsonArray seen =
+        QJsonDocument::fromJson(QUrl::fromPercentEncoding(elementText(dump.dom, "seen").toLatin1()).toUtf8()).array();
+
+    MoveRecord record;
+    replayFileGame(read.game, record);
+    const int start = htmlStartEntry(read.game);
+    const int moves = record.moveCount() - start;
+    ASSERT_GT(moves, 121);
+    const ControlStep steps[] = {
+        {"opened", 0, -1},        {"last", moves, -1},
+        {"back", moves - 1, -1},  {"first", 0, -1},
+        {"forward", 1, -1},       {"forward", 2, -1},
+        {"slider 120", 120, -1},  {"ArrowRight", 121, 1},
+        {"ArrowLeft", 120, 1},    {"altKey ArrowLeft", 120, 0},
+        {"ctrlKey Home", 120, 0}, {"metaKey End", 120, 0},
+        {"End", moves, 1},        {"Home", 0, 1},
+    };
+    ASSERT_EQ(seen.size(), qsizetype(std::size(steps))) << dump.dom.right(2000).toStdString();
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const ControlStep& step = steps[i];
+        const QJsonObject shown = seen[qsizetype(i)].toObject();
+        const std::string where = step.action;
+        EXPECT_EQ(shown[QLatin1String("action")].toString(), QLatin1String(step.action));
+        if (step.taken >= 0) {
+            EXPECT_EQ(shown[QLatin1String("taken")].toBool(), step.taken == 1) << where;
+        }
+
+        const int shownEntry = start + step.move;
+        QString status = QStringLiteral("Start of the game, %1 moves").arg(moves);
+        if (step.move > 0) {
+            const MoveEntry& last = *record.entry(shownEntry - 1);
+            ASSERT_TRUE(last.isStone()) << where;
+            status = QStringLiteral("Move %1 of %2: %3 %4")
+                         .arg(step.move)
+                         .arg(moves)
+                         .arg(last.colour == kBlack ? QStringLiteral("Black") : QStringLiteral("White"),
+                              pointName(last.x, last.y, record.boardSize()));
+        }
+        EXPECT_EQ(shown[QLatin1String("status")].toString(), status) << where;
+
+        int byBlack = 0;
+        int byWhite = 0;
+        for (int j = 0; j < shownEntry; ++j) {
+            const MoveEntry& e = *record.entry(j);
+            if (record.isPrisoner(e) && e.capturedAt > j && e.capturedAt < shownEntry)
+                ++(e.colour == kWhite ? byBlack : byWhite);
+        }
+        EXPECT_EQ(shown[QLatin1String("prisoners")].toString(),
+                  QStringLiteral("Prisoners taken: by Black %1, by White %2").arg(byBlack).arg(byWhite))
+            << where;
+
+        // What was said on the move, every line of it; at the start, what
+        // was said on the game before its moves (no event, place or date).
+        QStringList said;
+        const QString number = QString::asprintf("#%3d: ", step.move);
+        for (QString line : read.game.kibitzLines) {
+            line.chop(2);
+            if (step.move > 0 && line.startsWith(number))
+                said.append(line.mid(number.size()));
+            else if (step.move == 0 && !line.startsWith(u'#') &&
+                     !QRegularExpression(QStringLiteral("^(EVENT|PLACE|DATE|COPYRIGHT):  ")).match(line).hasMatch())
+                said.append(line.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        }
+        const QJsonValue comment = shown[QLatin1String("comment")];
+        if (said.isEmpty())
+            EXPECT_TRUE(comment.isNull()) << where;
+        else
+            EXPECT_EQ(comment.toString().toStdString(), said.join(u'\n').toStdString()) << where;
+
+        record.setShownMove(shownEntry);
+        const MoveRecord::PointGrid position = record.shownPosition();
+        int stones = 0;
+        for (int x = 0; x < record.boardSize(); ++x)
+            for (int y = 0; y < record.boardSize(); ++y)
+                stones += position[size_t(x)][size_t(y)] != 0;
+        EXPECT_EQ(shown[QLatin1String("stones")].toInt(), stones) << where;
+    }
+    // The slider's move is one of several lines said.
+    EXPECT_GT(seen[6].toObject()[QLatin1String("comment")].toString().count(u'\n'), 1);
+}
 
 TEST(HtmlPageInBrowser, GameTextsShowAsTextAndNeverRun)
 {

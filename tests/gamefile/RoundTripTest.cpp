@@ -10,6 +10,9 @@
 #include "board/FakeBoardHost.h"
 #include "support/TestData.h"
 
+#include <QDir>
+#include <QMap>
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -38,7 +41,54 @@ struct ServerBoard
     }
 };
 
+// What was said on each move, by move number: the texts of its numbered
+// kibitz lines, joined and with blanks made one. Brackets are compared as
+// "<" and ">", the form the writer gives them.
+QMap<int, QString> commentsByMove(const FileGame& game)
+{
+    QMap<int, QString> said;
+    for (const QString& line : game.kibitzLines) {
+        if (line.size() < 6 || line[0] != u'#' || line[4] != u':')
+            continue;
+        bool ok = false;
+        const int number = QStringView(line).mid(1, 3).trimmed().toInt(&ok);
+        if (!ok)
+            continue;
+        QString text = line.mid(6);
+        text.replace(u'[', u'<');
+        text.replace(u']', u'>');
+        said[number] = (said.value(number) + u' ' + text).simplified();
+    }
+    return said;
+}
+
 } // namespace
+
+// Every file the reader takes, written and read again, says the same on
+// every move.
+TEST(SgfRoundTrip, EveryCommentOnAMoveOfTheRealFilesIsKept)
+{
+    const QDir folder(test::dataPath(QStringLiteral("sgf")));
+    int files = 0;
+    for (const QString& name : folder.entryList({QStringLiteral("*.sgf")}, QDir::Files)) {
+        const SgfReadResult read = test::readFixture(name);
+        if (read.isRefused())
+            continue;
+        ++files;
+        const std::optional<QByteArray> written =
+            test::readAndWriteAgain(test::readData(QStringLiteral("sgf/") + name));
+        ASSERT_TRUE(written) << name.toStdString();
+        const SgfReadResult again = readSgf(*written, "EUC-KR");
+        ASSERT_FALSE(again.isRefused()) << name.toStdString();
+        const QMap<int, QString> before = commentsByMove(read.game);
+        const QMap<int, QString> after = commentsByMove(again.game);
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            EXPECT_EQ(after.value(it.key()).toStdString(), it.value().toStdString())
+                << name.toStdString() << ", move " << it.key();
+        EXPECT_EQ(after.size(), before.size()) << name.toStdString();
+    }
+    EXPECT_GT(files, 0);
+}
 
 TEST(SgfRoundTrip, ServerGameWithCommentsAndAPass)
 {

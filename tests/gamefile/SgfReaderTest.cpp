@@ -123,11 +123,66 @@ TEST(SgfReader, PassesAreEmptyOrTtAndCommentsFollowTheirNodesMove)
     EXPECT_FALSE(g.hasUnkeptParts);
 }
 
-TEST(SgfReader, ACommentOfSeveralLinesIsShownWhole)
+struct CommentCase
 {
-    const SgfReadResult read = readText("(;B[aa]C[one\ntwo\r\nthree])");
-    EXPECT_EQ(read.game.kibitzLines, QStringList({QStringLiteral("#  1: one\r\ntwo\r\nthree\r\n")}));
-    // A saved file gives back the first line only.
+    const char* file;
+    QStringList kibitzLines;
+    bool unkept; // a saved file gives the comment back in another form
+};
+
+class SgfComments : public testing::TestWithParam<CommentCase>
+{};
+
+// Every line said on a move carries the move's number, so that writing the
+// board gives all of it back.
+TEST_P(SgfComments, GiveEveryLineSaidItsMoveNumber)
+{
+    const CommentCase& c = GetParam();
+    const SgfReadResult read = readText(c.file);
+    EXPECT_EQ(read.game.kibitzLines, c.kibitzLines);
+    EXPECT_EQ(read.game.hasUnkeptParts, c.unkept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, SgfComments,
+    testing::Values(
+        CommentCase{
+            "(;B[aa]C[one\ntwo\r\nthree])",
+            {QStringLiteral("#  1: one\r\n"), QStringLiteral("#  1: two\r\n"), QStringLiteral("#  1: three\r\n")},
+            true},
+        // Line ends before the text go; the blanks of its first line stay.
+        CommentCase{"(;B[aa]C[\nGood move];W[bb]C[\r\n \r\n  indented ])",
+                    {QStringLiteral("#  1: Good move\r\n"), QStringLiteral("#  2:   indented\r\n")},
+                    false},
+        // Blank lines inside a comment go, and so do the blanks after each line.
+        CommentCase{"(;B[aa]C[first  \n\n\t\n second\n])",
+                    {QStringLiteral("#  1: first\r\n"), QStringLiteral("#  1:  second\r\n")},
+                    true},
+        CommentCase{"(;B[aa]C[ \n\r\n ])", {}, false},
+        // A comment before the first move has no number: it stands as said,
+        // and a saved file has none of it.
+        CommentCase{"(;C[\nAbout\n\nthe game]SZ[9];B[aa])", {QStringLiteral("About\r\n\r\nthe game\r\n")}, true},
+        CommentCase{
+            "(;C[Kelvara Generated Sgf File]SZ[9];B[aa])", {QStringLiteral("Kelvara Generated Sgf File\r\n")}, false}));
+
+// The writer reads 500 characters of a kibitz line: a longer line said is
+// parted between words into lines it reads whole.
+TEST(SgfReader, ALineLongerThanTheWriterReadsIsPartedBetweenWords)
+{
+    QString said;
+    for (int i = 0; i < 120; ++i)
+        said += QStringLiteral("word%1 ").arg(i, 3, 10, QLatin1Char('0'));
+    said.chop(1);
+    const SgfReadResult read = readSgf("(;B[aa]C[" + said.toUtf8() + "])", "EUC-KR");
+    const QStringList& lines = read.game.kibitzLines;
+    ASSERT_EQ(lines.size(), 2);
+    QStringList texts;
+    for (const QString& line : lines) {
+        EXPECT_LE(line.size() - 2, 500);
+        EXPECT_TRUE(line.startsWith(QStringLiteral("#  1: word"))) << line.toStdString();
+        texts.append(line.mid(6).chopped(2));
+    }
+    EXPECT_EQ(texts.join(u' '), said);
     EXPECT_TRUE(read.game.hasUnkeptParts);
 }
 

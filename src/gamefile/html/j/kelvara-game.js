@@ -140,8 +140,9 @@
     document.getElementById("last").onclick = function () { show(game.moves.length); };
     slider.oninput = function () { show(parseInt(slider.value, 10)); };
     document.addEventListener("keydown", function (event) {
-        // The slider steps with the arrow keys by itself.
-        if (event.target === slider)
+        // The slider steps with the arrow keys by itself; keys held with
+        // Alt, Ctrl or Meta are the browser's (Alt+Left goes back a page).
+        if (event.target === slider || event.altKey || event.ctrlKey || event.metaKey)
             return;
         if (event.key === "ArrowLeft")
             show(shown - 1);
