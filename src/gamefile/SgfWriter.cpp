@@ -203,16 +203,23 @@ QByteArray writeSgf(const MoveRecord& record, const SgfGameInfo& info, QStringVi
     const CaptureIndex captures(record);
     const std::vector<Comment> comments = commentsOf(kibitzText);
     auto nextComment = comments.begin();
+    // A pass is the player's to move: the other one than who played or
+    // passed before (Black first). Counting turns from the first entry
+    // instead would name the wrong player after consecutive stones of one
+    // colour, such as stones a file set up.
+    int toMove = kBlack;
     for (int i = 0; i < count; ++i) {
         const MoveEntry& e = *record.entry(i);
         if (e.isStone()) {
             writeStone(out, record, i, captures);
+            toMove = -e.colour;
         } else if (e.colour == kRemoval && BoardPoint{e.x, e.y}.isOn(record.boardSize())) {
             out.raw(";AE[");
             out.point(e.x, e.y);
             out.raw(']');
         } else if (e.colour == kPass) {
-            out.raw((i - h) % 2 != 0 ? ";W[]" : ";B[]");
+            out.raw(toMove == kWhite ? ";W[]" : ";B[]");
+            toMove = -toMove;
         }
         if (i % 8 == 7 || i == count - 1)
             out.raw('\n');

@@ -87,7 +87,32 @@ TEST(SgfWriter, ARemovalIsAnAeNodeAndAStoneSetOverAnotherHasNoENode)
     ASSERT_TRUE(record.appendRecorded(kRemoval, {2, 2}, false));
     ASSERT_TRUE(record.appendRecorded(kBlack, {3, 3}, false));
     ASSERT_TRUE(record.appendRecorded(kPass, {-1, -1}, true));
-    EXPECT_EQ(movesOf(writeSgf(record, {}, {})), QByteArray(";B[cc];W[dd];AE[cc];B[dd];B[]\n) \n"));
+    EXPECT_EQ(movesOf(writeSgf(record, {}, {})), QByteArray(";B[cc];W[dd];AE[cc];B[dd];W[]\n) \n"));
+}
+
+// A pass is the turn of the other player than who played or passed before,
+// however the stones before it came.
+TEST(SgfWriter, APassIsThePlayersWhoseTurnItIs)
+{
+    const struct
+    {
+        std::initializer_list<int> colours;
+        const char* moves;
+    } cases[] = {
+        {{kBlack, kBlack, kPass, kPass}, ";B[aa];B[ba];W[];B[]\n) \n"},
+        {{kWhite, kPass, kBlack, kPass}, ";W[aa];B[];B[ca];W[]\n) \n"},
+        {{kPass, kPass, kWhite}, ";B[];W[];W[ca]\n) \n"},
+    };
+    for (const auto& c : cases) {
+        MoveRecord record;
+        record.setBoardSize(9);
+        int x = 0;
+        for (const int colour : c.colours) {
+            ASSERT_TRUE(record.appendRecorded(colour, colour == kPass ? BoardPoint{-1, -1} : BoardPoint{x, 0}, true));
+            ++x;
+        }
+        EXPECT_EQ(movesOf(writeSgf(record, {}, {})), QByteArray(c.moves));
+    }
 }
 
 TEST(SgfWriter, KibitzLinesWithAMoveNumberBecomeCommentsWithAngleBrackets)
