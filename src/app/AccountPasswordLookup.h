@@ -8,7 +8,9 @@ class PasswordStore;
 class Profile;
 
 // The password of a log-in as the log-in dialog keeps it: in the secret
-// store's slot of the saved account, or of the last log-in without one.
+// store's slot of the saved account, or of the last log-in without one,
+// when the account or last log-in is that of the same user id and server
+// ("" otherwise).
 class AccountPasswordLookup : public PasswordLookup
 {
 public:

@@ -1,5 +1,6 @@
 #include "app/ReconnectBar.h"
 
+#include "server/KelDoc.h"
 #include "server/Reconnector.h"
 
 #include <QHBoxLayout>
@@ -8,7 +9,7 @@
 
 namespace kel {
 
-ReconnectBar::ReconnectBar(Reconnector& reconnector, QWidget* parent)
+ReconnectBar::ReconnectBar(Reconnector& reconnector, CKelDoc& doc, QWidget* parent)
     : QToolBar(tr("Connection"), parent)
 {
     setObjectName(QStringLiteral("ReconnectBar"));
@@ -35,11 +36,16 @@ ReconnectBar::ReconnectBar(Reconnector& reconnector, QWidget* parent)
     connect(m_pClose, &QPushButton::clicked, this, &QWidget::hide);
     connect(&reconnector, &Reconnector::waiting, this, &ReconnectBar::showWaiting);
     connect(&reconnector, &Reconnector::attempting, this, &ReconnectBar::showAttempting);
-    connect(&reconnector, &Reconnector::reconnected, this, [this] {
-        m_countdown.stop();
-        hide();
-    });
+    connect(&reconnector, &Reconnector::reconnected, this, &ReconnectBar::dismiss);
     connect(&reconnector, &Reconnector::gaveUp, this, &ReconnectBar::showGivenUp);
+    // A log-in by hand after a give-up: the reason is old news.
+    connect(&doc, &CKelDoc::loggedIn, this, &ReconnectBar::dismiss);
+}
+
+void ReconnectBar::dismiss()
+{
+    m_countdown.stop();
+    hide();
 }
 
 QString ReconnectBar::text() const

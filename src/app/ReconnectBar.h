@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+class CKelDoc;
 class QLabel;
 class QPushButton;
 
@@ -13,13 +14,14 @@ class Reconnector;
 // The bar across the main window while a lost link is being brought back:
 // "Connection lost. Reconnecting in 5 s…" counting down, with
 // [Reconnect now] and [Stay off line]; when the reconnecting gives up with
-// a reason, the reason and [Close]. It never holds the window up.
+// a reason, the reason and [Close] until closed or until a log-in succeeds.
+// It never holds the window up.
 class ReconnectBar : public QToolBar
 {
     Q_OBJECT
 
 public:
-    explicit ReconnectBar(Reconnector& reconnector, QWidget* parent = nullptr);
+    ReconnectBar(Reconnector& reconnector, CKelDoc& doc, QWidget* parent = nullptr);
 
     QString text() const;
     QPushButton* reconnectNowButton() const { return m_pNow; }
@@ -34,6 +36,7 @@ private:
     void showAttempting();
     void showGivenUp(const QString& text);
     void showButtons(bool reconnecting);
+    void dismiss();
 
     QLabel* m_pText = nullptr;
     QPushButton* m_pNow = nullptr;

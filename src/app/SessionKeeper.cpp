@@ -31,7 +31,7 @@ SessionKeeper::SessionKeeper(const Parts& parts, QObject* parent)
     m_pReconnector->setPasswordLookup(&m_lookup);
     CMainFrame& frame = parts.frame;
 
-    m_pBar = new ReconnectBar(*m_pReconnector, &frame);
+    m_pBar = new ReconnectBar(*m_pReconnector, parts.doc, &frame);
     frame.addToolBarBreak(Qt::TopToolBarArea);
     frame.addToolBar(Qt::TopToolBarArea, m_pBar);
     m_pBar->hide();

@@ -6,6 +6,7 @@ void ConnectionRecord::resetAfterClose()
 {
     m_bConnected = false;
     m_nLoginState = 0;
+    m_bRejoinChannel = false;
     m_bClientMode = false;
     m_bBell = m_bAutomail = m_bOpen = m_bLooking = false;
     m_bQuiet = m_bShout = m_bChatter = m_bKibitz = false;

@@ -44,6 +44,10 @@ struct ConnectionRecord
     QString m_strLanguage;
     int m_nDefaultChannel = 98; // 1..98 joins that channel after log-in
     int m_nChannel = -1;
+    // A session logged in again after its link dropped: the server's version
+    // line joins m_nChannel (the channel the lost session was in) once, in
+    // place of the default channel.
+    bool m_bRejoinChannel = false;
 
     bool m_bAutoAlert = false;
     int m_nAutoAlertTime = 0;

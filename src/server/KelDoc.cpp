@@ -161,6 +161,7 @@ bool CKelDoc::canDisconnect() const
 
 void CKelDoc::OnConnect()
 {
+    emit connectionCommand();
     if (!canConnect() || !m_pLoginRequester)
         return;
     if (const std::optional<kel::LoginRequest> login = m_pLoginRequester->requestLogin())
@@ -227,9 +228,7 @@ void CKelDoc::onSocketError()
     }
     if (m_bReconnecting) {
         // An automatic attempt asks nothing: the reconnecting decides.
-        destroySocket();
-        m_record.m_strPassword.clear();
-        emit linkLost();
+        failAttempt();
         return;
     }
     // Asked from the event loop: the socket cannot reconnect from inside
@@ -244,6 +243,10 @@ void CKelDoc::askRetry()
 {
     if (!m_pSocket || m_bSocketOpen)
         return;
+    if (m_bReconnecting) {
+        failAttempt(); // the next attempt is the retry
+        return;
+    }
     if (m_services.prompter.askYesNo(tr("Connection failed\nRetry?"))) {
         m_bRetryAsked = false;
         m_pSocket->abort();
@@ -253,6 +256,13 @@ void CKelDoc::askRetry()
     destroySocket();
     m_record.m_strPassword.clear();
     emit disconnected();
+}
+
+void CKelDoc::failAttempt()
+{
+    destroySocket();
+    m_record.m_strPassword.clear();
+    emit linkLost();
 }
 
 void CKelDoc::writeLastLogin()
@@ -269,6 +279,7 @@ void CKelDoc::writeLastLogin()
 
 void CKelDoc::OnDisconnect()
 {
+    emit connectionCommand();
     if (!canDisconnect())
         return;
     if (m_services.prompter.askYesNo(tr("Disconnect?")))
@@ -278,6 +289,7 @@ void CKelDoc::OnDisconnect()
 void CKelDoc::destroySocket()
 {
     QTcpSocket* socket = std::exchange(m_pSocket, nullptr);
+    m_bReconnecting = false; // an attempt ends with its socket
     if (!socket)
         return;
     socket->disconnect(this);
@@ -288,16 +300,21 @@ void CKelDoc::destroySocket()
 bool CKelDoc::reconnect(const QString& password)
 {
     kel::LoginRequest login = m_login;
-    login.password = password.isEmpty() ? m_strLostPassword : password;
-    if (!ConnectToServer(login))
-        return false;
+    // The password the lost session logged in with is known to work.
+    login.password = m_strLostPassword.isEmpty() ? password : m_strLostPassword;
+    // Set before connecting: the socket may report a failure from within
+    // connectToHost, and the connecting() signal belongs to the attempt.
     m_bReconnecting = true;
-    return true;
+    if (ConnectToServer(login))
+        return true;
+    m_bReconnecting = false;
+    return false;
 }
 
-void CKelDoc::forgetLostSession()
+void CKelDoc::endReconnecting()
 {
     m_strLostPassword.clear();
+    m_bReconnecting = false;
 }
 
 void CKelDoc::CloseConnection()
@@ -368,14 +385,23 @@ void CKelDoc::connectionLost()
         return;
     }
     if (m_bReconnectOnLoss && (m_record.m_bConnected || m_bReconnecting)) {
-        if (m_record.m_bConnected)
-            m_strLostPassword = m_record.m_strPassword;
-        closeConnection(true);
-        emit linkLost();
+        loseLink();
         return;
     }
     CloseConnection();
     m_services.prompter.inform(tr("Connection lost"));
+}
+
+void CKelDoc::loseLink()
+{
+    // A drop during an attempt's log-in keeps the password of the session
+    // that dropped first.
+    if (m_record.m_bConnected)
+        m_strLostPassword = m_record.m_strPassword;
+    m_bLosingLink = true;
+    closeConnection(true);
+    m_bLosingLink = false;
+    emit linkLost();
 }
 
 // --- sending ----------------------------------------------------------------
@@ -695,6 +721,10 @@ void CKelDoc::giveUpSilentLogin()
     const QString text = tr("The server has sent nothing for %1 seconds; the log-in is given up.")
                              .arg(LoginSilenceMs / 1000);
     AppendToTerminal(QLatin1String("\r\n") + text + QLatin1String("\r\n"));
+    if (m_bReconnecting && m_bReconnectOnLoss) {
+        loseLink(); // a failed attempt: the next one follows, nobody is asked
+        return;
+    }
     CloseConnection();
     m_services.prompter.inform(text);
 }

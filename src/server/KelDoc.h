@@ -74,7 +74,8 @@ public:
     // "Disconnect" is available from the connection attempt on, so that a
     // server that never prompts can be left.
     bool canDisconnect() const;
-    // Connect command: the log-in dialog, then ConnectToServer.
+    // Connect command: connectionCommand(), the log-in dialog, then
+    // ConnectToServer.
     void OnConnect();
     // Takes the dialog's values into the record, decides the server kind and
     // starts connecting; the result arrives later as connected() or, after
@@ -82,7 +83,8 @@ public:
     // attempt was started: a connection exists already, or the port is no
     // TCP port ("Socket creation failed").
     bool ConnectToServer(const kel::LoginRequest& login);
-    // Disconnect command: asks "Disconnect?", on Yes CloseConnection.
+    // Disconnect command: connectionCommand(), then asks "Disconnect?", on
+    // Yes CloseConnection.
     void OnDisconnect() override;
     // Tears the connection down; nothing is sent to the server.
     void CloseConnection();
@@ -93,12 +95,22 @@ public:
     void setReconnectOnLoss(bool on) { m_bReconnectOnLoss = on; }
     // The log-in of the session (the password left out).
     const kel::LoginRequest& sessionLogin() const { return m_login; }
-    // Connects again with the session's log-in and this password (the one
-    // the lost session used when it is empty), without asking anything: a
-    // failure emits linkLost() again, a refused log-in closes as usual.
+    // Connects again with the session's log-in and the password the lost
+    // session used (this one when none is known), without asking anything:
+    // a failure, a server that closes or stays silent during the log-in,
+    // emits linkLost() again; a refused log-in closes as usual.
     bool reconnect(const QString& password);
-    // The reconnecting is over: the lost session's password is forgotten.
-    void forgetLostSession();
+    // Whether the password of the session that dropped is known.
+    bool hasLostPassword() const { return !m_strLostPassword.isEmpty(); }
+    // Whether the connection is an attempt of reconnect() (from its
+    // connecting() on).
+    bool isReconnecting() const { return m_bReconnecting; }
+    // While the closing of a link that dropped emits disconnected():
+    // linkLost() follows, the close is no refusal.
+    bool isLosingLink() const { return m_bLosingLink; }
+    // The reconnecting is over: the lost session's password is forgotten
+    // and the next connection is the user's own.
+    void endReconnecting();
 
     // Sends the text unchanged (no line end added).
     void SendRaw(const QString& text);
@@ -139,6 +151,9 @@ signals:
     // The link dropped without the user asking (after log-in, or during an
     // attempt of reconnect()); the boards keep their games.
     void linkLost();
+    // The user asked to Connect or to Disconnect, before anything is done
+    // about it: a reconnecting stops first, the user's choice is what counts.
+    void connectionCommand();
     // Status-bar texts: pane 1 is "ID: " + the user id while logged in.
     void statusPaneText(int pane, const QString& text);
 
@@ -146,8 +161,13 @@ private:
     void onSocketConnected();
     void onSocketError();
     void askRetry();
+    // An attempt of reconnect() failed before its log-in: linkLost().
+    void failAttempt();
     void brokenConnection();
     void connectionLost();
+    // Closes a link that dropped (or an attempt of reconnect() that did not
+    // log in), keeping the boards' games, and emits linkLost().
+    void loseLink();
     // Whether received lines or bytes still wait for the receive handler.
     bool receiveLeft() const;
     void scheduleReceive();
@@ -210,5 +230,6 @@ private:
     quint64 m_nConnectionSerial = 0; // changes at every close
     bool m_bReconnectOnLoss = false;
     bool m_bReconnecting = false; // the connection is an attempt of reconnect()
+    bool m_bLosingLink = false;   // loseLink() closes the connection
     QString m_strLostPassword;    // the password of the session that dropped
 };

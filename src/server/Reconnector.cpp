@@ -22,6 +22,7 @@ Reconnector::Reconnector(CKelDoc& doc, TimerService& clock, QObject* parent)
     connect(&doc, &CKelDoc::loggedIn, this, &Reconnector::onLoggedIn);
     connect(&doc, &CKelDoc::disconnected, this, &Reconnector::onDisconnected);
     connect(&doc, &CKelDoc::connecting, this, &Reconnector::onConnecting);
+    connect(&doc, &CKelDoc::connectionCommand, this, &Reconnector::onConnectionCommand);
 }
 
 Reconnector::~Reconnector()
@@ -83,7 +84,9 @@ void Reconnector::reconnectNow()
 void Reconnector::attempt()
 {
     emit attempting();
-    if (!m_pLookup) {
+    // The password the lost session logged in with comes first; the kept
+    // one only when that is not known.
+    if (!m_pLookup || m_doc.hasLostPassword()) {
         connectWith(QString());
         return;
     }
@@ -105,8 +108,16 @@ void Reconnector::connectWith(const QString& password)
 void Reconnector::onConnecting()
 {
     // The user connects by hand while a reconnection waits: that one wins.
-    if (m_state == State::Waiting || m_state == State::LookingUp)
+    if (isActive() && !m_doc.isReconnecting())
         giveUp(QString());
+}
+
+void Reconnector::onConnectionCommand()
+{
+    // The user's Connect or Disconnect: no attempt may start or go on
+    // meanwhile (the log-in dialog is open for a while), the user decides.
+    if (isActive())
+        stayOffline();
 }
 
 void Reconnector::onLoggedIn()
@@ -114,16 +125,24 @@ void Reconnector::onLoggedIn()
     if (m_state != State::Connecting)
         return;
     finish();
+    // The server's version line, which may come later, would join the
+    // default channel: it joins the lost one instead.
+    ConnectionRecord& record = m_doc.record();
+    record.m_bRejoinChannel = true;
     if (m_nChannel >= 1 && m_nChannel <= ChannelCommands::HighestChannel)
         ChannelCommands(m_doc).changeChannel(m_nChannel, false);
+    else
+        record.m_nChannel = -1;
     emit reconnected();
 }
 
 void Reconnector::onDisconnected()
 {
     // A log-in refused during an attempt: the server does not take the
-    // account, so trying again cannot help ("Login failed" was shown).
-    if (m_state == State::Connecting)
+    // account, so trying again cannot help ("Login failed" was shown). A
+    // server that closes during the log-in is only a failed attempt: the
+    // linkLost() that follows schedules the next.
+    if (m_state == State::Connecting && !m_doc.isLosingLink())
         giveUp(QString());
 }
 
@@ -147,7 +166,7 @@ void Reconnector::finish()
     m_clock.stop(kTimerId);
     ++m_nLookupSerial;
     m_state = State::Idle;
-    m_doc.forgetLostSession();
+    m_doc.endReconnecting();
 }
 
 } // namespace kel

@@ -26,12 +26,13 @@ public:
 
 // Brings a link back that dropped without the user asking: it waits 5, 10,
 // 20, 40 and then 60 seconds between attempts, for at most ten minutes
-// after the drop, logs in with the session's account and the password kept
-// for it (else the one the lost session used), joins the channel again and
-// tells the boards that they can take up their games. Until it succeeds or
-// gives up the boards keep their games; giving up (the user's "Stay off
-// line", the ten minutes, a refused log-in) releases them as a closed
-// connection does.
+// after the drop, logs in with the session's account and the password the
+// lost session used (else the one kept for the account), joins the channel
+// again and tells the boards that they can take up their games. A server
+// that closes or stays silent during the log-in is a failed attempt like a
+// refused connection. Until it succeeds or gives up the boards keep their
+// games; giving up (the user's "Stay off line", Connect or Disconnect, the
+// ten minutes, a refused log-in) releases them as a closed connection does.
 class Reconnector : public QObject
 {
     Q_OBJECT
@@ -75,6 +76,7 @@ private:
     void onLoggedIn();
     void onDisconnected();
     void onConnecting();
+    void onConnectionCommand();
     void scheduleAttempt();
     void attempt();
     void connectWith(const QString& password);

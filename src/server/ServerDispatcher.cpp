@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 
 #include <initializer_list>
+#include <utility>
 
 namespace kel {
 
@@ -390,13 +391,17 @@ void ServerDispatcher::handleVersion(QStringView text)
         m_link.SendCommand(QLatin1String("language ") + record.m_strLanguage, false);
         m_link.PauseSending(500);
     }
-    if (record.m_nDefaultChannel >= 1 && record.m_nDefaultChannel <= 98) {
-        const QString join = QLatin1String("yell \\") + QString::number(record.m_nDefaultChannel);
+    // A session logged in again goes back to the channel it was in (none
+    // when it was in none), whatever the default.
+    const bool rejoin = std::exchange(record.m_bRejoinChannel, false);
+    const int channel = rejoin ? record.m_nChannel : record.m_nDefaultChannel;
+    if (channel >= 1 && channel <= 98) {
+        const QString join = QLatin1String("yell \\") + QString::number(channel);
         m_link.SendCommand(join, false);
         m_link.PauseSending(300);
         m_link.SendCommand(join, false);
-        record.m_nChannel = record.m_nDefaultChannel;
-    } else {
+        record.m_nChannel = channel;
+    } else if (!rejoin) {
         record.m_nDefaultChannel = -1;
         record.m_nChannel = -1;
     }

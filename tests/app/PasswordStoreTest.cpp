@@ -1,4 +1,7 @@
 #include "LoginTestSupport.h"
+#include "app/AccountPasswordLookup.h"
+#include "app/Accounts.h"
+#include "common/Profile.h"
 
 #include <memory>
 
@@ -72,6 +75,64 @@ TEST_F(PasswordStoreTest, AnswersComeLaterAndOnlyToReceiversThatStillExist)
     }
     EXPECT_EQ(fetchNow(fresh, slot), QStringLiteral("b0b"));
     EXPECT_FALSE(heard);
+}
+
+// The reconnecting's password lookup: the kept password of the saved
+// account, or of the last log-in, and only for the same user on the same
+// server.
+TEST_F(PasswordStoreTest, TheLookupGivesAKeptPasswordOnlyToItsOwnLogIn)
+{
+    kel::test::clearProfile();
+    kel::Profile profile;
+    PasswordStore store(keychainService());
+    kel::Accounts accounts(profile, store);
+    kel::LoginForm last{
+        QString(), QStringLiteral("igs.example"), 6969, QStringLiteral("ann"), QStringLiteral("annpw"), false, true,
+        false};
+    ASSERT_TRUE(accounts.accept(last).accepted);
+    kel::LoginForm club{QStringLiteral("club"),
+                        QStringLiteral("igs.example"),
+                        6969,
+                        QStringLiteral("cleo"),
+                        QStringLiteral("cleopw"),
+                        false,
+                        true,
+                        false};
+    ASSERT_TRUE(accounts.accept(club).accepted);
+    ASSERT_EQ(waitWritten(store, 2), true);
+
+    const struct
+    {
+        const char* name;
+        kel::LoginRequest login;
+        QString password;
+    } rows[] = {
+        {"the last log-in's user",
+         {QStringLiteral("igs.example"), 6969, QStringLiteral("ann"), {}, {}, false},
+         QStringLiteral("annpw")},
+        {"another user without an account",
+         {QStringLiteral("igs.example"), 6969, QStringLiteral("bob"), {}, {}, false},
+         QString()},
+        {"the last log-in's user on another server",
+         {QStringLiteral("nngs.example"), 9696, QStringLiteral("ann"), {}, {}, false},
+         QString()},
+        {"the account's user",
+         {QStringLiteral("igs.example"), 6969, QStringLiteral("cleo"), {}, QStringLiteral("club"), false},
+         QStringLiteral("cleopw")},
+        {"another user of the account's name",
+         {QStringLiteral("igs.example"), 6969, QStringLiteral("dora"), {}, QStringLiteral("club"), false},
+         QString()},
+        {"a guest", {QStringLiteral("igs.example"), 6969, QStringLiteral("ann"), {}, {}, true}, QString()},
+    };
+    kel::AccountPasswordLookup lookup(profile, store);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::optional<QString> answer;
+        QObject receiver;
+        lookup.lookUpPassword(row.login, &receiver, [&answer](const QString& password) { answer = password; });
+        ASSERT_TRUE(QTest::qWaitFor([&answer] { return answer.has_value(); }, 10000));
+        EXPECT_EQ(answer->toStdString(), row.password.toStdString());
+    }
 }
 
 } // namespace

@@ -68,40 +68,51 @@ struct ReconnectProgram : ::testing::Test
     kel::BoardRegistry& boards() const { return app.boards(); }
 };
 
+// The games list's heading and the rows of the games 131, 44 and 87, without
+// the prompt that ends it.
+const QByteArray kListHeading = "7 [##]  white name [ rk ]      black name [ rk ] (Move size H Komi BY FR) (###)\r\n";
+const QByteArray kRow131 = "7 [131]      sorano [ 4d*] vs.     mabuchi [ 4d*] (  2   19  0  6.5 10  I) (  2)\r\n";
+const QByteArray kRow44 = "7 [44]     brisket [ 1k ] vs.     hirame5 [ 2k ] (  1   19  0  6.5 10  I) (  1)\r\n";
+const QByteArray kRow87 = "7 [87]     ashwood [ 3k*] vs.     kestrel [ 4k*] (  2    9  0  5.5 10  I) (  0)\r\n";
+
 TEST_F(ReconnectProgram, TheGamesGoOnAfterTheServerCameBack)
 {
     kel::test::ScriptedPeer& peer = program.peer;
     peer.dropAndAcceptNext();
     play(peer, QStringLiteral("server/igs/session-login.txt"), {"ashwood", "*", "toggle client on"});
     peer.expect("games");
-    peer.send("7 [##]  white name [ rk ]      black name [ rk ] (Move size H Komi BY FR) (###)\r\n"
-              "7 [131]      sorano [ 4d*] vs.     mabuchi [ 4d*] (  2   19  0  6.5 10  I) (  2)\r\n"
-              "7 [87]     ashwood [ 3k*] vs.     kestrel [ 4k*] (  2    9  0  5.5 10  I) (  0)\r\n1 5\r\n");
+    peer.send(kListHeading + kRow131 + kRow44 + kRow87 + "1 5\r\n");
     peer.expect("observe 131");
     peer.expect("moves 131");
-    // The prompt ended the list: the game it did not show is released, and
-    // the boards stand still until the server tells their times again.
-    bool releasedAtThePrompt = false;
-    int clockBeforeTheGame = -2;
+    peer.expect("observe 44");
+    peer.expect("moves 44");
+    // The boards stand still until the server tells their times again.
+    QList<int> clocksBeforeTheGames;
     peer.call([&] {
-        releasedAtThePrompt = boardOf(boards(), 44) == nullptr;
-        clockBeforeTheGame = boardOf(boards(), 131)->runningClock();
+        for (const int game : {131, 44})
+            clocksBeforeTheGames << boardOf(boards(), game)->runningClock();
     });
     peer.send("15 Game 131 I: sorano (0 580 -1) vs mabuchi (0 590 -1)\r\n15   2(B): R4\r\n1 8\r\n");
+    peer.send("15 Game 44 I: brisket (0 590 -1) vs hirame5 (0 595 -1)\r\n15   1(W): R16\r\n1 8\r\n");
     ASSERT_TRUE(peer.waitUntilDone(15000))
         << peer.error().toStdString() << "; sent: " << peer.receivedLines().join('|').toStdString();
 
-    // Logged in again with the same account, the games asked for once.
+    // Logged in again with the same account, each observed game asked for once.
     EXPECT_EQ(peer.receivedLines().count("ashwood"), 2);
     EXPECT_EQ(peer.receivedLines().count("observe 131"), 1);
-    EXPECT_FALSE(peer.receivedLines().contains("observe 44"));
+    EXPECT_EQ(peer.receivedLines().count("observe 44"), 1);
     EXPECT_FALSE(peer.receivedLines().contains("observe 87"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boardOf(boards(), 131)->record().moveCount() == 3; }, 5000));
-    EXPECT_TRUE(releasedAtThePrompt);
-    EXPECT_EQ(clockBeforeTheGame, 0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return boardOf(boards(), 131)->record().moveCount() == 3 &&
+                   boardOf(boards(), 44)->record().moveCount() == 2;
+        },
+        5000));
+    EXPECT_EQ(clocksBeforeTheGames, (QList<int>{0, 0}));
     EXPECT_EQ(boardOf(boards(), 131)->runningClock(), kel::kWhite); // Black moved
-    EXPECT_EQ(boardOf(boards(), 131)->kind(), kel::BoardKind::Observed);
-    EXPECT_EQ(boardOf(boards(), 44), nullptr); // not listed: released
+    EXPECT_EQ(boardOf(boards(), 44)->runningClock(), kel::kBlack);  // White moved
+    for (const int game : {131, 44})
+        EXPECT_EQ(boardOf(boards(), game)->kind(), kel::BoardKind::Observed) << game;
     ASSERT_NE(boardOf(boards(), 87), nullptr);
     EXPECT_EQ(boardOf(boards(), 87)->kind(), kel::BoardKind::OwnGame);
     EXPECT_FALSE(app.sessionKeeper().bar().isVisible());
@@ -130,6 +141,52 @@ TEST_F(ReconnectProgram, TheGamesGoOnAfterTheServerCameBack)
     ASSERT_TRUE(QTest::qWaitFor([&] { return boardOf(boards(), 87) == nullptr; }, 5000));
     EXPECT_EQ(keptFiles(app), files);
     EXPECT_EQ(kel::readSgfFile(files.first(), QByteArray()).game.result, QStringLiteral("W+Resign"));
+}
+
+// An observed game the server no longer lists is not asked for; its board is
+// released when the prompt ends the list, not before.
+TEST_F(ReconnectProgram, AGameNoLongerListedIsReleasedAtTheEndOfTheList)
+{
+    kel::test::ScriptedPeer& peer = program.peer;
+    peer.dropAndAcceptNext();
+    play(peer, QStringLiteral("server/igs/session-login.txt"), {"ashwood", "*", "toggle client on"});
+    peer.expect("games");
+    peer.send(kListHeading + kRow131 + kRow87);
+    peer.expect("moves 131");
+    bool keptWithinTheList = false;
+    peer.call([&] { keptWithinTheList = boardOf(boards(), 44) != nullptr; });
+    peer.send("1 5\r\n");
+    peer.send("15 Game 131 I: sorano (0 580 -1) vs mabuchi (0 590 -1)\r\n15   2(B): R4\r\n1 8\r\n");
+    ASSERT_TRUE(peer.waitUntilDone(15000)) << peer.error().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boardOf(boards(), 131)->record().moveCount() == 3; }, 5000));
+
+    EXPECT_TRUE(keptWithinTheList);
+    EXPECT_EQ(boardOf(boards(), 44), nullptr);
+    EXPECT_FALSE(peer.receivedLines().contains("observe 44"));
+    ASSERT_NE(boardOf(boards(), 87), nullptr);
+    EXPECT_EQ(boardOf(boards(), 87)->kind(), kel::BoardKind::OwnGame);
+}
+
+// The reason of a give-up stays on the bar until closed, or until a log-in
+// by hand succeeds.
+TEST_F(ReconnectProgram, ALogInByHandAfterAGiveUpHidesTheReason)
+{
+    kel::test::ScriptedPeer& peer = program.peer;
+    const quint16 port = peer.port();
+    peer.stopListening();
+    peer.dropAndAcceptNext();
+    kel::ReconnectBar& bar = app.sessionKeeper().bar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.closeButton()->isVisible(); }, 10000)) << bar.text().toStdString();
+    EXPECT_TRUE(bar.text().contains(QStringLiteral("10 minutes"))) << bar.text().toStdString();
+    EXPECT_FALSE(app.sessionKeeper().reconnector().isActive());
+
+    kel::test::ScriptedPeer server(port);
+    ASSERT_TRUE(server.isListening()) << server.error().toStdString();
+    play(server, QStringLiteral("server/igs/session-login.txt"), {"ashwood", "*", "toggle client on"});
+    app.document().OnConnect();
+    ASSERT_TRUE(server.waitUntilDone(10000)) << server.error().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.document().record().m_nLoginState == 3; }, 5000));
+    EXPECT_FALSE(bar.isVisible());
 }
 
 TEST_F(ReconnectProgram, StayingOffLineReleasesTheMarkedBoards)
