@@ -322,7 +322,9 @@ void BoardModel::finishLocalGame()
 
 bool BoardModel::asksBeforeClearing() const
 {
-    return m_record.isModified() && (!m_strFileName.isEmpty() || m_bFinishedLocalGame);
+    // A local game's record is modified from its first move on.
+    return m_record.isModified() &&
+           (!m_strFileName.isEmpty() || m_bFinishedLocalGame || m_nKind == BoardKind::Local);
 }
 
 void BoardModel::showLookedAtPosition(const QString& white, const QString& black)

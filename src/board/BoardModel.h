@@ -133,7 +133,8 @@ public:
     // scratch board with a game not saved, never taken for another game.
     void finishLocalGame();
     // Clearing the board would lose a record not saved (a modified file, a
-    // finished local game): the user is asked first.
+    // local game with a move, finished or still played): the user is asked
+    // first.
     bool asksBeforeClearing() const;
 
     // A position looked at through "status", between these players.

@@ -323,6 +323,63 @@ TEST_F(GtpGames, AnEngineThatCannotStartOrIsNotNamed)
               QStringList{QStringLiteral("The GTP engine has no command line: set one up in Local Play.")});
 }
 
+// A local game with a move asks before it goes, as a finished one does:
+// when its board is recycled, and at the program's end.
+TEST_F(GtpGames, ALocalGameInProgressAsksBeforeItIsDropped)
+{
+    const QString question = QStringLiteral("Modified since saved. Proceed?");
+    for (const LocalOpponentKind kind : {LocalOpponentKind::Zelko, LocalOpponentKind::Gtp}) {
+        SCOPED_TRACE(kind == LocalOpponentKind::Zelko ? "zelko98" : "GTP");
+        QFile::remove(files.pidFile());
+        QFile::remove(files.log());
+        LocalGameSettings s;
+        s.myColour = kBlack;
+        s.boardSize = 9;
+        s.opponent = kind;
+        s.gtp.commandLine =
+            test::fakeEngineCommand({"--hang", "genmove", "--pid-file", files.pidFile(), "--log", files.log()});
+        BoardModel& board = play.start(s);
+        host.questions.clear();
+        EXPECT_TRUE(registry.clearFinishedBoards()) << "nothing played yet";
+        EXPECT_TRUE(host.questions.isEmpty());
+        EXPECT_EQ(board.gameNumber(), GameNumber::Free);
+        ASSERT_EQ(&play.start(s), &board);
+        ASSERT_TRUE(click(board, 4, 4));
+        const int game = board.gameNumber();
+        if (kind == LocalOpponentKind::Gtp) {
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return files.commands().contains(QStringLiteral("genmove w")); }, kWaitMs));
+        }
+
+        host.answer = false;
+        registry.recycle(registry.indexOf(board));
+        EXPECT_FALSE(registry.clearFinishedBoards());
+        EXPECT_EQ(host.questions, (QStringList{question, question}));
+        EXPECT_EQ(board.kind(), BoardKind::Local) << "the game goes on";
+        EXPECT_EQ(board.gameNumber(), game);
+        EXPECT_EQ(board.record().moveCount(), 1);
+        EXPECT_TRUE(play.isEngineToMove(board));
+
+        host.answer = true;
+        EXPECT_TRUE(registry.clearFinishedBoards());
+        EXPECT_EQ(board.kind(), BoardKind::Released);
+        EXPECT_EQ(board.gameNumber(), GameNumber::Free);
+        EXPECT_FALSE(play.isEngineToMove(board));
+        if (kind == LocalOpponentKind::Gtp) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return files.engineGone(); }, kWaitMs));
+        }
+        // Recycling, answered Yes, ends the game as well.
+        ASSERT_EQ(&play.start(s), &board);
+        ASSERT_TRUE(click(board, 4, 4));
+        host.questions.clear();
+        registry.recycle(registry.indexOf(board));
+        EXPECT_EQ(host.questions, QStringList{question});
+        EXPECT_EQ(board.gameNumber(), GameNumber::Free);
+        EXPECT_EQ(board.record().moveCount(), 0);
+    }
+    EXPECT_TRUE(prompter.informed.isEmpty());
+}
+
 // Qt's warnings while a test runs.
 QStringList g_warnings;
 
