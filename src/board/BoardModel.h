@@ -121,7 +121,8 @@ public:
     QString localCountResult() const;
     void setResult(const QString& result);
     // The user resigns the local game: a game that plays to a count gets
-    // the opponent's win ("W+R"), then the game is finished.
+    // the opponent's win ("W+R"), then the game is finished. Nothing
+    // happens once the game is over.
     void resignLocalGame();
     int engineStrength() const { return m_nEngineStrength; }
     int engineSeconds() const { return m_nEngineSeconds; }

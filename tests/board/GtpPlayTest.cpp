@@ -278,6 +278,20 @@ TEST_F(GtpGames, EitherSideResigns)
     EXPECT_EQ(prompter.informed.size(), 1);
 }
 
+// "Resign this game?" may be answered after the game ended meanwhile.
+TEST_F(GtpGames, AResignationAfterTheGameEndedChangesNothing)
+{
+    BoardModel& board = start({"--die", "genmove"});
+    ASSERT_TRUE(click(board, 4, 4));
+    ASSERT_TRUE(over(board));
+    EXPECT_EQ(board.kind(), BoardKind::Scratch);
+    EXPECT_FALSE(board.localGamePlaysToCount());
+    board.resignLocalGame();
+    EXPECT_EQ(board.result(), QString()) << "an engine's failure is no resignation";
+    EXPECT_EQ(board.kind(), BoardKind::Scratch);
+    EXPECT_EQ(board.record().moveCount(), 1);
+}
+
 TEST_F(GtpGames, AnEngineThatFailsEndsTheGameWithAMessageNamingIt)
 {
     const struct
