@@ -236,9 +236,9 @@ void GtpOpponent::listDeadStones()
                     emit finalStatusListed(dead,
                                            listedStones(sekiReply).value_or(QList<BoardPoint>{}));
                 },
-                m_settings.moveTimeoutMs);
+                m_settings.statusTimeoutMs);
         },
-        m_settings.moveTimeoutMs);
+        m_settings.statusTimeoutMs);
 }
 
 void GtpOpponent::fail(const QString& reason)

@@ -24,6 +24,9 @@ namespace kel {
 // dead" proposes the dead stones and, when the engine answers it,
 // "final_status_list seki" the stones in seki.
 //
+// "final_status_list" has a minute, as the count waits for it; when that
+// passes, the user counts without the engine.
+//
 // Anything that goes wrong ends the game through failed() with a message
 // that names the engine: it cannot be started, refuses a command of the
 // set-up or one of the user's moves, answers what is no move or a move the

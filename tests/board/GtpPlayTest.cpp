@@ -52,6 +52,7 @@ struct GtpGames : ::testing::Test
     NoLibrary library;
     LocalPlay play{registry, library, prompter, pauses};
     test::EngineFiles files;
+    int statusTimeoutMs = kWaitMs;
 
     BoardModel& start(QStringList flags, int colour = kBlack, int handicap = 0, int moveTimeoutMs = kWaitMs)
     {
@@ -69,6 +70,7 @@ struct GtpGames : ::testing::Test
         s.gtp.level = 3;
         s.gtp.commandTimeoutMs = kWaitMs;
         s.gtp.moveTimeoutMs = moveTimeoutMs;
+        s.gtp.statusTimeoutMs = statusTimeoutMs;
         return play.start(s);
     }
     // The engine has answered and the user is to move (or the game is over).
@@ -241,20 +243,37 @@ TEST_F(GtpGames, TheEnginesSekiStonesMakeTheirEyesNobodys)
 
 TEST_F(GtpGames, AnEngineThatFailsWhileCountingLeavesTheCountToTheUser)
 {
-    BoardModel& board = start({"--moves", "D4,pass", "--die", "final_status_list"});
-    ASSERT_TRUE(click(board, 2, 2));
-    ASSERT_TRUE(userToMove(board));
-    play.userPassed(board);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter.informed.isEmpty(); }, kWaitMs));
-    EXPECT_EQ(prompter.informed, QStringList{QStringLiteral("Fake Engine stopped unexpectedly (exit code 3).")});
-    EXPECT_TRUE(play.isCounting(board));
-    EXPECT_TRUE(board.isUserToMove());
-    EXPECT_FALSE(board.isEngineThinking());
-    click(board, 3, 5); // White's D4 dead: all Black's
-    EXPECT_EQ(board.localCountResult(), QStringLiteral("B+75.5"));
-    play.acceptCount(board);
-    EXPECT_EQ(board.result(), QStringLiteral("B+75.5"));
-    EXPECT_EQ(board.kind(), BoardKind::Scratch);
+    const struct
+    {
+        const char* name;
+        const char* flag;
+        const char* message;
+    } cases[] = {
+        {"dies", "--die", "Fake Engine stopped unexpectedly (exit code 3)."},
+        // In much less than the time a move may take.
+        {"never answers", "--hang", "Fake Engine did not answer \"final_status_list dead\" within 0.3 seconds."},
+    };
+    statusTimeoutMs = 300;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompter.informed.clear();
+        BoardModel& board = start({"--moves", "D4,pass", c.flag, "final_status_list"}, kBlack, 0, 60000);
+        ASSERT_TRUE(click(board, 2, 2));
+        ASSERT_TRUE(userToMove(board));
+        play.userPassed(board);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter.informed.isEmpty(); }, kWaitMs));
+        EXPECT_EQ(prompter.informed, QStringList{QLatin1String(c.message)});
+        EXPECT_TRUE(play.isCounting(board));
+        EXPECT_TRUE(board.isUserToMove());
+        EXPECT_FALSE(board.isEngineThinking());
+        click(board, 3, 5); // White's D4 dead: all Black's
+        EXPECT_EQ(board.localCountResult(), QStringLiteral("B+75.5"));
+        play.acceptCount(board);
+        EXPECT_EQ(board.result(), QStringLiteral("B+75.5"));
+        EXPECT_EQ(board.kind(), BoardKind::Scratch);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return files.engineGone(); }, kWaitMs));
+        QFile::remove(files.pidFile());
+    }
 }
 
 TEST_F(GtpGames, EitherSideResigns)
