@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace kel {
 
 namespace {
@@ -107,6 +109,8 @@ void GtpClient::writeNext()
         return;
     Command& next = m_queue.front();
     next.written = true;
+    if (!m_bAnswered)
+        next.timeoutMs = std::max(next.timeoutMs, m_nStartupTimeoutMs);
     m_pProcess->write(QByteArray::number(next.id) + ' ' + next.text.toUtf8() + '\n');
     m_timeout.start(next.timeoutMs);
 }
@@ -172,6 +176,7 @@ bool GtpClient::finishAnswer()
     Command answered = std::move(m_queue.front());
     m_queue.pop_front();
     m_bInAnswer = false;
+    m_bAnswered = true;
     const Reply reply{m_bAnswerOk, m_answerLines.join(QLatin1Char('\n'))};
     m_answerLines.clear();
     const QPointer<GtpClient> self(this);

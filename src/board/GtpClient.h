@@ -33,6 +33,8 @@ class GtpClient : public QObject
 
 public:
     static constexpr int kDefaultTimeoutMs = 10000;
+    // An engine that loads a neural network reads nothing for a while.
+    static constexpr int kStartupTimeoutMs = 120000;
     static constexpr int kQuitGraceMs = 2000;
 
     struct Reply
@@ -60,7 +62,8 @@ public:
     static QString findProgram(const QString& name);
 
     // Queues a command; the handler runs with its answer. Its time runs
-    // from when it is written to the engine.
+    // from when it is written to the engine; until the engine has answered
+    // once, it has at least the start-up time.
     void send(const QString& command, Handler handler, int timeoutMs = kDefaultTimeoutMs);
     bool hasFailed() const { return m_bFailed; }
     // Commands written or queued and not answered yet.
@@ -69,6 +72,7 @@ public:
     // Ends the engine (see above); later commands are dropped.
     void stop();
     void setQuitGraceMs(int ms) { m_nQuitGraceMs = ms; }
+    void setStartupTimeoutMs(int ms) { m_nStartupTimeoutMs = ms; }
 
 signals:
     // What went wrong, as the end of a sentence that names the engine first
@@ -104,9 +108,11 @@ private:
     bool m_bAnswerOk = false;
     QStringList m_answerLines;
     qsizetype m_nAnswerBytes = 0;
+    bool m_bAnswered = false; // the engine has answered a command
     bool m_bFailed = false;
     bool m_bStopping = false;
     int m_nQuitGraceMs = kQuitGraceMs;
+    int m_nStartupTimeoutMs = kStartupTimeoutMs;
 };
 
 } // namespace kel

@@ -54,6 +54,7 @@ GtpOpponent::GtpOpponent(BoardModel& board, GtpEngineSettings settings, QObject*
     m_strName = QFileInfo(QProcess::splitCommand(m_settings.commandLine).value(0)).fileName();
     if (m_strName.isEmpty())
         m_strName = tr("GTP engine");
+    m_client.setStartupTimeoutMs(m_settings.startupTimeoutMs);
     connect(&m_client, &GtpClient::failed, this, &GtpOpponent::fail);
 }
 

@@ -24,8 +24,9 @@ namespace kel {
 // dead" proposes the dead stones and, when the engine answers it,
 // "final_status_list seki" the stones in seki.
 //
-// "final_status_list" has a minute, as the count waits for it; when that
-// passes, the user counts without the engine.
+// Its first commands have the start-up time: an engine may load a network
+// before it reads them. "final_status_list" has a minute, as the count
+// waits for it; when that passes, the user counts without the engine.
 //
 // Anything that goes wrong ends the game through failed() with a message
 // that names the engine: it cannot be started, refuses a command of the

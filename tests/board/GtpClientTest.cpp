@@ -140,6 +140,22 @@ TEST(GtpClient, AProgramThatCannotRunOrNoProgramAtAll)
     EXPECT_FALSE(none.start(QString()));
 }
 
+// An engine that loads a network before it reads its first command.
+TEST(GtpClient, TheFirstCommandHasTheStartupTime)
+{
+    Engine slow({QStringLiteral("--slow-start"), QStringLiteral("1")});
+    slow.send(QStringLiteral("name"), 200);
+    ASSERT_TRUE(slow.waitForReplies(1)) << slow.failures.join(' ').toStdString();
+    EXPECT_TRUE(slow.failures.isEmpty());
+
+    Engine tooSlow({QStringLiteral("--slow-start"), QStringLiteral("30")});
+    tooSlow.client->setStartupTimeoutMs(300);
+    tooSlow.send(QStringLiteral("name"), 200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tooSlow.failures.isEmpty(); }, kWaitMs));
+    EXPECT_EQ(tooSlow.failures, QStringList{QStringLiteral("did not answer \"name\" within 0.3 seconds")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tooSlow.files.engineGone(); }, kWaitMs));
+}
+
 TEST(GtpClient, TheEngineIsAskedToQuitThenTerminatedThenKilled)
 {
     {

@@ -52,6 +52,7 @@ struct GtpGames : ::testing::Test
     NoLibrary library;
     LocalPlay play{registry, library, prompter, pauses};
     test::EngineFiles files;
+    int commandTimeoutMs = kWaitMs;
     int statusTimeoutMs = kWaitMs;
 
     BoardModel& start(QStringList flags, int colour = kBlack, int handicap = 0, int moveTimeoutMs = kWaitMs)
@@ -68,7 +69,7 @@ struct GtpGames : ::testing::Test
         s.opponent = LocalOpponentKind::Gtp;
         s.gtp.commandLine = commandLine;
         s.gtp.level = 3;
-        s.gtp.commandTimeoutMs = kWaitMs;
+        s.gtp.commandTimeoutMs = commandTimeoutMs;
         s.gtp.moveTimeoutMs = moveTimeoutMs;
         s.gtp.statusTimeoutMs = statusTimeoutMs;
         return play.start(s);
@@ -114,6 +115,19 @@ TEST_F(GtpGames, TheEngineIsSetUpThenHearsAndAnswersMoves)
     EXPECT_EQ(board.title(), QStringLiteral("Fake Engine vs me")) << "the engine's own name";
     EXPECT_EQ(joined(files.commands()), joined({"name", "known_command level", "boardsize 9", "clear_board", "komi 5.5",
                                                 "level 3", "play b E5", "genmove w"}));
+    EXPECT_TRUE(prompter.informed.isEmpty());
+}
+
+// An engine that loads a network reads its first command late: the
+// set-up waits for it, though later commands have less time.
+TEST_F(GtpGames, ASlowStartIsWaitedFor)
+{
+    commandTimeoutMs = 300;
+    BoardModel& board = start({"--slow-start", "1", "--moves", "C3"});
+    ASSERT_TRUE(click(board, 4, 4));
+    ASSERT_TRUE(userToMove(board)) << prompter.informed.join(' ').toStdString();
+    EXPECT_EQ(stoneAt(board, 2, 6), kWhite);
+    EXPECT_EQ(board.title(), QStringLiteral("Fake Engine vs me"));
     EXPECT_TRUE(prompter.informed.isEmpty());
 }
 
