@@ -358,16 +358,40 @@ TEST_F(GtpGames, AnEngineThatFailsEndsTheGameWithAMessageNamingIt)
     }
 }
 
-TEST_F(GtpGames, AnEngineThatCannotStartOrIsNotNamed)
+// Before anything was played the board is free again, and the next try takes it.
+TEST_F(GtpGames, AnEngineThatCannotStartLeavesTheBoardFree)
 {
-    BoardModel& missing = startWith(QStringLiteral("/nonexistent/engine --mode gtp"), kWhite);
-    ASSERT_TRUE(over(missing));
-    EXPECT_EQ(prompter.informed, QStringList{QStringLiteral("engine could not be started.")});
-    prompter.informed.clear();
-    BoardModel& unnamed = startWith(QStringLiteral("  "), kWhite);
-    EXPECT_EQ(unnamed.kind(), BoardKind::Scratch);
-    EXPECT_EQ(prompter.informed,
-              QStringList{QStringLiteral("The GTP engine has no command line: set one up in Local Play.")});
+    const struct
+    {
+        const char* name;
+        QString commandLine;
+        QString message;
+    } cases[] = {
+        {"a missing program", "/nonexistent/engine --mode gtp", "engine could not be started."},
+        {"no program", "  ", "The GTP engine has no command line: set one up in Local Play."},
+        {"a refused set-up", test::fakeEngineCommand({"--refuse", "boardsize", "--pid-file", files.pidFile()}),
+         "Fake Engine refused \"boardsize 9\" (refused)."},
+    };
+    BoardModel* previous = nullptr;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompter.informed.clear();
+        // White without handicap: the engine opens, once it is set up.
+        BoardModel& board = startWith(c.commandLine, kWhite);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter.informed.isEmpty(); }, kWaitMs));
+        EXPECT_EQ(prompter.informed, QStringList{c.message});
+        EXPECT_EQ(board.kind(), BoardKind::Released);
+        EXPECT_EQ(board.gameNumber(), GameNumber::Free);
+        EXPECT_FALSE(board.record().isModified());
+        EXPECT_FALSE(board.asksBeforeClearing());
+        EXPECT_FALSE(play.isEngineToMove(board));
+        if (previous != nullptr) {
+            EXPECT_EQ(&board, previous) << "the board of the failed try is taken again";
+        }
+        previous = &board;
+    }
+    EXPECT_EQ(registry.count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return files.engineGone(); }, kWaitMs));
 }
 
 // A local game with a move asks before it goes, as a finished one does:
