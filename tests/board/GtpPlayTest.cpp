@@ -361,13 +361,18 @@ TEST_F(GtpGames, AnEngineThatFailsEndsTheGameWithAMessageNamingIt)
 // Before anything was played the board is free again, and the next try takes it.
 TEST_F(GtpGames, AnEngineThatCannotStartLeavesTheBoardFree)
 {
+    const QString script = QStringLiteral(KELVARA_FAKE_GTP_ENGINE);
     const struct
     {
         const char* name;
         QString commandLine;
         QString message;
     } cases[] = {
-        {"a missing program", "/nonexistent/engine --mode gtp", "engine could not be started."},
+        {"a missing program", "/nonexistent/engine --mode gtp", "/nonexistent/engine was not found."},
+        {"a missing program on the path", "kelvara-no-such-engine --mode gtp", "kelvara-no-such-engine was not found."},
+        {"a missing program at home", "~/kelvara-no-such-engine", "~/kelvara-no-such-engine was not found."},
+        {"an unclosed quote", "python3 '" + script,
+         "A quote in the GTP engine's command line is not closed: python3 '" + script},
         {"no program", "  ", "The GTP engine has no command line: set one up in Local Play."},
         {"a refused set-up", test::fakeEngineCommand({"--refuse", "boardsize", "--pid-file", files.pidFile()}),
          "Fake Engine refused \"boardsize 9\" (refused)."},
