@@ -2725,6 +2725,15 @@ These handicap stones may not be correct!</source>
         <extracomment>%1 is the engine&apos;s name, %2 what went wrong with it</extracomment>
         <translation>%1: %2.</translation>
     </message>
+    <message>
+        <source>A quote in the GTP engine&apos;s command line is not closed: %1</source>
+        <translation>GTP 엔진의 명령줄에 닫히지 않은 따옴표가 있습니다: %1</translation>
+    </message>
+    <message>
+        <source>%1 was not found.</source>
+        <extracomment>%1 is the engine&apos;s program as the command line names it</extracomment>
+        <translation>%1을(를) 찾을 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>kel::Handicap</name>

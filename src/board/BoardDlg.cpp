@@ -421,6 +421,8 @@ void CBoardDlg::runCommand(BoardMenuCommand command)
     }
     switch (command) {
     case C::LocalResign:
+        // The engine plays on while the user is asked; resignLocalGame()
+        // does nothing when the game ended meanwhile.
         if (m_commands.confirmLocalResign())
             m_board.resignLocalGame();
         break;

@@ -303,6 +303,9 @@ void BoardModel::setResult(const QString& result)
 
 void BoardModel::resignLocalGame()
 {
+    // The game may have ended while the user was asked.
+    if (m_nKind != BoardKind::Local)
+        return;
     if (m_bLocalPlaysToCount && m_strResult.isEmpty())
         m_strResult = m_nMyColour == kBlack ? QStringLiteral("W+R") : QStringLiteral("B+R");
     finishLocalGame();
@@ -312,6 +315,7 @@ void BoardModel::finishLocalGame()
 {
     m_bUserToMove = false;
     m_bFinishedLocalGame = true;
+    m_bLocalPlaysToCount = false;
     m_localCount.reset();
     setEngineThinking(false);
     m_record.setModified(true);
@@ -322,7 +326,9 @@ void BoardModel::finishLocalGame()
 
 bool BoardModel::asksBeforeClearing() const
 {
-    return m_record.isModified() && (!m_strFileName.isEmpty() || m_bFinishedLocalGame);
+    // A local game's record is modified from its first move on.
+    return m_record.isModified() &&
+           (!m_strFileName.isEmpty() || m_bFinishedLocalGame || m_nKind == BoardKind::Local);
 }
 
 void BoardModel::showLookedAtPosition(const QString& white, const QString& black)

@@ -121,7 +121,8 @@ public:
     QString localCountResult() const;
     void setResult(const QString& result);
     // The user resigns the local game: a game that plays to a count gets
-    // the opponent's win ("W+R"), then the game is finished.
+    // the opponent's win ("W+R"), then the game is finished. Nothing
+    // happens once the game is over.
     void resignLocalGame();
     int engineStrength() const { return m_nEngineStrength; }
     int engineSeconds() const { return m_nEngineSeconds; }
@@ -133,7 +134,8 @@ public:
     // scratch board with a game not saved, never taken for another game.
     void finishLocalGame();
     // Clearing the board would lose a record not saved (a modified file, a
-    // finished local game): the user is asked first.
+    // local game with a move, finished or still played): the user is asked
+    // first.
     bool asksBeforeClearing() const;
 
     // A position looked at through "status", between these players.

@@ -206,6 +206,11 @@ void BoardRegistry::CloseBoardGame(int game, bool clear)
 
 void BoardRegistry::releaseBoard(BoardModel& board, bool clear)
 {
+    // A local game still played goes on when the user keeps it; releasing
+    // the board ends it.
+    if (clear && board.kind() == BoardKind::Local && board.asksBeforeClearing() &&
+        !m_prompter.askYesNo(tr("Modified since saved. Proceed?")))
+        return;
     if (board.kind() == BoardKind::OwnGame)
         m_link.record().m_strOpponent.clear();
     if (BoardModel* slave = slaveOf(board))
@@ -226,7 +231,9 @@ void BoardRegistry::releaseBoard(BoardModel& board, bool clear)
 bool BoardRegistry::clearFinishedBoards()
 {
     for (const auto& board : m_boards) {
-        if (board->gameNumber() != GameNumber::NoGame)
+        // A server's game is left to the server; a local game goes with the
+        // program, its board cleared as a finished one's.
+        if (board->gameNumber() != GameNumber::NoGame && board->kind() != BoardKind::Local)
             continue;
         if (board->asksBeforeClearing()) {
             select(*board);

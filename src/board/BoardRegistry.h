@@ -57,7 +57,8 @@ public:
     // The slave board at slaveIndex goes: its master forgets it, and the
     // board is released with clearing.
     void removeSlave(int slaveIndex);
-    // Releases the board at index with clearing: it becomes free.
+    // Releases the board at index with clearing: it becomes free. A local
+    // game with a move, still played or finished, asks first.
     void recycle(int index);
     // Releases the board at index, keeping its position.
     void release(int index);
@@ -77,8 +78,9 @@ public:
     void setOwnGameKomi(QStringView line) override;
     // Releases every board with a server game, keeping its position.
     void releaseServerGames() override;
-    // Clears the boards whose game has ended; false when the user chose to
-    // keep a modified file board (closing must not go on).
+    // Clears the boards whose game has ended and those of local games still
+    // played (the program ends); false when the user chose to keep a
+    // modified board (closing must not go on).
     bool clearFinishedBoards();
 
     // --- for the boards

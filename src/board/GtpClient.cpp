@@ -2,8 +2,12 @@
 
 #include "board/ProcessReaper.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace kel {
 
@@ -40,6 +44,12 @@ QString protocolLine(const QByteArray& bytes)
     return line;
 }
 
+// What separates the words of a command line.
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
+}
+
 } // namespace
 
 GtpClient::GtpClient(QObject* parent) : QObject(parent)
@@ -67,12 +77,87 @@ QString GtpClient::findProgram(const QString& name)
                             : onPath;
 }
 
-bool GtpClient::start(const QString& commandLine)
+GtpClient::CommandLine GtpClient::splitCommandLine(const QString& line)
 {
-    QStringList words = QProcess::splitCommand(commandLine);
+    CommandLine split;
+    QString word;
+    QString asWritten; // the word with its "~" not expanded
+    bool inWord = false;
+    const auto endWord = [&] {
+        if (!inWord)
+            return;
+        if (split.words.isEmpty())
+            split.program = asWritten;
+        split.words.append(word);
+        word.clear();
+        asWritten.clear();
+        inWord = false;
+    };
+    const auto add = [&](QChar c) {
+        word.append(c);
+        asWritten.append(c);
+    };
+    const qsizetype n = line.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = line.at(i);
+        if (isBlank(c)) {
+            endWord();
+            continue;
+        }
+        if (!inWord && c == QLatin1Char('~') &&
+            (i + 1 == n || line.at(i + 1) == QLatin1Char('/') || isBlank(line.at(i + 1)))) {
+            inWord = true;
+            word = QDir::homePath();
+            asWritten = c;
+            continue;
+        }
+        inWord = true;
+        if (c == QLatin1Char('\'')) {
+            const qsizetype close = line.indexOf(QLatin1Char('\''), i + 1);
+            if (close < 0)
+                return CommandLine{{}, {}, true};
+            for (qsizetype k = i + 1; k < close; ++k)
+                add(line.at(k));
+            i = close;
+        } else if (c == QLatin1Char('"')) {
+            qsizetype k = i + 1;
+            for (; k < n && line.at(k) != QLatin1Char('"'); ++k) {
+                const bool escape =
+                    line.at(k) == QLatin1Char('\\') && k + 1 < n &&
+                    (line.at(k + 1) == QLatin1Char('"') || line.at(k + 1) == QLatin1Char('\\'));
+                if (escape)
+                    ++k;
+                add(line.at(k));
+            }
+            if (k == n)
+                return CommandLine{{}, {}, true};
+            i = k;
+        } else if (c == QLatin1Char('\\') && i + 1 < n) {
+            ++i;
+            // A backslash before a line feed joins the lines.
+            if (line.at(i) != QLatin1Char('\n'))
+                add(line.at(i));
+        } else {
+            add(c);
+        }
+    }
+    endWord();
+    return split;
+}
+
+GtpClient::Start GtpClient::start(const QString& commandLine)
+{
+    const CommandLine split = splitCommandLine(commandLine);
+    if (split.unclosedQuote)
+        return Start::UnclosedQuote;
+    QStringList words = split.words;
     if (words.isEmpty() || m_pProcess != nullptr || m_bFailed || m_bStopping)
-        return false;
-    m_strProgram = words.takeFirst();
+        return Start::NoProgram;
+    m_strProgram = split.program;
+    const QString path = findProgram(words.first());
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return Start::NotFound;
+    words.removeFirst();
     auto* process = new QProcess(this);
     m_pProcess = process;
     // What an engine logs is no answer; nobody reads it.
@@ -84,9 +169,8 @@ bool GtpClient::start(const QString& commandLine)
         if (error == QProcess::FailedToStart)
             fail(tr("could not be started"));
     });
-    const QString path = findProgram(m_strProgram);
-    process->start(path.isEmpty() ? m_strProgram : path, words);
-    return true;
+    process->start(path, words);
+    return Start::Started;
 }
 
 void GtpClient::send(const QString& command, Handler handler, int timeoutMs)
@@ -107,6 +191,8 @@ void GtpClient::writeNext()
         return;
     Command& next = m_queue.front();
     next.written = true;
+    if (!m_bAnswered)
+        next.timeoutMs = std::max(next.timeoutMs, m_nStartupTimeoutMs);
     m_pProcess->write(QByteArray::number(next.id) + ' ' + next.text.toUtf8() + '\n');
     m_timeout.start(next.timeoutMs);
 }
@@ -172,6 +258,7 @@ bool GtpClient::finishAnswer()
     Command answered = std::move(m_queue.front());
     m_queue.pop_front();
     m_bInAnswer = false;
+    m_bAnswered = true;
     const Reply reply{m_bAnswerOk, m_answerLines.join(QLatin1Char('\n'))};
     m_answerLines.clear();
     const QPointer<GtpClient> self(this);

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <deque>
@@ -33,6 +34,8 @@ class GtpClient : public QObject
 
 public:
     static constexpr int kDefaultTimeoutMs = 10000;
+    // An engine that loads a neural network reads nothing for a while.
+    static constexpr int kStartupTimeoutMs = 120000;
     static constexpr int kQuitGraceMs = 2000;
 
     struct Reply
@@ -47,11 +50,30 @@ public:
     GtpClient(const GtpClient&) = delete;
     GtpClient& operator=(const GtpClient&) = delete;
 
-    // Starts the engine named by the command line, split into the program
-    // and its arguments as a shell would quote them, but run without one.
-    // False (and nothing started) when the line names no program; a program
-    // that cannot run is reported through failed().
-    bool start(const QString& commandLine);
+    // A command line split into words as a POSIX shell splits plain words:
+    // blanks separate them; single quotes keep everything up to the next
+    // one; double quotes keep everything but \" and \\, which stand for " and
+    // \; outside quotes a backslash keeps the next character as it is; a
+    // word beginning "~/" (or just "~") begins at the home folder. Nothing
+    // else a shell does (variables, globs, pipes) is done: the program runs
+    // without one.
+    struct CommandLine
+    {
+        QStringList words;          // the program, then its arguments
+        QString program;            // the program as written, "~/" left as it is
+        bool unclosedQuote = false; // then there are no words
+    };
+    static CommandLine splitCommandLine(const QString& line);
+
+    enum class Start {
+        Started,       // a program that cannot run is reported through failed()
+        NoProgram,     // the line names none
+        UnclosedQuote, // a quote of the line is not closed
+        NotFound,      // no such program (on the path, or at the path given)
+    };
+    // Starts the engine of the command line; nothing is started unless it
+    // says Started.
+    Start start(const QString& commandLine);
     // The program as the command line names it.
     QString program() const { return m_strProgram; }
     // The full path of a program named without one: on the path, or in
@@ -60,7 +82,8 @@ public:
     static QString findProgram(const QString& name);
 
     // Queues a command; the handler runs with its answer. Its time runs
-    // from when it is written to the engine.
+    // from when it is written to the engine; until the engine has answered
+    // once, it has at least the start-up time.
     void send(const QString& command, Handler handler, int timeoutMs = kDefaultTimeoutMs);
     bool hasFailed() const { return m_bFailed; }
     // Commands written or queued and not answered yet.
@@ -69,6 +92,7 @@ public:
     // Ends the engine (see above); later commands are dropped.
     void stop();
     void setQuitGraceMs(int ms) { m_nQuitGraceMs = ms; }
+    void setStartupTimeoutMs(int ms) { m_nStartupTimeoutMs = ms; }
 
 signals:
     // What went wrong, as the end of a sentence that names the engine first
@@ -104,9 +128,11 @@ private:
     bool m_bAnswerOk = false;
     QStringList m_answerLines;
     qsizetype m_nAnswerBytes = 0;
+    bool m_bAnswered = false; // the engine has answered a command
     bool m_bFailed = false;
     bool m_bStopping = false;
     int m_nQuitGraceMs = kQuitGraceMs;
+    int m_nStartupTimeoutMs = kStartupTimeoutMs;
 };
 
 } // namespace kel

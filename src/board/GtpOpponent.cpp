@@ -4,7 +4,6 @@
 #include "board/GtpVertex.h"
 
 #include <QFileInfo>
-#include <QProcess>
 
 #include <algorithm>
 
@@ -51,19 +50,30 @@ GtpOpponent::GtpOpponent(BoardModel& board, GtpEngineSettings settings, QObject*
     : LocalOpponent(board, parent), m_settings(std::move(settings))
 {
     // Until the engine tells its own name, the program's stands for it.
-    m_strName = QFileInfo(QProcess::splitCommand(m_settings.commandLine).value(0)).fileName();
+    const GtpClient::CommandLine line = GtpClient::splitCommandLine(m_settings.commandLine);
+    m_strName = QFileInfo(line.words.value(0)).fileName();
     if (m_strName.isEmpty())
         m_strName = tr("GTP engine");
+    m_client.setStartupTimeoutMs(m_settings.startupTimeoutMs);
     connect(&m_client, &GtpClient::failed, this, &GtpOpponent::fail);
 }
 
 void GtpOpponent::begin()
 {
-    if (!m_client.start(m_settings.commandLine)) {
+    switch (m_client.start(m_settings.commandLine)) {
+    case GtpClient::Start::Started: setUp(); return;
+    case GtpClient::Start::NoProgram:
         emit failed(tr("The GTP engine has no command line: set one up in Local Play."));
         return;
+    case GtpClient::Start::UnclosedQuote:
+        emit failed(tr("A quote in the GTP engine's command line is not closed: %1")
+                        .arg(m_settings.commandLine));
+        return;
+    case GtpClient::Start::NotFound:
+        //: %1 is the engine's program as the command line names it
+        emit failed(tr("%1 was not found.").arg(m_client.program()));
+        return;
     }
-    setUp();
 }
 
 void GtpOpponent::setUp()
@@ -236,9 +246,9 @@ void GtpOpponent::listDeadStones()
                     emit finalStatusListed(dead,
                                            listedStones(sekiReply).value_or(QList<BoardPoint>{}));
                 },
-                m_settings.moveTimeoutMs);
+                m_settings.statusTimeoutMs);
         },
-        m_settings.moveTimeoutMs);
+        m_settings.statusTimeoutMs);
 }
 
 void GtpOpponent::fail(const QString& reason)

@@ -24,6 +24,10 @@ namespace kel {
 // dead" proposes the dead stones and, when the engine answers it,
 // "final_status_list seki" the stones in seki.
 //
+// Its first commands have the start-up time: an engine may load a network
+// before it reads them. "final_status_list" has a minute, as the count
+// waits for it; when that passes, the user counts without the engine.
+//
 // Anything that goes wrong ends the game through failed() with a message
 // that names the engine: it cannot be started, refuses a command of the
 // set-up or one of the user's moves, answers what is no move or a move the

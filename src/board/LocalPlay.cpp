@@ -271,13 +271,18 @@ void LocalPlay::opponentFailed(LocalOpponent* opponent, const QString& message)
     if (game == nullptr)
         return;
     BoardModel& board = opponent->board();
-    board.appendToKibitzArea(message + kLineEnd);
-    // Both have passed: the user counts without the engine's proposal.
     if (game->counting) {
+        // Both have passed: the user counts without the engine's proposal.
+        board.appendToKibitzArea(message + kLineEnd);
         board.setUserToMove(true);
         emit userToMove(&board);
-    } else {
+    } else if (board.asksBeforeClearing()) {
+        board.appendToKibitzArea(message + kLineEnd);
         endGame(board);
+    } else {
+        // Nothing was played (the engine did not start, or refused the
+        // set-up): the board is free again for the next try.
+        board.clear();
     }
     m_prompter.inform(message);
 }

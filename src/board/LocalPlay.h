@@ -30,8 +30,9 @@ class Prompter;
 // groups dead or alive with clicks and accepts the count ("Done"), which
 // becomes the result ("B+3.5"); a resignation gives "W+R" or "B+R", and an
 // engine that fails ends the game with its message (after both passed the
-// user counts on without it). A finished game's
-// board keeps the record as a scratch board (BoardModel::finishLocalGame).
+// user counts on without it; before anything was played the board is free
+// again). A finished game's board keeps the record as a scratch board
+// (BoardModel::finishLocalGame).
 // Games are numbered from 1001 for the life of this object, which the
 // program makes once.
 class LocalPlay : public QObject

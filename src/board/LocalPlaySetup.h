@@ -39,8 +39,10 @@ struct GtpEngineSettings
 
     QString commandLine;
     int level = 10;                 // sent by "level" when the engine knows the command
-    int commandTimeoutMs = 10000;   // every command but these two:
-    int moveTimeoutMs = 10 * 60000; // "genmove" and "final_status_list" may think
+    int startupTimeoutMs = 120000;  // the commands written before its first answer
+    int commandTimeoutMs = 10000;   // every later command but these:
+    int moveTimeoutMs = 10 * 60000; // "genmove" may think
+    int statusTimeoutMs = 60000;    // "final_status_list", while the count waits for it
 };
 
 // What a local game starts with.

@@ -134,7 +134,7 @@ TEST(GtpGameProgram, PlaysNineByNineAgainstGnuGoToACountedResult)
     });
 
     Referee referee;
-    ASSERT_TRUE(referee.client.start(kGnuGo));
+    ASSERT_EQ(referee.client.start(kGnuGo), kel::GtpClient::Start::Started);
     referee.ask(QStringLiteral("boardsize 9"));
     referee.ask(QStringLiteral("clear_board"));
     referee.ask(QStringLiteral("komi 5.5"));
@@ -229,7 +229,7 @@ TEST(GtpGameProgram, PlaysNineByNineAgainstGnuGoToACountedResult)
 TEST(GtpGameProgram, CountsASekiAsGnuGoDoes)
 {
     Referee referee;
-    ASSERT_TRUE(referee.client.start(kGnuGo));
+    ASSERT_EQ(referee.client.start(kGnuGo), kel::GtpClient::Start::Started);
     referee.ask(QStringLiteral("boardsize 9"));
     referee.ask(QStringLiteral("clear_board"));
     referee.ask(QStringLiteral("komi 5.5"));

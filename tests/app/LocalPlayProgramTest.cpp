@@ -1,6 +1,7 @@
 // The whole program playing locally: File, "Local Play", the setup dialog,
-// clicks on the board window answered by the engine after the pauses, and
-// the resignation from the board's menu that keeps the game on screen.
+// clicks on the board window answered by the engine after the pauses, the
+// close that asks before the game goes, and the resignation from the
+// board's menu that keeps the game on screen.
 #include "app/KelApp.h"
 #include "app/MainFrame.h"
 #include "board/BoardDlg.h"
@@ -83,6 +84,23 @@ TEST(LocalPlayProgram, PlaysAGameFromTheFileMenuAndKeepsItAfterResigning)
     }
     const QString shot = QDir(QStringLiteral(KELVARA_TEST_OUTPUT_DIR)).filePath(QStringLiteral("local-game.png"));
     EXPECT_TRUE(frame.grab().save(shot)) << shot.toStdString();
+
+    // Closing the program asks before the game in progress goes; No keeps both.
+    {
+        ModalAnswerer answerer([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            boxes << box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        EXPECT_FALSE(frame.close());
+    }
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Modified since saved. Proceed?")});
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_EQ(board.kind(), kel::BoardKind::Local);
+    EXPECT_EQ(board.gameNumber(), 1001);
+    EXPECT_TRUE(board.isUserToMove());
+    boxes.clear();
 
     {
         ModalAnswerer answerer([&](QWidget* modal) {

@@ -6,7 +6,10 @@
 
 #include "support/FakeGtpEngine.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,7 +36,7 @@ struct Engine
     {
         flags << QStringLiteral("--log") << files.log() << QStringLiteral("--pid-file") << files.pidFile();
         QObject::connect(client.get(), &GtpClient::failed, [this](const QString& reason) { failures << reason; });
-        EXPECT_TRUE(client->start(fakeEngineCommand(flags)));
+        EXPECT_EQ(client->start(fakeEngineCommand(flags)), GtpClient::Start::Started);
     }
     void send(const QString& command, int timeoutMs = GtpClient::kDefaultTimeoutMs)
     {
@@ -128,16 +131,95 @@ TEST(GtpClient, AnEngineThatFailsIsReportedOnceAndReaped)
     }
 }
 
-TEST(GtpClient, AProgramThatCannotRunOrNoProgramAtAll)
+TEST(GtpClient, TheCommandLineIsSplitAsAShellSplitsPlainWords)
 {
+    const QString home = QDir::homePath();
+    const struct
+    {
+        const char* line;
+        QStringList words;
+        const char* program;
+    } cases[] = {
+        {"gnugo --mode gtp", {"gnugo", "--mode", "gtp"}, "gnugo"},
+        {"  katago\tgtp  \n", {"katago", "gtp"}, "katago"},
+        {"'/opt/my engines/katago' gtp -config 'a \"b\" \\c'",
+         {"/opt/my engines/katago", "gtp", "-config", "a \"b\" \\c"},
+         "/opt/my engines/katago"},
+        {"\"/opt/my engines/leelaz\" -w \"a \\\"b\\\" \\\\ \\n $HOME\"",
+         {"/opt/my engines/leelaz", "-w", "a \"b\" \\ \\n $HOME"},
+         "/opt/my engines/leelaz"},
+        {"my\\ engine \\'x\\' a\\\\b", {"my engine", "'x'", "a\\b"}, "my engine"},
+        {"engine '' \"\" x\"y z\"'w'", {"engine", "", "", "xy zw"}, "engine"},
+        {"~/bin/katago gtp -model ~/nets/b18.bin.gz ~ a~/b",
+         {home + "/bin/katago", "gtp", "-model", home + "/nets/b18.bin.gz", home, "a~/b"},
+         "~/bin/katago"},
+        {"'~/bin/katago' ~other/x \\~/y", {"~/bin/katago", "~other/x", "~/y"}, "~/bin/katago"},
+        {"engine * $HOME a|b;c", {"engine", "*", "$HOME", "a|b;c"}, "engine"},
+        {"engine trailing\\", {"engine", "trailing\\"}, "engine"},
+        {"   ", {}, ""},
+    };
+    for (const auto& c : cases) {
+        const GtpClient::CommandLine split = GtpClient::splitCommandLine(QString::fromUtf8(c.line));
+        EXPECT_FALSE(split.unclosedQuote) << c.line;
+        EXPECT_EQ(split.words, c.words) << c.line;
+        EXPECT_EQ(split.program, QString::fromUtf8(c.program)) << c.line;
+    }
+    for (const char* unclosed : {"engine 'gtp", "\"engine gtp", "engine \"a\\\"", "engine 'a'\"b"}) {
+        const GtpClient::CommandLine split = GtpClient::splitCommandLine(QString::fromUtf8(unclosed));
+        EXPECT_TRUE(split.unclosedQuote) << unclosed;
+        EXPECT_TRUE(split.words.isEmpty()) << unclosed;
+    }
+}
+
+TEST(GtpClient, AProgramThatIsNotThereOrCannotRunOrNoProgramAtAll)
+{
+    const struct
+    {
+        const char* line;
+        GtpClient::Start start;
+        const char* program;
+    } cases[] = {
+        {"/nonexistent/engine --mode gtp", GtpClient::Start::NotFound, "/nonexistent/engine"},
+        {"kelvara-no-such-engine --mode gtp", GtpClient::Start::NotFound, "kelvara-no-such-engine"},
+        {"~/kelvara-no-such-engine", GtpClient::Start::NotFound, "~/kelvara-no-such-engine"},
+        {"engine 'gtp", GtpClient::Start::UnclosedQuote, ""},
+        {"   ", GtpClient::Start::NoProgram, ""},
+        {"", GtpClient::Start::NoProgram, ""},
+    };
+    for (const auto& c : cases) {
+        GtpClient client;
+        QSignalSpy failed(&client, &GtpClient::failed);
+        EXPECT_EQ(client.start(QString::fromUtf8(c.line)), c.start) << c.line;
+        EXPECT_EQ(client.program(), QString::fromUtf8(c.program)) << c.line;
+        EXPECT_TRUE(failed.isEmpty()) << c.line;
+    }
+    // A file that is there but cannot run is started and fails.
+    QTemporaryDir dir;
+    const QString notRunnable = dir.filePath(QStringLiteral("engine"));
+    QFile file(notRunnable);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
     GtpClient client;
     QSignalSpy failed(&client, &GtpClient::failed);
-    ASSERT_TRUE(client.start(QStringLiteral("/nonexistent/engine --mode gtp")));
+    ASSERT_EQ(client.start(notRunnable + QStringLiteral(" --mode gtp")), GtpClient::Start::Started);
     ASSERT_TRUE(failed.wait(kWaitMs) || !failed.isEmpty());
     EXPECT_EQ(failed.first().at(0).toString(), QStringLiteral("could not be started"));
-    GtpClient none;
-    EXPECT_FALSE(none.start(QStringLiteral("   ")));
-    EXPECT_FALSE(none.start(QString()));
+}
+
+// An engine that loads a network before it reads its first command.
+TEST(GtpClient, TheFirstCommandHasTheStartupTime)
+{
+    Engine slow({QStringLiteral("--slow-start"), QStringLiteral("1")});
+    slow.send(QStringLiteral("name"), 200);
+    ASSERT_TRUE(slow.waitForReplies(1)) << slow.failures.join(' ').toStdString();
+    EXPECT_TRUE(slow.failures.isEmpty());
+
+    Engine tooSlow({QStringLiteral("--slow-start"), QStringLiteral("30")});
+    tooSlow.client->setStartupTimeoutMs(300);
+    tooSlow.send(QStringLiteral("name"), 200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tooSlow.failures.isEmpty(); }, kWaitMs));
+    EXPECT_EQ(tooSlow.failures, QStringList{QStringLiteral("did not answer \"name\" within 0.3 seconds")});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tooSlow.files.engineGone(); }, kWaitMs));
 }
 
 TEST(GtpClient, TheEngineIsAskedToQuitThenTerminatedThenKilled)

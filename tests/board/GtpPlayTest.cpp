@@ -52,6 +52,8 @@ struct GtpGames : ::testing::Test
     NoLibrary library;
     LocalPlay play{registry, library, prompter, pauses};
     test::EngineFiles files;
+    int commandTimeoutMs = kWaitMs;
+    int statusTimeoutMs = kWaitMs;
 
     BoardModel& start(QStringList flags, int colour = kBlack, int handicap = 0, int moveTimeoutMs = kWaitMs)
     {
@@ -67,8 +69,9 @@ struct GtpGames : ::testing::Test
         s.opponent = LocalOpponentKind::Gtp;
         s.gtp.commandLine = commandLine;
         s.gtp.level = 3;
-        s.gtp.commandTimeoutMs = kWaitMs;
+        s.gtp.commandTimeoutMs = commandTimeoutMs;
         s.gtp.moveTimeoutMs = moveTimeoutMs;
+        s.gtp.statusTimeoutMs = statusTimeoutMs;
         return play.start(s);
     }
     // The engine has answered and the user is to move (or the game is over).
@@ -112,6 +115,19 @@ TEST_F(GtpGames, TheEngineIsSetUpThenHearsAndAnswersMoves)
     EXPECT_EQ(board.title(), QStringLiteral("Fake Engine vs me")) << "the engine's own name";
     EXPECT_EQ(joined(files.commands()), joined({"name", "known_command level", "boardsize 9", "clear_board", "komi 5.5",
                                                 "level 3", "play b E5", "genmove w"}));
+    EXPECT_TRUE(prompter.informed.isEmpty());
+}
+
+// An engine that loads a network reads its first command late: the
+// set-up waits for it, though later commands have less time.
+TEST_F(GtpGames, ASlowStartIsWaitedFor)
+{
+    commandTimeoutMs = 300;
+    BoardModel& board = start({"--slow-start", "1", "--moves", "C3"});
+    ASSERT_TRUE(click(board, 4, 4));
+    ASSERT_TRUE(userToMove(board)) << prompter.informed.join(' ').toStdString();
+    EXPECT_EQ(stoneAt(board, 2, 6), kWhite);
+    EXPECT_EQ(board.title(), QStringLiteral("Fake Engine vs me"));
     EXPECT_TRUE(prompter.informed.isEmpty());
 }
 
@@ -241,20 +257,37 @@ TEST_F(GtpGames, TheEnginesSekiStonesMakeTheirEyesNobodys)
 
 TEST_F(GtpGames, AnEngineThatFailsWhileCountingLeavesTheCountToTheUser)
 {
-    BoardModel& board = start({"--moves", "D4,pass", "--die", "final_status_list"});
-    ASSERT_TRUE(click(board, 2, 2));
-    ASSERT_TRUE(userToMove(board));
-    play.userPassed(board);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter.informed.isEmpty(); }, kWaitMs));
-    EXPECT_EQ(prompter.informed, QStringList{QStringLiteral("Fake Engine stopped unexpectedly (exit code 3).")});
-    EXPECT_TRUE(play.isCounting(board));
-    EXPECT_TRUE(board.isUserToMove());
-    EXPECT_FALSE(board.isEngineThinking());
-    click(board, 3, 5); // White's D4 dead: all Black's
-    EXPECT_EQ(board.localCountResult(), QStringLiteral("B+75.5"));
-    play.acceptCount(board);
-    EXPECT_EQ(board.result(), QStringLiteral("B+75.5"));
-    EXPECT_EQ(board.kind(), BoardKind::Scratch);
+    const struct
+    {
+        const char* name;
+        const char* flag;
+        const char* message;
+    } cases[] = {
+        {"dies", "--die", "Fake Engine stopped unexpectedly (exit code 3)."},
+        // In much less than the time a move may take.
+        {"never answers", "--hang", "Fake Engine did not answer \"final_status_list dead\" within 0.3 seconds."},
+    };
+    statusTimeoutMs = 300;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompter.informed.clear();
+        BoardModel& board = start({"--moves", "D4,pass", c.flag, "final_status_list"}, kBlack, 0, 60000);
+        ASSERT_TRUE(click(board, 2, 2));
+        ASSERT_TRUE(userToMove(board));
+        play.userPassed(board);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter.informed.isEmpty(); }, kWaitMs));
+        EXPECT_EQ(prompter.informed, QStringList{QLatin1String(c.message)});
+        EXPECT_TRUE(play.isCounting(board));
+        EXPECT_TRUE(board.isUserToMove());
+        EXPECT_FALSE(board.isEngineThinking());
+        click(board, 3, 5); // White's D4 dead: all Black's
+        EXPECT_EQ(board.localCountResult(), QStringLiteral("B+75.5"));
+        play.acceptCount(board);
+        EXPECT_EQ(board.result(), QStringLiteral("B+75.5"));
+        EXPECT_EQ(board.kind(), BoardKind::Scratch);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return files.engineGone(); }, kWaitMs));
+        QFile::remove(files.pidFile());
+    }
 }
 
 TEST_F(GtpGames, EitherSideResigns)
@@ -276,6 +309,20 @@ TEST_F(GtpGames, EitherSideResigns)
     EXPECT_FALSE(lost.isEngineThinking());
     EXPECT_TRUE(QTest::qWaitFor([&] { return files.engineGone(); }, kWaitMs));
     EXPECT_EQ(prompter.informed.size(), 1);
+}
+
+// "Resign this game?" may be answered after the game ended meanwhile.
+TEST_F(GtpGames, AResignationAfterTheGameEndedChangesNothing)
+{
+    BoardModel& board = start({"--die", "genmove"});
+    ASSERT_TRUE(click(board, 4, 4));
+    ASSERT_TRUE(over(board));
+    EXPECT_EQ(board.kind(), BoardKind::Scratch);
+    EXPECT_FALSE(board.localGamePlaysToCount());
+    board.resignLocalGame();
+    EXPECT_EQ(board.result(), QString()) << "an engine's failure is no resignation";
+    EXPECT_EQ(board.kind(), BoardKind::Scratch);
+    EXPECT_EQ(board.record().moveCount(), 1);
 }
 
 TEST_F(GtpGames, AnEngineThatFailsEndsTheGameWithAMessageNamingIt)
@@ -311,16 +358,102 @@ TEST_F(GtpGames, AnEngineThatFailsEndsTheGameWithAMessageNamingIt)
     }
 }
 
-TEST_F(GtpGames, AnEngineThatCannotStartOrIsNotNamed)
+// Before anything was played the board is free again, and the next try takes it.
+TEST_F(GtpGames, AnEngineThatCannotStartLeavesTheBoardFree)
 {
-    BoardModel& missing = startWith(QStringLiteral("/nonexistent/engine --mode gtp"), kWhite);
-    ASSERT_TRUE(over(missing));
-    EXPECT_EQ(prompter.informed, QStringList{QStringLiteral("engine could not be started.")});
-    prompter.informed.clear();
-    BoardModel& unnamed = startWith(QStringLiteral("  "), kWhite);
-    EXPECT_EQ(unnamed.kind(), BoardKind::Scratch);
-    EXPECT_EQ(prompter.informed,
-              QStringList{QStringLiteral("The GTP engine has no command line: set one up in Local Play.")});
+    const QString script = QStringLiteral(KELVARA_FAKE_GTP_ENGINE);
+    const struct
+    {
+        const char* name;
+        QString commandLine;
+        QString message;
+    } cases[] = {
+        {"a missing program", "/nonexistent/engine --mode gtp", "/nonexistent/engine was not found."},
+        {"a missing program on the path", "kelvara-no-such-engine --mode gtp", "kelvara-no-such-engine was not found."},
+        {"a missing program at home", "~/kelvara-no-such-engine", "~/kelvara-no-such-engine was not found."},
+        {"an unclosed quote", "python3 '" + script,
+         "A quote in the GTP engine's command line is not closed: python3 '" + script},
+        {"no program", "  ", "The GTP engine has no command line: set one up in Local Play."},
+        {"a refused set-up", test::fakeEngineCommand({"--refuse", "boardsize", "--pid-file", files.pidFile()}),
+         "Fake Engine refused \"boardsize 9\" (refused)."},
+    };
+    BoardModel* previous = nullptr;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompter.informed.clear();
+        // White without handicap: the engine opens, once it is set up.
+        BoardModel& board = startWith(c.commandLine, kWhite);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !prompter.informed.isEmpty(); }, kWaitMs));
+        EXPECT_EQ(prompter.informed, QStringList{c.message});
+        EXPECT_EQ(board.kind(), BoardKind::Released);
+        EXPECT_EQ(board.gameNumber(), GameNumber::Free);
+        EXPECT_FALSE(board.record().isModified());
+        EXPECT_FALSE(board.asksBeforeClearing());
+        EXPECT_FALSE(play.isEngineToMove(board));
+        if (previous != nullptr) {
+            EXPECT_EQ(&board, previous) << "the board of the failed try is taken again";
+        }
+        previous = &board;
+    }
+    EXPECT_EQ(registry.count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return files.engineGone(); }, kWaitMs));
+}
+
+// A local game with a move asks before it goes, as a finished one does:
+// when its board is recycled, and at the program's end.
+TEST_F(GtpGames, ALocalGameInProgressAsksBeforeItIsDropped)
+{
+    const QString question = QStringLiteral("Modified since saved. Proceed?");
+    for (const LocalOpponentKind kind : {LocalOpponentKind::Zelko, LocalOpponentKind::Gtp}) {
+        SCOPED_TRACE(kind == LocalOpponentKind::Zelko ? "zelko98" : "GTP");
+        QFile::remove(files.pidFile());
+        QFile::remove(files.log());
+        LocalGameSettings s;
+        s.myColour = kBlack;
+        s.boardSize = 9;
+        s.opponent = kind;
+        s.gtp.commandLine =
+            test::fakeEngineCommand({"--hang", "genmove", "--pid-file", files.pidFile(), "--log", files.log()});
+        BoardModel& board = play.start(s);
+        host.questions.clear();
+        EXPECT_TRUE(registry.clearFinishedBoards()) << "nothing played yet";
+        EXPECT_TRUE(host.questions.isEmpty());
+        EXPECT_EQ(board.gameNumber(), GameNumber::Free);
+        ASSERT_EQ(&play.start(s), &board);
+        ASSERT_TRUE(click(board, 4, 4));
+        const int game = board.gameNumber();
+        if (kind == LocalOpponentKind::Gtp) {
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return files.commands().contains(QStringLiteral("genmove w")); }, kWaitMs));
+        }
+
+        host.answer = false;
+        registry.recycle(registry.indexOf(board));
+        EXPECT_FALSE(registry.clearFinishedBoards());
+        EXPECT_EQ(host.questions, (QStringList{question, question}));
+        EXPECT_EQ(board.kind(), BoardKind::Local) << "the game goes on";
+        EXPECT_EQ(board.gameNumber(), game);
+        EXPECT_EQ(board.record().moveCount(), 1);
+        EXPECT_TRUE(play.isEngineToMove(board));
+
+        host.answer = true;
+        EXPECT_TRUE(registry.clearFinishedBoards());
+        EXPECT_EQ(board.kind(), BoardKind::Released);
+        EXPECT_EQ(board.gameNumber(), GameNumber::Free);
+        EXPECT_FALSE(play.isEngineToMove(board));
+        if (kind == LocalOpponentKind::Gtp) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return files.engineGone(); }, kWaitMs));
+        }
+        // Recycling, answered Yes, ends the game as well.
+        ASSERT_EQ(&play.start(s), &board);
+        ASSERT_TRUE(click(board, 4, 4));
+        host.questions.clear();
+        registry.recycle(registry.indexOf(board));
+        EXPECT_EQ(host.questions, QStringList{question});
+        EXPECT_EQ(board.gameNumber(), GameNumber::Free);
+        EXPECT_EQ(board.record().moveCount(), 0);
+    }
+    EXPECT_TRUE(prompter.informed.isEmpty());
 }
 
 // Qt's warnings while a test runs.

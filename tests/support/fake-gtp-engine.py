@@ -8,11 +8,14 @@ it misbehave at one command: --refuse answers "?", --hang never answers,
 --die exits with code 3, --garbage writes a line that is no answer,
 --wrong-id answers with another command's id.
 --stubborn ignores "quit" and SIGTERM (only SIGKILL ends it).
+--slow-start waits that many seconds before it reads anything, as an engine
+that loads a network does.
 """
 import argparse
 import os
 import signal
 import sys
+import time
 
 LETTERS = "ABCDEFGHJKLMNOPQRST"
 
@@ -29,6 +32,7 @@ parser.add_argument("--die", action="append", default=[])
 parser.add_argument("--garbage", action="append", default=[])
 parser.add_argument("--wrong-id", action="append", default=[])
 parser.add_argument("--stubborn", action="store_true")
+parser.add_argument("--slow-start", type=float, default=0)
 parser.add_argument("--log", help="every command line received, appended")
 parser.add_argument("--pid-file")
 args = parser.parse_args()
@@ -38,6 +42,7 @@ if args.stubborn:
 if args.pid_file:
     with open(args.pid_file, "w") as f:
         f.write(str(os.getpid()))
+time.sleep(args.slow_start)
 
 size = 19
 stones = set()
