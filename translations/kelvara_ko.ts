@@ -2577,6 +2577,10 @@ These handicap stones may not be correct!</source>
         <source>[The game could not be kept in %1: %2]</source>
         <translation>[기보를 %1에 보관할 수 없습니다: %2]</translation>
     </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>폴더를 만들 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>kel::GameBuilder</name>

@@ -305,6 +305,12 @@ bool MoveRecord::isPrisoner(const MoveEntry& e) const
     return by == nullptr || !by->isAt(e.x, e.y);
 }
 
+int MoveRecord::prisonerTakenBy(int j) const
+{
+    const MoveEntry& e = *entry(j);
+    return e.capturedAt > j && e.capturedAt < m_nMoveCount && isPrisoner(e) ? e.capturedAt : -1;
+}
+
 int MoveRecord::gridAt(int x, int y) const
 {
     return BoardPoint{x, y}.isOn(kMaxBoardSize) ? m_grid[x][y] : PointMark::Empty;

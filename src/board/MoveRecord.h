@@ -94,6 +94,8 @@ public:
     void recountPrisoners(int limit);
     // The entry is a stone captured by a move (not one a file took off).
     bool isPrisoner(const MoveEntry& e) const;
+    // The later entry of the record that took entry j as a prisoner, or -1.
+    int prisonerTakenBy(int j) const;
 
     // --- point marks from the server's board display, [x][y] (PointMark)
     int gridAt(int x, int y) const;

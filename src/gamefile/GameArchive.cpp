@@ -6,13 +6,13 @@
 #include "common/Profile.h"
 #include "common/ProfileKeys.h"
 #include "common/ServerLink.h"
+#include "common/WholeFileWrite.h"
 #include "gamefile/SaveNames.h"
 #include "gamefile/SgfWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace kel {
@@ -149,14 +149,15 @@ void GameArchive::write(const BoardModel& board, Tracked& tracked)
     if (!tracked.path.isEmpty() && bytes == tracked.written)
         return; // the same end told again
     const QString path = tracked.path.isEmpty() ? freePath(board, tracked.game) : tracked.path;
-    QSaveFile file(path);
-    if (!QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly) ||
-        file.write(bytes) != bytes.size() || !file.commit()) {
+    QString error;
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        error = QCoreApplication::translate("kel::GameArchive", "the folder cannot be made");
+    if (!error.isEmpty() || !writeWholeFile(path, bytes, error)) {
         // Said where the game goes on, without stopping it with a box.
         m_boards.link().AppendToTerminal(
             QCoreApplication::translate("kel::GameArchive",
                                         "[The game could not be kept in %1: %2]")
-                .arg(QDir::toNativeSeparators(path), file.errorString()) +
+                .arg(QDir::toNativeSeparators(path), error) +
             QLatin1String("\r\n"));
         return;
     }

@@ -2,12 +2,12 @@
 
 #include "board/BoardModel.h"
 #include "common/Prompter.h"
+#include "common/WholeFileWrite.h"
 #include "gamefile/SgfWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace kel {
 
@@ -47,14 +47,9 @@ bool GameSaver::saveAs(BoardModel& board, QStringView kibitzText)
 bool GameSaver::writeTo(BoardModel& board, const QString& path, QStringView kibitzText)
 {
     // The old file stays in place until the new one is complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_prompter.inform(failureText(path, file.errorString()));
-        return false;
-    }
-    file.write(writeSgf(board, kibitzText));
-    if (!file.commit()) {
-        m_prompter.inform(failureText(path, file.errorString()));
+    QString error;
+    if (!writeWholeFile(path, writeSgf(board, kibitzText), error)) {
+        m_prompter.inform(failureText(path, error));
         return false;
     }
     board.savedTo(path);

@@ -1,5 +1,6 @@
 #include "gamefile/HtmlExport.h"
 
+#include "common/WholeFileWrite.h"
 #include "gamefile/HtmlPage.h"
 #include "gamefile/SgfReader.h"
 
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace kel {
 
@@ -20,10 +20,10 @@ QString tr(const char* text)
 
 bool writeFile(const QString& path, const QByteArray& bytes, QString& reason)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    QString error;
+    if (writeWholeFile(path, bytes, error))
         return true;
-    reason = tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    reason = tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), error);
     return false;
 }
 

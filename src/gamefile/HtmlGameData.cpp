@@ -2,6 +2,7 @@
 
 #include "board/BoardLayout.h"
 #include "board/MoveRecord.h"
+#include "gamefile/SgfReader.h"
 
 #include <QJsonArray>
 
@@ -42,9 +43,6 @@ int entryOfComment(int moveNumber, int handicap)
     return moveNumber > 0 ? moveNumber + handicap : -1;
 }
 
-// The labels of the information lines the reader adds for EV, PC, DT and CP.
-constexpr const char* kInformationLabels[] = {"EVENT:  ", "PLACE:  ", "DATE:  ", "COPYRIGHT:  "};
-
 // The index of the information line's label, or -1 for another line.
 int informationLabel(const QString& line)
 {
@@ -82,10 +80,8 @@ QList<QJsonArray> capturesByEntry(const MoveRecord& record)
 {
     QList<QJsonArray> captures(record.moveCount());
     for (int j = 0; j < record.moveCount(); ++j) {
-        const MoveEntry& entry = *record.entry(j);
-        if (record.isPrisoner(entry) && entry.capturedAt > j &&
-            entry.capturedAt < record.moveCount())
-            captures[entry.capturedAt].append(pointJson(entry.x, entry.y));
+        if (const int by = record.prisonerTakenBy(j); by >= 0)
+            captures[by].append(pointJson(record.entry(j)->x, record.entry(j)->y));
     }
     return captures;
 }

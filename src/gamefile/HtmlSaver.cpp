@@ -2,13 +2,13 @@
 
 #include "board/BoardModel.h"
 #include "common/Prompter.h"
+#include "common/WholeFileWrite.h"
 #include "gamefile/GameSaver.h"
 #include "gamefile/HtmlExport.h"
 #include "gamefile/SgfWriter.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace kel {
@@ -37,10 +37,9 @@ bool HtmlSaver::saveAsHtml(BoardModel& board, QStringView kibitzText,
     }
     const QString name = temporaryName(board.whiteName(), board.blackName(), QDate::currentDate());
     const QString path = folder.filePath(name);
-    QSaveFile file(path);
-    const QByteArray bytes = writeSgf(board, kibitzText);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_prompter.inform(GameSaver::failureText(path, file.errorString()));
+    QString error;
+    if (!writeWholeFile(path, writeSgf(board, kibitzText), error)) {
+        m_prompter.inform(GameSaver::failureText(path, error));
         return false;
     }
     // A bare name: the dialog starts in the user's folder, not the temporary one.

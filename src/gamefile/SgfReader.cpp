@@ -30,9 +30,6 @@ bool isKept(QStringView identifier)
     return std::find(std::begin(kept), std::end(kept), identifier) != std::end(kept);
 }
 
-// The comment the writer puts on every game it writes.
-constexpr char kWriterComment[] = "Kelvara Generated Sgf File";
-
 int coordinate(QChar letter)
 {
     return (letter >= u'a' && letter <= u'z') ? letter.unicode() - u'a' : -1;
@@ -109,13 +106,13 @@ private:
         } else if (id == u"GN") {
             game.gameName = value.toString();
         } else if (id == u"EV") {
-            addInformation(QStringLiteral("EVENT:  "), value);
+            addInformation(kInformationLabels[0], value);
         } else if (id == u"PC") {
-            addInformation(QStringLiteral("PLACE:  "), value);
+            addInformation(kInformationLabels[1], value);
         } else if (id == u"DT") {
-            addInformation(QStringLiteral("DATE:  "), value);
+            addInformation(kInformationLabels[2], value);
         } else if (id == u"CP") {
-            addInformation(QStringLiteral("COPYRIGHT:  "), value);
+            addInformation(kInformationLabels[3], value);
         } else if (id == u"B" || id == u"W") {
             applyMove(id == u"B" ? kBlack : kWhite, value);
         } else if (id == u"AB" || id == u"AW" || id == u"AE") {
@@ -293,10 +290,11 @@ private:
         return line[limit - 1].isHighSurrogate() ? limit - 1 : limit;
     }
 
-    void addInformation(const QString& label, QStringView value)
+    void addInformation(const char* label, QStringView value)
     {
         if (!value.isEmpty())
-            m_result.game.kibitzLines.append(label + value.toString() + QStringLiteral(" \r\n"));
+            m_result.game.kibitzLines.append(QLatin1String(label) + value.toString() +
+                                             QStringLiteral(" \r\n"));
     }
 
     SgfReadResult m_result;

@@ -21,6 +21,11 @@ struct SgfReadResult
     bool isRefused() const { return !refusal.isEmpty(); }
 };
 
+// The labels of the kibitz lines the reader adds for EV, PC, DT and CP, in
+// that order.
+inline constexpr const char* kInformationLabels[] = {
+    "EVENT:  ", "PLACE:  ", "DATE:  ", "COPYRIGHT:  "};
+
 // The largest file read; a commented game of 300 moves is some 30 KB.
 constexpr qint64 kMaxSgfFileBytes = qint64{8} * 1024 * 1024;
 

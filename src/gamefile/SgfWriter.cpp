@@ -121,21 +121,16 @@ struct CaptureIndex
     explicit CaptureIndex(const MoveRecord& record)
     {
         const int count = record.moveCount();
-        const auto capturer = [&record, count](int j) {
-            const MoveEntry& e = *record.entry(j);
-            return e.capturedAt > j && e.capturedAt < count && record.isPrisoner(e) ? e.capturedAt
-                                                                                    : -1;
-        };
         first.assign(static_cast<size_t>(count) + 1, 0);
         for (int j = 0; j < count; ++j)
-            if (const int by = capturer(j); by >= 0)
+            if (const int by = record.prisonerTakenBy(j); by >= 0)
                 ++first[static_cast<size_t>(by) + 1];
         for (int i = 0; i < count; ++i)
             first[static_cast<size_t>(i) + 1] += first[static_cast<size_t>(i)];
         captured.resize(static_cast<size_t>(first[static_cast<size_t>(count)]));
         std::vector<int> next(first.begin(), first.end() - 1);
         for (int j = 0; j < count; ++j)
-            if (const int by = capturer(j); by >= 0)
+            if (const int by = record.prisonerTakenBy(j); by >= 0)
                 captured[static_cast<size_t>(next[static_cast<size_t>(by)]++)] = j;
     }
 };
@@ -143,7 +138,9 @@ struct CaptureIndex
 void writeHeader(SgfText& out, const MoveRecord& record, const SgfGameInfo& info)
 {
     out.raw(kFirstNode);
-    out.raw("\n;C[Kelvara Generated Sgf File] \n");
+    out.raw("\n;C[");
+    out.raw(kWriterComment);
+    out.raw("] \n");
     out.raw("PW[");
     out.value(info.white);
     out.raw("] WR[");

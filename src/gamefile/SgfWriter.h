@@ -21,6 +21,8 @@ struct SgfGameInfo
 
 // A kibitz line longer than this is cut before the writer looks at it.
 constexpr int kMaxKibitzLine = 500;
+// The comment the writer gives every file's first node.
+constexpr char kWriterComment[] = "Kelvara Generated Sgf File";
 
 // Writes one game line as an SGF file (FF[4], Go): the header with the
 // game information, one node per record entry eight to a line (a removal

@@ -1,9 +1,9 @@
 #include "match/MatchRecordFile.h"
+#include "common/WholeFileWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -127,13 +127,8 @@ bool MatchRecordFile::save(const QList<MatchRecordRow>& rows, QString* error)
     };
     if (!QDir().mkpath(m_dataFolder))
         return failed(QStringLiteral("cannot make the folder %1").arg(m_dataFolder));
-    QSaveFile file(path());
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
-    const QByteArray bytes = formatMatchRecord(rows);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return failed(file.errorString());
-    return true;
+    QString reason;
+    return writeWholeFile(path(), formatMatchRecord(rows), reason) || failed(reason);
 }
 
 } // namespace kel

@@ -326,7 +326,6 @@ void CKelDoc::closeConnection(bool keepGames)
 {
     if (!m_pSocket && m_record.m_nLoginState == 0 && !m_record.m_bConnected)
         return;
-    m_bReconnecting = false;
     // The account settings are written back only once they were read.
     const bool settingsRead = m_record.m_nLoginState >= 2;
     destroySocket();

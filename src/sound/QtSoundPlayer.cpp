@@ -1,7 +1,5 @@
 #include "sound/QtSoundPlayer.h"
 
-#include "common/DataFolders.h"
-
 #include <QAudioDevice>
 #include <QDir>
 #include <QFileInfo>
@@ -18,11 +16,6 @@ size_t roleIndex(Sound sound)
 }
 
 } // namespace
-
-QStringList QtSoundPlayer::defaultFolders()
-{
-    return dataFolders();
-}
 
 QString QtSoundPlayer::fileName(Sound sound)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/DataFolders.h"
 #include "common/SoundPlayer.h"
 
 #include <QObject>
@@ -13,7 +14,7 @@ class QSoundEffect;
 namespace kel {
 
 // Plays the program's sounds with QSoundEffect: the role's wave file from
-// the program's folder or its data folders when one lies there, otherwise
+// the first of the folders it is given that holds one, otherwise
 // the built-in sound of the role. A file that fails to load falls back to
 // the built-in sound too. Without a sound device nothing is played. Playing
 // never waits: a sound effect without a device may report "playing" for good.
@@ -24,14 +25,12 @@ class QtSoundPlayer : public QObject, public SoundPlayer
 public:
     static constexpr int kRoles = 6;
 
-    // The program's data folders (kel::dataFolders).
-    static QStringList defaultFolders();
     // "stone1.wav", "warning3.wav", ...
     static QString fileName(Sound sound);
     // The built-in sound of the role, from the program's resources.
     static QUrl builtInSound(Sound sound);
 
-    explicit QtSoundPlayer(QStringList folders = defaultFolders(), QObject* parent = nullptr);
+    explicit QtSoundPlayer(QStringList folders = dataFolders(), QObject* parent = nullptr);
     ~QtSoundPlayer() override;
 
     // The first folder's file of the role, or the built-in sound.
