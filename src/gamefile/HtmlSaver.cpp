@@ -5,6 +5,7 @@
 #include "common/WholeFileWrite.h"
 #include "gamefile/GameSaver.h"
 #include "gamefile/HtmlExport.h"
+#include "gamefile/SaveNames.h"
 #include "gamefile/SgfWriter.h"
 
 #include <QCoreApplication>
@@ -67,8 +68,7 @@ QString HtmlSaver::temporaryName(const QString& white, const QString& black, con
     if (white.isEmpty() || black.isEmpty())
         return QStringLiteral("sgf") + today.toString(QStringLiteral("MMddyy")) +
                QStringLiteral(".sgf");
-    QString name =
-        white.endsWith(u'*') ? white.chopped(1) + u'-' + black.chopped(1) : white + u'-' + black;
+    QString name = SaveNames::playersName(white, black);
     // The name stays one file inside the temporary folder.
     name.replace(u'/', u'_');
     name.replace(u'\\', u'_');

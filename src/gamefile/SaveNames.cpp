@@ -9,13 +9,7 @@ QString SaveNames::propose(const QString& fileName, const QString& white, const 
     if (!fileName.isEmpty())
         return fileName;
 
-    QString name;
-    if (white.isEmpty() || black.isEmpty())
-        name = untitled();
-    else if (white.endsWith(u'*'))
-        name = white.chopped(1) + u'-' + black.chopped(1);
-    else
-        name = white + u'-' + black;
+    QString name = white.isEmpty() || black.isEmpty() ? untitled() : playersName(white, black);
 
     static const QString cutAt = QStringLiteral(" #%;/\\");
     for (int i = 0; i < name.size(); ++i) {
@@ -28,6 +22,11 @@ QString SaveNames::propose(const QString& fileName, const QString& white, const 
     if (name.isEmpty())
         name = untitled();
     return name + extension();
+}
+
+QString SaveNames::playersName(const QString& white, const QString& black)
+{
+    return white.endsWith(u'*') ? white.chopped(1) + u'-' + black.chopped(1) : white + u'-' + black;
 }
 
 QString SaveNames::untitled()

@@ -16,6 +16,9 @@ class SaveNames
 {
 public:
     static QString extension() { return QStringLiteral(".sgf"); }
+    // white-black, both names without their last character when white's
+    // ends in "*".
+    static QString playersName(const QString& white, const QString& black);
 
     QString propose(const QString& fileName, const QString& white, const QString& black);
     QString propose(const BoardModel& board);
