@@ -2,6 +2,7 @@
 
 #include "app/HelpTargets.h"
 #include "app/HelpWindow.h"
+#include "app/MainMenu.h"
 #include "app/TipDlg.h"
 #include "app/TipFile.h"
 #include "app/WebPagesDlg.h"
@@ -112,27 +113,24 @@ void HelpCommands::bindPageCommands()
     // The menus of these commands tell why an item is disabled.
     for (const Command command :
          {Command::ReleaseNote, Command::KelvaraHomePage, Command::IgsHome, Command::GoPage1})
-        for (QObject* owner : m_commands.action(command)->associatedObjects())
-            if (auto* menu = qobject_cast<QMenu*>(owner))
-                menu->setToolTipsVisible(true);
+        if (QMenu* menu = menuHolding(*m_commands.action(command)))
+            menu->setToolTipsVisible(true);
 }
 
 void HelpCommands::bindTranslateRemoval()
 {
     QAction* translate = m_commands.action(Command::Translate);
-    for (QObject* owner : translate->associatedObjects()) {
-        auto* menu = qobject_cast<QMenu*>(owner);
-        if (menu == nullptr)
-            continue;
-        // After the menu's own state update: shown while not connected, the
-        // item leaves the menu for the rest of the run.
-        connect(menu, &QMenu::aboutToShow, this, [this, menu, translate] {
-            if (!m_bTranslateRemoved && !m_record.m_bConnected) {
-                menu->removeAction(translate);
-                m_bTranslateRemoved = true;
-            }
-        });
-    }
+    QMenu* menu = menuHolding(*translate);
+    if (menu == nullptr)
+        return;
+    // After the menu's own state update: shown while not connected, the
+    // item leaves the menu for the rest of the run.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, translate] {
+        if (!m_bTranslateRemoved && !m_record.m_bConnected) {
+            menu->removeAction(translate);
+            m_bTranslateRemoved = true;
+        }
+    });
 }
 
 void HelpCommands::showHelpPage(const QString& page)
