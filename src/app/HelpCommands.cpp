@@ -80,41 +80,66 @@ CTipDlg* HelpCommands::tipDialog() const
     return m_pTipDlg;
 }
 
+void HelpCommands::setHelpFolder(const QString& folder)
+{
+    m_helpFolder = folder;
+    refreshPageStates();
+}
+
 void HelpCommands::bindPageCommands()
 {
     for (int i = 0; i < commandCount; ++i) {
         const auto command = static_cast<Command>(i);
         if (!opensHelpTarget(command))
             continue;
-        const auto target = [this, command] {
-            return helpTargetOf(command, m_profile, !m_helpFolder.isEmpty());
-        };
+        const std::size_t index = m_pageStates.size();
+        m_pageStates.push_back({command, false, {}, std::nullopt});
         m_commands.setHandler(
             command,
-            [this, target] {
-                const HelpTarget chosen = target();
+            [this, command] {
+                const HelpTarget chosen = helpTargetOf(command, m_profile, !m_helpFolder.isEmpty());
                 if (!chosen.helpPage.isEmpty())
                     showHelpPage(chosen.helpPage);
                 else if (!chosen.webAddress.isEmpty())
                     m_openWebPage(QUrl::fromUserInput(chosen.webAddress));
             },
-            [this, target, command](QAction& action) {
-                const HelpTarget chosen = target();
-                action.setEnabled(!chosen.isEmpty());
-                action.setToolTip(chosen.isEmpty() ? missingTargetReason(command)
-                                                   : chosen.webAddress);
-                // The Go resources take their labels each time their menu shows.
-                const auto* page = std::find(std::begin(goPages), std::end(goPages), command);
-                if (page != std::end(goPages))
-                    action.setText(
-                        goResourceLabel(m_profile, static_cast<int>(page - std::begin(goPages))));
-            });
+            [this, index](QAction& action) { applyPageState(m_pageStates[index], action); });
     }
+    refreshPageStates();
+    // The profile is read again at log-in, so the Help menu works the states
+    // out anew each time it shows, after the menu's own state update; its
+    // submenus (the Go resources' labels among them) show them next.
+    if (QMenu* help = menuHolding(*m_commands.action(Command::HelpHomePage)))
+        connect(help, &QMenu::aboutToShow, this, [this] {
+            refreshPageStates();
+            for (const PageState& state : m_pageStates)
+                applyPageState(state, *m_commands.action(state.command));
+        });
     // The menus of these commands tell why an item is disabled.
     for (const Command command :
          {Command::ReleaseNote, Command::KelvaraHomePage, Command::IgsHome, Command::GoPage1})
         if (QMenu* menu = menuHolding(*m_commands.action(command)))
             menu->setToolTipsVisible(true);
+}
+
+void HelpCommands::refreshPageStates()
+{
+    for (PageState& state : m_pageStates) {
+        const HelpTarget chosen = helpTargetOf(state.command, m_profile, !m_helpFolder.isEmpty());
+        state.enabled = !chosen.isEmpty();
+        state.toolTip = chosen.isEmpty() ? missingTargetReason(state.command) : chosen.webAddress;
+        const auto* page = std::find(std::begin(goPages), std::end(goPages), state.command);
+        if (page != std::end(goPages))
+            state.text = goResourceLabel(m_profile, static_cast<int>(page - std::begin(goPages)));
+    }
+}
+
+void HelpCommands::applyPageState(const PageState& state, QAction& action)
+{
+    action.setEnabled(state.enabled);
+    action.setToolTip(state.toolTip);
+    if (state.text)
+        action.setText(*state.text);
 }
 
 void HelpCommands::bindTranslateRemoval()
@@ -187,6 +212,7 @@ void HelpCommands::OnCustomize()
 {
     CWebPagesDlg dialog(m_profile, m_pMainWindow);
     dialog.exec();
+    refreshPageStates();
     m_commands.updateStates();
 }
 

@@ -215,7 +215,7 @@ TEST(HelpCommands, WebCommandsOpenTheirAddressesAndThoseWithoutOneAreOff)
 
     // An address set in the web pages dialog turns the command on.
     f.frame.profile.write(defaults::WwwReleaseNote, QStringLiteral("https://example.org/notes"));
-    f.frame.frame->commands().updateStates();
+    f.show(f.helpMenu());
     ASSERT_TRUE(f.action(Command::ReleaseNote)->isEnabled());
     f.action(Command::ReleaseNote)->trigger();
     EXPECT_EQ(f.opened.last(), QUrl(QStringLiteral("https://example.org/notes")));
@@ -256,11 +256,16 @@ TEST(HelpCommands, GoResourcesTakeTheirLabelsEachTimeTheirMenuShows)
     HelpFixture f;
     QMenu* resources = f.menu(QStringLiteral("Go &Resources"), f.menu(QStringLiteral("Go on the &Web"), f.helpMenu()));
     ASSERT_NE(resources, nullptr);
-    f.show(resources);
+    // The submenu opens from the Help menu.
+    const auto showResources = [&] {
+        f.show(f.helpMenu());
+        f.show(resources);
+    };
+    showResources();
     EXPECT_EQ(f.action(Command::GoPage1)->text(), QStringLiteral("Go Resource #1"));
     f.frame.profile.write(defaults::GoResources[0].label, QStringLiteral("Sensei's Library"));
     f.frame.profile.write(defaults::GoResources[1].label, QString());
-    f.show(resources);
+    showResources();
     EXPECT_EQ(f.action(Command::GoPage1)->text(), QStringLiteral("Sensei's Library"));
     EXPECT_EQ(f.action(Command::GoPage2)->text(), QString());
 }
