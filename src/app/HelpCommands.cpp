@@ -43,8 +43,7 @@ QString missingTargetReason(Command command)
 HelpCommands::HelpCommands(CommandTable& commands, const ConnectionRecord& record, Profile& profile,
                            QWidget* mainWindow, WebOpener openWebPage)
     : m_commands(commands), m_record(record), m_profile(profile), m_pMainWindow(mainWindow),
-      m_openWebPage(std::move(openWebPage)), m_helpFolder(findDataFile(QStringLiteral("help"))),
-      m_tipsPath(findTipsFile())
+      m_openWebPage(std::move(openWebPage)), m_helpFolder(findDataFile(QStringLiteral("help")))
 {
     if (!m_openWebPage)
         m_openWebPage = [](const QUrl& url) { QDesktopServices::openUrl(url); };
@@ -226,7 +225,7 @@ void HelpCommands::OnTipOfTheDay()
 {
     // One tip dialog at a time; it goes when it is closed.
     if (!m_pTipDlg) {
-        m_pTipDlg = new CTipDlg(m_profile, m_tipsPath, m_pMainWindow);
+        m_pTipDlg = new CTipDlg(m_profile, findTipsFile(), m_pMainWindow);
         m_pTipDlg->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_pTipDlg->show();

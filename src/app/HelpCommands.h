@@ -40,10 +40,9 @@ public:
                  QWidget* mainWindow, WebOpener openWebPage = {});
     ~HelpCommands() override;
 
-    // Where the help books' English pages and the tips file are (empty: not
-    // found). The Korean pages are in the "ko" folder of the English ones.
+    // Where the help books' English pages are (empty: not found). The Korean
+    // pages are in the "ko" folder of the English ones.
     void setHelpFolder(const QString& folder);
-    void setTipsPath(const QString& path) { m_tipsPath = path; }
 
     // Shows the tip of the day when the profile asks for it at start-up.
     void showTipAtStartUp();
@@ -87,7 +86,6 @@ private:
     QWidget* m_pMainWindow;
     WebOpener m_openWebPage;
     QString m_helpFolder;
-    QString m_tipsPath;
     QPointer<CHelpWindow> m_pHelpWindow;
     QPointer<CTipDlg> m_pTipDlg;
     bool m_bTranslateRemoved = false;
