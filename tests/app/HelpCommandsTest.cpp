@@ -11,6 +11,7 @@
 #include "commands/DefaultsDlg.h"
 #include "server/ChannelDlg.h"
 #include "server/terminal/KelView.h"
+#include "support/DefaultLocale.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,6 +36,7 @@
 #include <gtest/gtest.h>
 
 using kel::Command;
+using kel::test::DefaultLocale;
 using kel::test::FrameFixture;
 namespace defaults = kel::settings::defaults;
 
@@ -46,16 +48,6 @@ const QString koreanHelpFolder = QDir(helpFolder).filePath(QStringLiteral("ko"))
 // The folders of the help books in each language, for tests that hold for
 // every language.
 const QString helpFolders[] = {helpFolder, koreanHelpFolder};
-
-// The program's default locale for the life of a test.
-struct DefaultLocale
-{
-    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~DefaultLocale() { QLocale::setDefault(before); }
-    DefaultLocale(const DefaultLocale&) = delete;
-    DefaultLocale& operator=(const DefaultLocale&) = delete;
-    QLocale before;
-};
 
 // The main frame with its menus, the help commands over them with a
 // browser that only remembers what it was asked to open, and the catalogue
