@@ -116,7 +116,6 @@ CHelpWindow::CHelpWindow(const QStringList& folders, QWidget* parent)
 {
     setWindowTitle(tr("Kelvara Help"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    m_pBrowser->setSearchPaths(folders);
     m_pBrowser->setOpenExternalLinks(true);
     m_pBrowser->document()->setDocumentMargin(12);
     setCentralWidget(m_pBrowser);
