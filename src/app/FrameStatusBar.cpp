@@ -1,5 +1,7 @@
 #include "app/FrameStatusBar.h"
 
+#include "board/BoardDlg.h"
+
 #include <QLabel>
 
 namespace kel {
@@ -9,12 +11,15 @@ namespace {
 constexpr int paneWidths[] = {125, 18, 18, 56, 25};
 // What the boards write at its widest: a three-digit move number (twice), a
 // result or a local game's engine at work, a point. A pane never cuts
-// these, whatever the font.
-const QStringList widestPaneTexts[] = {{},
-                                       {QStringLiteral("888")},
-                                       {QStringLiteral("888")},
-                                       {QStringLiteral("W+Resign"), QStringLiteral("thinking…")},
-                                       {QStringLiteral("T19")}};
+// these, whatever the font or the language.
+std::array<QStringList, 5> widestPaneTexts()
+{
+    return {QStringList{},
+            {QStringLiteral("888")},
+            {QStringLiteral("888")},
+            {QStringLiteral("W+Resign"), CBoardDlg::thinkingText()},
+            {QStringLiteral("T19")}};
+}
 
 QLabel* sunkenPane(QWidget* parent)
 {
@@ -29,10 +34,11 @@ QLabel* sunkenPane(QWidget* parent)
 FrameStatusBar::FrameStatusBar(QWidget* parent) : QStatusBar(parent)
 {
     addWidget(new QLabel(tr("Ready"), this), 1);
+    const std::array<QStringList, 5> widestTexts = widestPaneTexts();
     for (size_t i = 0; i < m_panes.size(); ++i) {
         m_panes[i] = sunkenPane(this);
         int widest = 0;
-        for (const QString& text : widestPaneTexts[i])
+        for (const QString& text : widestTexts[i])
             widest = qMax(widest, m_panes[i]->fontMetrics().horizontalAdvance(text));
         const int needed = widest + 2 * (m_panes[i]->frameWidth() + m_panes[i]->indent()) + 2;
         m_panes[i]->setFixedWidth(qMax(paneWidths[i], needed));

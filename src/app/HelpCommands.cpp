@@ -2,6 +2,7 @@
 
 #include "app/HelpTargets.h"
 #include "app/HelpWindow.h"
+#include "app/MainMenu.h"
 #include "app/TipDlg.h"
 #include "app/TipFile.h"
 #include "app/WebPagesDlg.h"
@@ -42,8 +43,7 @@ QString missingTargetReason(Command command)
 HelpCommands::HelpCommands(CommandTable& commands, const ConnectionRecord& record, Profile& profile,
                            QWidget* mainWindow, WebOpener openWebPage)
     : m_commands(commands), m_record(record), m_profile(profile), m_pMainWindow(mainWindow),
-      m_openWebPage(std::move(openWebPage)), m_helpFolder(findDataFile(QStringLiteral("help"))),
-      m_tipsPath(findTipsFile())
+      m_openWebPage(std::move(openWebPage)), m_helpFolder(findDataFile(QStringLiteral("help")))
 {
     if (!m_openWebPage)
         m_openWebPage = [](const QUrl& url) { QDesktopServices::openUrl(url); };
@@ -79,60 +79,82 @@ CTipDlg* HelpCommands::tipDialog() const
     return m_pTipDlg;
 }
 
+void HelpCommands::setHelpFolder(const QString& folder)
+{
+    m_helpFolder = folder;
+    refreshPageStates();
+}
+
 void HelpCommands::bindPageCommands()
 {
     for (int i = 0; i < commandCount; ++i) {
         const auto command = static_cast<Command>(i);
         if (!opensHelpTarget(command))
             continue;
-        const auto target = [this, command] {
-            return helpTargetOf(command, m_profile, !m_helpFolder.isEmpty());
-        };
+        const std::size_t index = m_pageStates.size();
+        m_pageStates.push_back({command, false, {}, std::nullopt});
         m_commands.setHandler(
             command,
-            [this, target] {
-                const HelpTarget chosen = target();
+            [this, command] {
+                const HelpTarget chosen = helpTargetOf(command, m_profile, !m_helpFolder.isEmpty());
                 if (!chosen.helpPage.isEmpty())
                     showHelpPage(chosen.helpPage);
                 else if (!chosen.webAddress.isEmpty())
                     m_openWebPage(QUrl::fromUserInput(chosen.webAddress));
             },
-            [this, target, command](QAction& action) {
-                const HelpTarget chosen = target();
-                action.setEnabled(!chosen.isEmpty());
-                action.setToolTip(chosen.isEmpty() ? missingTargetReason(command)
-                                                   : chosen.webAddress);
-                // The Go resources take their labels each time their menu shows.
-                const auto* page = std::find(std::begin(goPages), std::end(goPages), command);
-                if (page != std::end(goPages))
-                    action.setText(
-                        goResourceLabel(m_profile, static_cast<int>(page - std::begin(goPages))));
-            });
+            [this, index](QAction& action) { applyPageState(m_pageStates[index], action); });
     }
+    refreshPageStates();
+    // The profile is read again at log-in, so the Help menu works the states
+    // out anew each time it shows, after the menu's own state update; its
+    // submenus (the Go resources' labels among them) show them next.
+    if (QMenu* help = menuHolding(*m_commands.action(Command::HelpHomePage)))
+        connect(help, &QMenu::aboutToShow, this, [this] {
+            refreshPageStates();
+            for (const PageState& state : m_pageStates)
+                applyPageState(state, *m_commands.action(state.command));
+        });
     // The menus of these commands tell why an item is disabled.
     for (const Command command :
          {Command::ReleaseNote, Command::KelvaraHomePage, Command::IgsHome, Command::GoPage1})
-        for (QObject* owner : m_commands.action(command)->associatedObjects())
-            if (auto* menu = qobject_cast<QMenu*>(owner))
-                menu->setToolTipsVisible(true);
+        if (QMenu* menu = menuHolding(*m_commands.action(command)))
+            menu->setToolTipsVisible(true);
+}
+
+void HelpCommands::refreshPageStates()
+{
+    for (PageState& state : m_pageStates) {
+        const HelpTarget chosen = helpTargetOf(state.command, m_profile, !m_helpFolder.isEmpty());
+        state.enabled = !chosen.isEmpty();
+        state.toolTip = chosen.isEmpty() ? missingTargetReason(state.command) : chosen.webAddress;
+        const auto* page = std::find(std::begin(goPages), std::end(goPages), state.command);
+        if (page != std::end(goPages))
+            state.text = goResourceLabel(m_profile, static_cast<int>(page - std::begin(goPages)));
+    }
+}
+
+void HelpCommands::applyPageState(const PageState& state, QAction& action)
+{
+    action.setEnabled(state.enabled);
+    action.setToolTip(state.toolTip);
+    if (state.text)
+        action.setText(*state.text);
 }
 
 void HelpCommands::bindTranslateRemoval()
 {
     QAction* translate = m_commands.action(Command::Translate);
-    for (QObject* owner : translate->associatedObjects()) {
-        auto* menu = qobject_cast<QMenu*>(owner);
-        if (menu == nullptr)
-            continue;
-        // After the menu's own state update: shown while not connected, the
-        // item leaves the menu for the rest of the run.
-        connect(menu, &QMenu::aboutToShow, this, [this, menu, translate] {
-            if (!m_bTranslateRemoved && !m_record.m_bConnected) {
-                menu->removeAction(translate);
-                m_bTranslateRemoved = true;
-            }
-        });
-    }
+    QMenu* menu = menuHolding(*translate);
+    if (menu == nullptr)
+        return;
+    // After the menu's own state update: shown while not connected, the
+    // item leaves the menu for the rest of the run.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, translate] {
+        if (!m_bTranslateRemoved && !m_record.m_bConnected) {
+            menu->removeAction(translate);
+            m_bTranslateRemoved = true;
+        }
+    });
 }
 
 void HelpCommands::showHelpPage(const QString& page)
@@ -189,6 +211,7 @@ void HelpCommands::OnCustomize()
 {
     CWebPagesDlg dialog(m_profile, m_pMainWindow);
     dialog.exec();
+    refreshPageStates();
     m_commands.updateStates();
 }
 
@@ -202,7 +225,7 @@ void HelpCommands::OnTipOfTheDay()
 {
     // One tip dialog at a time; it goes when it is closed.
     if (!m_pTipDlg) {
-        m_pTipDlg = new CTipDlg(m_profile, m_tipsPath, m_pMainWindow);
+        m_pTipDlg = new CTipDlg(m_profile, findTipsFile(), m_pMainWindow);
         m_pTipDlg->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_pTipDlg->show();

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "common/Command.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 class CHelpWindow;
 class CTipDlg;
+class QAction;
 class QWidget;
 
 namespace kel {
@@ -35,10 +40,9 @@ public:
                  QWidget* mainWindow, WebOpener openWebPage = {});
     ~HelpCommands() override;
 
-    // Where the help books' English pages and the tips file are (empty: not
-    // found). The Korean pages are in the "ko" folder of the English ones.
-    void setHelpFolder(const QString& folder) { m_helpFolder = folder; }
-    void setTipsPath(const QString& path) { m_tipsPath = path; }
+    // Where the help books' English pages are (empty: not found). The Korean
+    // pages are in the "ko" folder of the English ones.
+    void setHelpFolder(const QString& folder);
 
     // Shows the tip of the day when the profile asks for it at start-up.
     void showTipAtStartUp();
@@ -57,7 +61,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the menu item of a page command shows. It is worked out when the
+    // addresses or the help books may have changed, not each time the
+    // states are brought up to date (which the program does whenever it
+    // goes idle).
+    struct PageState
+    {
+        Command command;
+        bool enabled = false;
+        QString toolTip;
+        // The Go resources' labels; the other commands keep their texts.
+        std::optional<QString> text;
+    };
+
     void bindPageCommands();
+    void refreshPageStates();
+    static void applyPageState(const PageState& state, QAction& action);
     void bindTranslateRemoval();
     void OnCustomize();
 
@@ -67,10 +86,10 @@ private:
     QWidget* m_pMainWindow;
     WebOpener m_openWebPage;
     QString m_helpFolder;
-    QString m_tipsPath;
     QPointer<CHelpWindow> m_pHelpWindow;
     QPointer<CTipDlg> m_pTipDlg;
     bool m_bTranslateRemoved = false;
+    std::vector<PageState> m_pageStates;
 };
 
 } // namespace kel

@@ -58,14 +58,15 @@ constexpr struct
     {"CMainFrame", "guide.html#main-window"},
 };
 
+} // namespace
+
 // A browser that takes what the first help folder lacks from the next one
 // that has it, so that a page not translated yet shows in English and a
 // translated page shares the English pages' style sheet.
-class HelpBrowser : public QTextBrowser
+class CHelpWindow::Browser : public QTextBrowser
 {
 public:
-    HelpBrowser(const QStringList& folders, QWidget* parent)
-        : QTextBrowser(parent), m_folders(folders)
+    Browser(const QStringList& folders, QWidget* parent) : QTextBrowser(parent), m_folders(folders)
     {
     }
 
@@ -98,11 +99,12 @@ public:
         return url;
     }
 
+    // The help folders, the first one first.
+    const QStringList& folders() const { return m_folders; }
+
 private:
     QStringList m_folders;
 };
-
-} // namespace
 
 CHelpWindow::CHelpWindow(const QString& folder, QWidget* parent)
     : CHelpWindow(QStringList{folder}, parent)
@@ -110,11 +112,10 @@ CHelpWindow::CHelpWindow(const QString& folder, QWidget* parent)
 }
 
 CHelpWindow::CHelpWindow(const QStringList& folders, QWidget* parent)
-    : QMainWindow(parent), m_folders(folders), m_pBrowser(new HelpBrowser(folders, this))
+    : QMainWindow(parent), m_pBrowser(new Browser(folders, this))
 {
     setWindowTitle(tr("Kelvara Help"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    m_pBrowser->setSearchPaths(folders);
     m_pBrowser->setOpenExternalLinks(true);
     m_pBrowser->document()->setDocumentMargin(12);
     setCentralWidget(m_pBrowser);
@@ -141,14 +142,20 @@ CHelpWindow::CHelpWindow(const QStringList& folders, QWidget* parent)
     resize(760, 620);
 }
 
+QTextBrowser* CHelpWindow::browser() const
+{
+    return m_pBrowser;
+}
+
 void CHelpWindow::showPage(const QString& page)
 {
     const qsizetype hash = page.indexOf(QLatin1Char('#'));
     const QString file = page.left(hash);
     // The first folder that has the page; the browser's stand-in finds the
     // others' files for its links.
-    QString folder = m_folders.value(0);
-    for (const QString& candidate : m_folders) {
+    const QStringList& folders = m_pBrowser->folders();
+    QString folder = folders.value(0);
+    for (const QString& candidate : folders) {
         if (QFileInfo::exists(QDir(candidate).filePath(file))) {
             folder = candidate;
             break;

@@ -24,7 +24,7 @@ public:
     // window to the front.
     void showPage(const QString& page);
 
-    QTextBrowser* browser() const { return m_pBrowser; }
+    QTextBrowser* browser() const;
 
     // The page of the help books about the window `widget` belongs to, by
     // the nearest of it and its parents that has one; the home page when
@@ -37,6 +37,7 @@ public:
     static QStringList foldersFor(const QString& englishFolder);
 
 private:
-    QStringList m_folders;
-    QTextBrowser* m_pBrowser = nullptr;
+    class Browser;
+
+    Browser* m_pBrowser = nullptr;
 };

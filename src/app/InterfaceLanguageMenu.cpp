@@ -1,6 +1,7 @@
 #include "app/InterfaceLanguageMenu.h"
 
 #include "app/InterfaceLanguage.h"
+#include "app/MainMenu.h"
 #include "common/Profile.h"
 #include "common/ProfileKeys.h"
 #include "common/Prompter.h"
@@ -38,18 +39,15 @@ void InterfaceLanguageMenu::addChoice(const QString& text, const char* choice)
 
 void InterfaceLanguageMenu::insertAfter(QAction& before)
 {
-    for (QObject* holder : before.associatedObjects()) {
-        auto* menu = qobject_cast<QMenu*>(holder);
-        if (!menu)
-            continue;
-        const QList<QAction*> entries = menu->actions();
-        const qsizetype at = entries.indexOf(&before);
-        if (at + 1 < entries.size())
-            menu->insertMenu(entries[at + 1], this);
-        else
-            menu->addMenu(this);
+    QMenu* menu = menuHolding(before);
+    if (menu == nullptr)
         return;
-    }
+    const QList<QAction*> entries = menu->actions();
+    const qsizetype at = entries.indexOf(&before);
+    if (at + 1 < entries.size())
+        menu->insertMenu(entries[at + 1], this);
+    else
+        menu->addMenu(this);
 }
 
 } // namespace kel

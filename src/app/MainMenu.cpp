@@ -339,4 +339,12 @@ void buildMainMenu(QMenuBar& menuBar, CommandTable& commands)
     }
 }
 
+QMenu* menuHolding(const QAction& action)
+{
+    for (QObject* holder : action.associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(holder))
+            return menu;
+    return nullptr;
+}
+
 } // namespace kel

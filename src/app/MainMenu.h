@@ -1,5 +1,7 @@
 #pragma once
 
+class QAction;
+class QMenu;
 class QMenuBar;
 
 namespace kel {
@@ -11,5 +13,8 @@ class CommandTable;
 // key text after the tab of the menu text ("Ctrl+<-" and "Ctrl+->" being the
 // arrow keys). Every menu brings the command states up to date as it opens.
 void buildMainMenu(QMenuBar& menuBar, CommandTable& commands);
+
+// The menu that holds `action` among its entries; null when it is in none.
+QMenu* menuHolding(const QAction& action);
 
 } // namespace kel

@@ -1,6 +1,7 @@
 #include "app/SessionKeeper.h"
 
 #include "app/MainFrame.h"
+#include "app/MainMenu.h"
 #include "app/RecentGamesMenu.h"
 #include "app/ReconnectBar.h"
 #include "board/BoardRegistry.h"
@@ -18,7 +19,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
 
 namespace kel {
 
@@ -60,8 +60,7 @@ SessionKeeper::SessionKeeper(const Parts& parts, QObject* parent)
 
     // File → "Recent Games", after "Open File...".
     QAction* save = frame.commands().action(Command::Save);
-    const QList<QAction*> menus = frame.menuBar()->actions();
-    if (!menus.isEmpty() && menus.first()->menu()) {
+    if (QMenu* file = menuHolding(*save)) {
         BoardRegistry& boards = parts.boards;
         Prompter& prompter = parts.prompter;
         Profile& profile = parts.profile;
@@ -70,8 +69,8 @@ SessionKeeper::SessionKeeper(const Parts& parts, QObject* parent)
             [&boards, &prompter, &profile](const QString& path) {
                 openGameFile(boards, prompter, path, ServerCodec::legacyCodePageSetting(profile));
             },
-            menus.first()->menu());
-        menus.first()->menu()->insertMenu(save, m_pRecent);
+            file);
+        file->insertMenu(save, m_pRecent);
     }
 }
 

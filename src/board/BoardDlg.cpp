@@ -282,6 +282,11 @@ void CBoardDlg::setStatusPane(int pane, const QString& text, bool force)
     emit statusPaneChanged(pane, text);
 }
 
+QString CBoardDlg::thinkingText()
+{
+    return tr("thinking…");
+}
+
 void CBoardDlg::refreshFrame(bool force)
 {
     const MoveRecord& record = m_board.record();
@@ -291,7 +296,7 @@ void CBoardDlg::refreshFrame(bool force)
     const int shown = record.shownMove();
     QString state;
     if (m_board.isEngineThinking())
-        state = tr("thinking…");
+        state = thinkingText();
     else if (m_board.showsLatestPosition() && !m_board.result().isEmpty())
         state = m_board.result();
     else if (const MoveEntry* last = record.entry(shown - 1);

@@ -54,6 +54,9 @@ public:
               QWidget* parent = nullptr);
     ~CBoardDlg() override;
 
+    // What the status bar shows while the board's engine works out its move.
+    static QString thinkingText();
+
     kel::BoardModel& board() { return m_board; }
     const kel::BoardModel& board() const { return m_board; }
 

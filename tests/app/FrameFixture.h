@@ -48,10 +48,8 @@ public:
 // whole program starts as the tests expect; the tip's own tests turn it on.
 inline void clearProfile()
 {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"),
-                       QStringLiteral("Kelvara"));
-    settings.clear();
-    settings.setValue(QStringLiteral("Tip/StartUp"), 1);
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"), QStringLiteral("Kelvara")).clear();
+    Profile().write(settings::tip::StartUp, 1);
 }
 
 // The main frame over a real document, as the program builds it, with

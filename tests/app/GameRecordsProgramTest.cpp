@@ -20,6 +20,7 @@
 #include "gamefile/GameRecordsDlg.h"
 #include "gamefile/SgfReader.h"
 #include "server/Reconnector.h"
+#include "support/TestOutput.h"
 
 #include <zelko98.h>
 
@@ -40,11 +41,7 @@ namespace {
 
 using kel::Command;
 using kel::test::ModalAnswerer;
-
-QString outputFile(const char* name)
-{
-    return QDir(QStringLiteral(KELVARA_TEST_OUTPUT_DIR)).filePath(QLatin1String(name));
-}
+using kel::test::outputFile;
 
 QStringList sgfFiles(const QString& folder)
 {

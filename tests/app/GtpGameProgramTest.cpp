@@ -25,12 +25,12 @@
 #include "gamefile/SgfWriter.h"
 
 #include "support/SekiPosition.h"
+#include "support/TestOutput.h"
 
 #include "FrameFixture.h"
 #include "ModalAnswerer.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -45,6 +45,7 @@
 
 using kel::BoardPoint;
 using kel::Command;
+using kel::test::outputFile;
 
 namespace {
 
@@ -80,11 +81,6 @@ QStringList enabledEntries(CBoardDlg& window)
     return texts;
 }
 
-QString outputPath(const QString& name)
-{
-    return QDir(QStringLiteral(KELVARA_TEST_OUTPUT_DIR)).filePath(name);
-}
-
 TEST(GtpGameProgram, PlaysNineByNineAgainstGnuGoToACountedResult)
 {
     ASSERT_FALSE(kel::GtpClient::findProgram(QStringLiteral("gnugo")).isEmpty()) << "GNU Go is one of our packages";
@@ -110,7 +106,7 @@ TEST(GtpGameProgram, PlaysNineByNineAgainstGnuGoToACountedResult)
             EXPECT_TRUE(command->isEnabled());
             command->setText(kGnuGo);
             dialog->findChild<QSpinBox*>(QStringLiteral("engineLevel"))->setValue(1);
-            EXPECT_TRUE(dialog->grab().save(outputPath(QStringLiteral("gtp-setup.png"))));
+            EXPECT_TRUE(dialog->grab().save(outputFile(QStringLiteral("gtp-setup.png"))));
             dialog->accept();
         });
         frame.commands().action(Command::LocalPlay)->trigger();
@@ -220,7 +216,7 @@ TEST(GtpGameProgram, PlaysNineByNineAgainstGnuGoToACountedResult)
     }
     EXPECT_TRUE(thinking) << "shown while the engine was to move";
     EXPECT_TRUE(result) << "the result is in the status bar";
-    EXPECT_TRUE(frame.grab().save(outputPath(QStringLiteral("gtp-game.png"))));
+    EXPECT_TRUE(frame.grab().save(outputFile(QStringLiteral("gtp-game.png"))));
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(' ').toStdString();
 }
 

@@ -11,6 +11,7 @@
 #include "commands/DefaultsDlg.h"
 #include "server/ChannelDlg.h"
 #include "server/terminal/KelView.h"
+#include "support/DefaultLocale.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,6 +36,7 @@
 #include <gtest/gtest.h>
 
 using kel::Command;
+using kel::test::DefaultLocale;
 using kel::test::FrameFixture;
 namespace defaults = kel::settings::defaults;
 
@@ -46,16 +48,6 @@ const QString koreanHelpFolder = QDir(helpFolder).filePath(QStringLiteral("ko"))
 // The folders of the help books in each language, for tests that hold for
 // every language.
 const QString helpFolders[] = {helpFolder, koreanHelpFolder};
-
-// The program's default locale for the life of a test.
-struct DefaultLocale
-{
-    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~DefaultLocale() { QLocale::setDefault(before); }
-    DefaultLocale(const DefaultLocale&) = delete;
-    DefaultLocale& operator=(const DefaultLocale&) = delete;
-    QLocale before;
-};
 
 // The main frame with its menus, the help commands over them with a
 // browser that only remembers what it was asked to open, and the catalogue
@@ -215,7 +207,7 @@ TEST(HelpCommands, WebCommandsOpenTheirAddressesAndThoseWithoutOneAreOff)
 
     // An address set in the web pages dialog turns the command on.
     f.frame.profile.write(defaults::WwwReleaseNote, QStringLiteral("https://example.org/notes"));
-    f.frame.frame->commands().updateStates();
+    f.show(f.helpMenu());
     ASSERT_TRUE(f.action(Command::ReleaseNote)->isEnabled());
     f.action(Command::ReleaseNote)->trigger();
     EXPECT_EQ(f.opened.last(), QUrl(QStringLiteral("https://example.org/notes")));
@@ -256,11 +248,16 @@ TEST(HelpCommands, GoResourcesTakeTheirLabelsEachTimeTheirMenuShows)
     HelpFixture f;
     QMenu* resources = f.menu(QStringLiteral("Go &Resources"), f.menu(QStringLiteral("Go on the &Web"), f.helpMenu()));
     ASSERT_NE(resources, nullptr);
-    f.show(resources);
+    // The submenu opens from the Help menu.
+    const auto showResources = [&] {
+        f.show(f.helpMenu());
+        f.show(resources);
+    };
+    showResources();
     EXPECT_EQ(f.action(Command::GoPage1)->text(), QStringLiteral("Go Resource #1"));
     f.frame.profile.write(defaults::GoResources[0].label, QStringLiteral("Sensei's Library"));
     f.frame.profile.write(defaults::GoResources[1].label, QString());
-    f.show(resources);
+    showResources();
     EXPECT_EQ(f.action(Command::GoPage1)->text(), QStringLiteral("Sensei's Library"));
     EXPECT_EQ(f.action(Command::GoPage2)->text(), QString());
 }

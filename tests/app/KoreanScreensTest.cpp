@@ -9,10 +9,10 @@
 #include "app/InterfaceLanguage.h"
 #include "common/ListKind.h"
 #include "lists/ServerLines.h"
+#include "support/TestOutput.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using kel::test::outputFile;
 
 // No secret service: the dialog learns at once that passwords stay for this
 // run, and shows its note about it.
@@ -39,11 +41,6 @@ bool hasHangul(const QString& text)
 bool isName(const QString& text)
 {
     return text == QLatin1String("&English") || text == QLatin1String("Kelvara");
-}
-
-QString picturePath(const char* name)
-{
-    return QDir(QStringLiteral(KELVARA_TEST_OUTPUT_DIR)).filePath(QLatin1String(name));
 }
 
 class KoreanScreens : public testing::Test
@@ -96,7 +93,7 @@ TEST_F(KoreanScreens, TheMainWindowShowsEveryMenuEntryAndToolTipInKorean)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     frame.resize(1024, 768);
     QTest::qWait(100);
-    EXPECT_TRUE(frame.grab().save(picturePath("korean-main-window.png")));
+    EXPECT_TRUE(frame.grab().save(outputFile("korean-main-window.png")));
 }
 
 TEST_F(KoreanScreens, TheLoginDialogAndQtsOwnButtonsAreKorean)
@@ -121,7 +118,7 @@ TEST_F(KoreanScreens, TheLoginDialogAndQtsOwnButtonsAreKorean)
     }
     for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
         EXPECT_TRUE(hasHangul(button->text())) << button->text().toStdString();
-    EXPECT_TRUE(dialog.grab().save(picturePath("korean-login.png")));
+    EXPECT_TRUE(dialog.grab().save(outputFile("korean-login.png")));
 
     // Qt's standard buttons come from Qt's own Korean texts.
     const QDialogButtonBox box(QDialogButtonBox::Yes | QDialogButtonBox::No);

@@ -1,6 +1,7 @@
 #include "app/TipFile.h"
 
 #include "common/Profile.h"
+#include "support/DefaultLocale.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -173,7 +174,6 @@ TEST(TipsFile, TheProgramsLanguageFindsItsOwnTipsOrElseTheEnglishOnes)
         {QLocale::English, {"tips-ko.txt"}, ""},
         {QLocale::Korean, {}, ""},
     };
-    const QLocale before;
     for (const auto& row : cases) {
         SCOPED_TRACE(QLocale::languageToString(row.language).toStdString() + " with " +
                      row.present.join(QLatin1Char(' ')).toStdString());
@@ -183,9 +183,8 @@ TEST(TipsFile, TheProgramsLanguageFindsItsOwnTipsOrElseTheEnglishOnes)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write("A tip\n");
         }
-        QLocale::setDefault(QLocale(row.language));
+        const kel::test::DefaultLocale locale(QLocale(row.language));
         const QString expected = *row.found == '\0' ? QString() : folder.filePath(QLatin1String(row.found));
         EXPECT_EQ(kel::findTipsFile({folder.path()}), expected);
     }
-    QLocale::setDefault(before);
 }
