@@ -41,7 +41,6 @@ public:
 
     QString name() const override { return m_strName; }
     void begin() override;
-    int pauseAfterUserMove(ClickMode /*mode*/) const override { return 0; }
     void userMoved(int colour, BoardPoint point) override;
     void play() override;
     bool playsToCount() const override { return true; }

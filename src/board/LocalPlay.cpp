@@ -3,7 +3,6 @@
 #include "board/BoardModel.h"
 #include "board/BoardRegistry.h"
 #include "board/GtpOpponent.h"
-#include "board/PauseService.h"
 #include "common/BoardKind.h"
 #include "common/Prompter.h"
 
@@ -20,7 +19,6 @@ struct LocalPlay::Game
 {
     int number = 0;
     std::unique_ptr<LocalOpponent> opponent;
-    unsigned serial = 0; // the pause after the user's move that may go on
     bool counting = false;
 };
 
@@ -101,7 +99,7 @@ BoardModel& LocalPlay::start(const LocalGameSettings& settings)
     const bool handicap = board.record().handicap() > 0;
     const bool opponentFirst = board.myColour() == kWhite ? !handicap : handicap;
     if (opponentFirst) {
-        opponentsTurn(board, 0);
+        opponentsTurn(board);
     } else {
         board.setUserToMove(true);
         emit userToMove(&board);
@@ -151,7 +149,7 @@ void LocalPlay::userClicked(BoardModel& board, BoardPoint point, ClickMode mode)
         return;
     board.setUserToMove(false);
     game->opponent->userMoved(colour, point);
-    opponentsTurn(board, game->opponent->pauseAfterUserMove(mode));
+    game->opponent->playAfterUserMove(mode);
 }
 
 void LocalPlay::userPassed(BoardModel& board)
@@ -167,23 +165,10 @@ void LocalPlay::userPassed(BoardModel& board)
     afterPass(board);
 }
 
-void LocalPlay::opponentsTurn(BoardModel& board, int pauseMs)
+void LocalPlay::opponentsTurn(BoardModel& board)
 {
-    Game* game = gameOf(board);
     board.setUserToMove(false);
-    if (pauseMs <= 0) {
-        game->opponent->play();
-        return;
-    }
-    game->serial = ++m_nSerial;
-    m_pauses.after(pauseMs, [this, b = &board, serial = game->serial] { pauseEnded(b, serial); });
-}
-
-void LocalPlay::pauseEnded(BoardModel* board, unsigned serial)
-{
-    Game* game = gameOf(*board);
-    if (game != nullptr && game->serial == serial)
-        game->opponent->play();
+    gameOf(board)->opponent->play();
 }
 
 void LocalPlay::answered(LocalOpponent* opponent, LocalOpponent::Outcome outcome)
@@ -224,7 +209,7 @@ void LocalPlay::afterPass(BoardModel& board)
         board.setUserToMove(true);
         emit userToMove(&board);
     } else {
-        opponentsTurn(board, 0);
+        opponentsTurn(board);
     }
 }
 

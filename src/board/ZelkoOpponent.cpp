@@ -23,11 +23,14 @@ BoardPoint ZelkoOpponent::openingCentre(int boardSize)
     return {boardSize / 2, boardSize / 2};
 }
 
-int ZelkoOpponent::pauseAfterUserMove(ClickMode mode) const
+void ZelkoOpponent::playAfterUserMove(ClickMode mode)
 {
     // The board window shows the user's stone for a moment before the
     // engine answers; the full-screen board goes on at once.
-    return mode == ClickMode::Window ? kUserMovePauseMs : 0;
+    if (mode == ClickMode::Window)
+        schedule(kUserMovePauseMs, Phase::Begin);
+    else
+        play();
 }
 
 void ZelkoOpponent::play()

@@ -39,8 +39,8 @@ public:
     ~ZelkoOpponent() override;
 
     QString name() const override { return QStringLiteral("ambrix"); }
-    int pauseAfterUserMove(ClickMode mode) const override;
     void play() override;
+    void playAfterUserMove(ClickMode mode) override;
     void abandon() override;
 
     // The point passed as the previous move when the record has none (the
