@@ -295,6 +295,11 @@ QString BoardModel::localCountResult() const
     return pointsResult(white - black);
 }
 
+QString BoardModel::resignationResult(int resigningColour)
+{
+    return resigningColour == kBlack ? QStringLiteral("W+R") : QStringLiteral("B+R");
+}
+
 void BoardModel::setResult(const QString& result)
 {
     m_strResult = result;
@@ -307,7 +312,7 @@ void BoardModel::resignLocalGame()
     if (m_nKind != BoardKind::Local)
         return;
     if (m_bLocalPlaysToCount && m_strResult.isEmpty())
-        m_strResult = m_nMyColour == kBlack ? QStringLiteral("W+R") : QStringLiteral("B+R");
+        m_strResult = resignationResult(m_nMyColour);
     finishLocalGame();
 }
 

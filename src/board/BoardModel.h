@@ -119,6 +119,9 @@ public:
     bool toggleLocalDeadGroup(BoardPoint point);
     // The count as a result: territory and prisoners, and White's komi.
     QString localCountResult() const;
+    // The result when this colour resigns: "W+R" when Black does, "B+R"
+    // when White does.
+    static QString resignationResult(int resigningColour);
     void setResult(const QString& result);
     // The user resigns the local game: a game that plays to a count gets
     // the opponent's win ("W+R"), then the game is finished. Nothing

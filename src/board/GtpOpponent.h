@@ -43,7 +43,6 @@ public:
     void begin() override;
     void userMoved(int colour, BoardPoint point) override;
     void play() override;
-    bool playsToCount() const override { return true; }
     void listDeadStones() override;
     void abandon() override;
 

@@ -41,9 +41,6 @@ public:
     // Its turn after the user's move, which the board may show for a moment
     // first.
     virtual void playAfterUserMove(ClickMode /*mode*/) { play(); }
-    // The game goes on to passes and a count; zelko98's ends only by
-    // resignation.
-    virtual bool playsToCount() const { return false; }
     // After both sides passed: the stones it takes for dead and those it
     // takes for seki, reported through finalStatusListed().
     virtual void listDeadStones() {}

@@ -19,7 +19,6 @@ struct LocalPlay::Game
 {
     int number = 0;
     std::unique_ptr<LocalOpponent> opponent;
-    bool counting = false;
 };
 
 LocalPlay::LocalPlay(BoardRegistry& boards, MoveEngine& engine, Prompter& prompter,
@@ -53,8 +52,7 @@ bool LocalPlay::isEngineToMove(const BoardModel& board) const
 
 bool LocalPlay::isCounting(const BoardModel& board) const
 {
-    const Game* game = gameOf(board);
-    return game != nullptr && game->counting;
+    return gameOf(board) != nullptr && board.isCountingLocalGame();
 }
 
 std::unique_ptr<LocalOpponent> LocalPlay::makeOpponent(BoardModel& board,
@@ -140,7 +138,7 @@ void LocalPlay::userClicked(BoardModel& board, BoardPoint point, ClickMode mode)
     Game* game = gameOf(board);
     if (game == nullptr || !board.isUserToMove() || !board.showsLatestPosition())
         return;
-    if (game->counting) {
+    if (board.isCountingLocalGame()) {
         board.toggleLocalDeadGroup(point);
         return;
     }
@@ -155,8 +153,8 @@ void LocalPlay::userClicked(BoardModel& board, BoardPoint point, ClickMode mode)
 void LocalPlay::userPassed(BoardModel& board)
 {
     Game* game = gameOf(board);
-    if (game == nullptr || game->counting || !board.isUserToMove() ||
-        !game->opponent->playsToCount())
+    if (game == nullptr || board.isCountingLocalGame() || !board.isUserToMove() ||
+        !board.localGamePlaysToCount())
         return;
     const int colour = board.sideToMove();
     board.passLocalGame();
@@ -184,10 +182,10 @@ void LocalPlay::answered(LocalOpponent* opponent, LocalOpponent::Outcome outcome
         break;
     case LocalOpponent::Outcome::Passed: afterPass(board); break;
     case LocalOpponent::Outcome::Resigned:
-        if (opponent->playsToCount()) {
+        if (board.localGamePlaysToCount()) {
             const QString text = tr("%1 resigns.").arg(opponent->name());
-            board.setResult(board.myColour() == kBlack ? QStringLiteral("B+R")
-                                                       : QStringLiteral("W+R"));
+            board.setResult(
+                BoardModel::resignationResult(board.myColour() == kBlack ? kWhite : kBlack));
             board.appendToKibitzArea(text + kLineEnd);
             endGame(board);
             m_prompter.inform(text);
@@ -216,7 +214,6 @@ void LocalPlay::afterPass(BoardModel& board)
 void LocalPlay::beginCount(BoardModel& board)
 {
     Game* game = gameOf(board);
-    game->counting = true;
     board.setUserToMove(false);
     board.beginLocalCount();
     board.appendToKibitzArea(
@@ -230,8 +227,7 @@ void LocalPlay::beginCount(BoardModel& board)
 void LocalPlay::finalStatusListed(LocalOpponent* opponent, const QList<BoardPoint>& dead,
                                   const QList<BoardPoint>& seki)
 {
-    Game* game = gameOf(opponent);
-    if (game == nullptr || !game->counting)
+    if (gameOf(opponent) == nullptr || !opponent->board().isCountingLocalGame())
         return;
     BoardModel& board = opponent->board();
     board.setLocalFinalStatus(dead, seki);
@@ -241,8 +237,7 @@ void LocalPlay::finalStatusListed(LocalOpponent* opponent, const QList<BoardPoin
 
 void LocalPlay::acceptCount(BoardModel& board)
 {
-    const Game* game = gameOf(board);
-    if (game == nullptr || !game->counting || !board.isUserToMove())
+    if (gameOf(board) == nullptr || !board.isCountingLocalGame() || !board.isUserToMove())
         return;
     const QString result = board.localCountResult();
     board.setResult(result);
@@ -252,11 +247,10 @@ void LocalPlay::acceptCount(BoardModel& board)
 
 void LocalPlay::opponentFailed(LocalOpponent* opponent, const QString& message)
 {
-    const Game* game = gameOf(opponent);
-    if (game == nullptr)
+    if (gameOf(opponent) == nullptr)
         return;
     BoardModel& board = opponent->board();
-    if (game->counting) {
+    if (board.isCountingLocalGame()) {
         // Both have passed: the user counts without the engine's proposal.
         board.appendToKibitzArea(message + kLineEnd);
         board.setUserToMove(true);
