@@ -19,8 +19,7 @@ QString colourWord(int colour)
 // What an engine said, short enough for a message.
 QString shortened(const QString& text)
 {
-    const QString line = text.simplified();
-    return line.size() > 60 ? line.left(60) + QStringLiteral("...") : line;
+    return GtpClient::elided(text.simplified());
 }
 
 // The handicap stones of the record, entries 1 to h.
