@@ -63,9 +63,7 @@ void BoardModel::clear()
     m_nEngineStrength = m_nEngineSeconds = 0;
     m_bUserToMove = false;
     m_bFinishedLocalGame = false;
-    m_bLocalPlaysToCount = false;
-    m_localCount.reset();
-    setEngineThinking(false);
+    resetLocalPlay(false);
     if (m_bAlarmShown) {
         m_bAlarmShown = false;
         emit alarmChanged(false);
@@ -170,21 +168,15 @@ void BoardModel::startLocalGame(int gameNumber, const LocalGameSettings& setting
     m_strFileName.clear();
     m_bFinishedLocalGame = false;
     m_bUserToMove = false;
-    m_bLocalPlaysToCount = settings.opponent == LocalOpponentKind::Gtp;
-    m_localCount.reset();
     m_nRemovedWhite = m_nRemovedBlack = 0;
-    setEngineThinking(false);
+    resetLocalPlay(settings.opponent == LocalOpponentKind::Gtp);
     carry(gameNumber, BoardKind::Local);
     m_nEngineStrength = settings.engineStrength;
     m_nEngineSeconds = settings.engineSeconds;
 
-    const QString engine = settings.opponentName;
-    const QString user = QStringLiteral("me");
     m_nMyColour = settings.myColour == kBlack ? kBlack : kWhite;
-    m_strWhite = m_nMyColour == kBlack ? engine : user;
-    m_strBlack = m_nMyColour == kBlack ? user : engine;
-    setTitle(m_strWhite + QStringLiteral(" vs ") + m_strBlack);
-    emit titleToolTipChanged(m_strTitle);
+    (m_nMyColour == kBlack ? m_strBlack : m_strWhite) = QStringLiteral("me");
+    setLocalOpponentName(settings.opponentName);
     setTabText(QString::asprintf("#%4d", gameNumber));
     clearKibitz();
 
@@ -210,6 +202,13 @@ void BoardModel::setLocalOpponentName(const QString& name)
     (m_nMyColour == kBlack ? m_strWhite : m_strBlack) = name;
     setTitle(m_strWhite + QStringLiteral(" vs ") + m_strBlack);
     emit titleToolTipChanged(m_strTitle);
+}
+
+void BoardModel::resetLocalPlay(bool playsToCount)
+{
+    m_bLocalPlaysToCount = playsToCount;
+    m_localCount.reset();
+    setEngineThinking(false);
 }
 
 void BoardModel::passLocalGame()
@@ -320,9 +319,7 @@ void BoardModel::finishLocalGame()
 {
     m_bUserToMove = false;
     m_bFinishedLocalGame = true;
-    m_bLocalPlaysToCount = false;
-    m_localCount.reset();
-    setEngineThinking(false);
+    resetLocalPlay(false);
     m_record.setModified(true);
     carry(GameNumber::NoGame, BoardKind::Scratch);
     setTabText(kReleasedTab);

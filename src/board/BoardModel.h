@@ -307,6 +307,9 @@ private:
     void checkAlarmAtHeader();
     void detectResult(const QString& text);
     void showLocalCount();
+    // A local game starts or ends: whether it plays to a count, no count
+    // and no engine thinking.
+    void resetLocalPlay(bool playsToCount);
 
     BoardHost& m_host;
     MoveRecord m_record;
