@@ -10,6 +10,18 @@
 
 namespace kel {
 
+namespace {
+
+// The point passed as the previous move when the record has none (the
+// engine opens the game): the centre, where the engine's near search is
+// best centred on an empty board.
+BoardPoint openingCentre(int boardSize)
+{
+    return {boardSize / 2, boardSize / 2};
+}
+
+} // namespace
+
 ZelkoOpponent::ZelkoOpponent(BoardModel& board, Library& library, Prompter& prompter,
                              PauseService& pauses, QObject* parent)
     : LocalOpponent(board, parent), m_library(library), m_prompter(prompter), m_pauses(pauses)
@@ -17,11 +29,6 @@ ZelkoOpponent::ZelkoOpponent(BoardModel& board, Library& library, Prompter& prom
 }
 
 ZelkoOpponent::~ZelkoOpponent() = default;
-
-BoardPoint ZelkoOpponent::openingCentre(int boardSize)
-{
-    return {boardSize / 2, boardSize / 2};
-}
 
 void ZelkoOpponent::playAfterUserMove(ClickMode mode)
 {
