@@ -211,10 +211,15 @@ void BoardModel::resetLocalPlay(bool playsToCount)
     setEngineThinking(false);
 }
 
+int BoardModel::playLocalStone(BoardPoint point)
+{
+    toEnd();
+    return placeStone(point.x, point.y, false);
+}
+
 void BoardModel::passLocalGame()
 {
-    if (!showsLatestPosition())
-        toEnd();
+    toEnd();
     if (!m_record.appendRecorded(kPass, {}, false))
         return;
     m_record.setModified(true);
@@ -231,8 +236,7 @@ void BoardModel::setEngineThinking(bool on)
 
 void BoardModel::beginLocalCount()
 {
-    if (!showsLatestPosition())
-        toEnd();
+    toEnd();
     m_localCount.emplace(m_record.shownPosition(), m_record.boardSize());
     showLocalCount();
 }

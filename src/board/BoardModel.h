@@ -101,6 +101,9 @@ public:
     // The local game goes on to passes and a count (a GTP engine's);
     // zelko98's ends only by resignation.
     bool localGamePlaysToCount() const { return m_bLocalPlaysToCount; }
+    // The opponent's stone at the point, at the end of the record, without
+    // the rules' warnings: 1 when it was made, 0 when the rules refused it.
+    int playLocalStone(BoardPoint point);
     // The side to move passes, at the end of the record.
     void passLocalGame();
     // The engine is working out its move (or the dead stones): "thinking…".

@@ -207,9 +207,7 @@ void GtpOpponent::answerMove(const GtpClient::Reply& reply)
         return;
     case GtpMove::Kind::Stone:
         // The user may have stepped back through the record meanwhile.
-        if (!played.showsLatestPosition())
-            played.toEnd();
-        if (played.placeStone(move->point.x, move->point.y, false) != 1) {
+        if (played.playLocalStone(move->point) != 1) {
             fail(tr("played %1, which the rules do not allow here")
                      .arg(gtpVertex(move->point, size)));
             return;

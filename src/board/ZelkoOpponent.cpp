@@ -117,9 +117,7 @@ void ZelkoOpponent::checkAnswer()
     }
     // The user may have stepped back through the record meanwhile: the
     // engine's stone goes at the end of it.
-    if (!played.showsLatestPosition())
-        played.toEnd();
-    if (played.placeStone(m_answer.x, m_answer.y, false) == 1) {
+    if (played.playLocalStone(m_answer) == 1) {
         m_pGrid.reset();
         emit answered(Outcome::Moved);
         return;
