@@ -292,9 +292,10 @@ QString BoardModel::localCountResult() const
 {
     if (!m_localCount)
         return {};
-    const double black = m_localCount->territoryOf(kBlack) + m_record.blackPrisoners();
+    const LocalCount::Grid marks = m_localCount->marks();
+    const double black = m_localCount->territoryOf(kBlack, marks) + m_record.blackPrisoners();
     const double white =
-        m_localCount->territoryOf(kWhite) + m_record.whitePrisoners() + m_record.komi();
+        m_localCount->territoryOf(kWhite, marks) + m_record.whitePrisoners() + m_record.komi();
     return pointsResult(white - black);
 }
 
