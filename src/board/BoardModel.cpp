@@ -63,9 +63,7 @@ void BoardModel::clear()
     m_nEngineStrength = m_nEngineSeconds = 0;
     m_bUserToMove = false;
     m_bFinishedLocalGame = false;
-    m_bLocalPlaysToCount = false;
-    m_localCount.reset();
-    setEngineThinking(false);
+    resetLocalPlay(false);
     if (m_bAlarmShown) {
         m_bAlarmShown = false;
         emit alarmChanged(false);
@@ -170,21 +168,15 @@ void BoardModel::startLocalGame(int gameNumber, const LocalGameSettings& setting
     m_strFileName.clear();
     m_bFinishedLocalGame = false;
     m_bUserToMove = false;
-    m_bLocalPlaysToCount = settings.opponent == LocalOpponentKind::Gtp;
-    m_localCount.reset();
     m_nRemovedWhite = m_nRemovedBlack = 0;
-    setEngineThinking(false);
+    resetLocalPlay(settings.opponent == LocalOpponentKind::Gtp);
     carry(gameNumber, BoardKind::Local);
     m_nEngineStrength = settings.engineStrength;
     m_nEngineSeconds = settings.engineSeconds;
 
-    const QString engine = settings.opponentName;
-    const QString user = QStringLiteral("me");
     m_nMyColour = settings.myColour == kBlack ? kBlack : kWhite;
-    m_strWhite = m_nMyColour == kBlack ? engine : user;
-    m_strBlack = m_nMyColour == kBlack ? user : engine;
-    setTitle(m_strWhite + QStringLiteral(" vs ") + m_strBlack);
-    emit titleToolTipChanged(m_strTitle);
+    (m_nMyColour == kBlack ? m_strBlack : m_strWhite) = QStringLiteral("me");
+    setLocalOpponentName(settings.opponentName);
     setTabText(QString::asprintf("#%4d", gameNumber));
     clearKibitz();
 
@@ -212,10 +204,22 @@ void BoardModel::setLocalOpponentName(const QString& name)
     emit titleToolTipChanged(m_strTitle);
 }
 
+void BoardModel::resetLocalPlay(bool playsToCount)
+{
+    m_bLocalPlaysToCount = playsToCount;
+    m_localCount.reset();
+    setEngineThinking(false);
+}
+
+int BoardModel::playLocalStone(BoardPoint point)
+{
+    toEnd();
+    return placeStone(point.x, point.y, false);
+}
+
 void BoardModel::passLocalGame()
 {
-    if (!showsLatestPosition())
-        toEnd();
+    toEnd();
     if (!m_record.appendRecorded(kPass, {}, false))
         return;
     m_record.setModified(true);
@@ -232,8 +236,7 @@ void BoardModel::setEngineThinking(bool on)
 
 void BoardModel::beginLocalCount()
 {
-    if (!showsLatestPosition())
-        toEnd();
+    toEnd();
     m_localCount.emplace(m_record.shownPosition(), m_record.boardSize());
     showLocalCount();
 }
@@ -289,10 +292,16 @@ QString BoardModel::localCountResult() const
 {
     if (!m_localCount)
         return {};
-    const double black = m_localCount->territoryOf(kBlack) + m_record.blackPrisoners();
+    const LocalCount::Grid marks = m_localCount->marks();
+    const double black = m_localCount->territoryOf(kBlack, marks) + m_record.blackPrisoners();
     const double white =
-        m_localCount->territoryOf(kWhite) + m_record.whitePrisoners() + m_record.komi();
+        m_localCount->territoryOf(kWhite, marks) + m_record.whitePrisoners() + m_record.komi();
     return pointsResult(white - black);
+}
+
+QString BoardModel::resignationResult(int resigningColour)
+{
+    return resigningColour == kBlack ? QStringLiteral("W+R") : QStringLiteral("B+R");
 }
 
 void BoardModel::setResult(const QString& result)
@@ -307,7 +316,7 @@ void BoardModel::resignLocalGame()
     if (m_nKind != BoardKind::Local)
         return;
     if (m_bLocalPlaysToCount && m_strResult.isEmpty())
-        m_strResult = m_nMyColour == kBlack ? QStringLiteral("W+R") : QStringLiteral("B+R");
+        m_strResult = resignationResult(m_nMyColour);
     finishLocalGame();
 }
 
@@ -315,9 +324,7 @@ void BoardModel::finishLocalGame()
 {
     m_bUserToMove = false;
     m_bFinishedLocalGame = true;
-    m_bLocalPlaysToCount = false;
-    m_localCount.reset();
-    setEngineThinking(false);
+    resetLocalPlay(false);
     m_record.setModified(true);
     carry(GameNumber::NoGame, BoardKind::Scratch);
     setTabText(kReleasedTab);

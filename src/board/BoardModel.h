@@ -101,6 +101,9 @@ public:
     // The local game goes on to passes and a count (a GTP engine's);
     // zelko98's ends only by resignation.
     bool localGamePlaysToCount() const { return m_bLocalPlaysToCount; }
+    // The opponent's stone at the point, at the end of the record, without
+    // the rules' warnings: 1 when it was made, 0 when the rules refused it.
+    int playLocalStone(BoardPoint point);
     // The side to move passes, at the end of the record.
     void passLocalGame();
     // The engine is working out its move (or the dead stones): "thinking…".
@@ -119,6 +122,9 @@ public:
     bool toggleLocalDeadGroup(BoardPoint point);
     // The count as a result: territory and prisoners, and White's komi.
     QString localCountResult() const;
+    // The result when this colour resigns: "W+R" when Black does, "B+R"
+    // when White does.
+    static QString resignationResult(int resigningColour);
     void setResult(const QString& result);
     // The user resigns the local game: a game that plays to a count gets
     // the opponent's win ("W+R"), then the game is finished. Nothing
@@ -304,6 +310,9 @@ private:
     void checkAlarmAtHeader();
     void detectResult(const QString& text);
     void showLocalCount();
+    // A local game starts or ends: whether it plays to a count, no count
+    // and no engine thinking.
+    void resetLocalPlay(bool playsToCount);
 
     BoardHost& m_host;
     MoveRecord m_record;

@@ -15,7 +15,7 @@ namespace {
 
 // An answer, or a line without its end, longer than any engine writes.
 constexpr qsizetype kMaxAnswerBytes = qsizetype(1) << 20;
-constexpr int kQuotedChars = 60;
+constexpr int kElidedChars = 60;
 
 QString secondsText(int ms)
 {
@@ -24,9 +24,7 @@ QString secondsText(int ms)
 
 QString quoted(const QString& line)
 {
-    return QLatin1Char('"') +
-           (line.size() > kQuotedChars ? line.left(kQuotedChars) + QStringLiteral("...") : line) +
-           QLatin1Char('"');
+    return QLatin1Char('"') + GtpClient::elided(line) + QLatin1Char('"');
 }
 
 // A line as the protocol reads it: tabs are blanks, other control
@@ -66,6 +64,11 @@ GtpClient::~GtpClient()
 {
     m_bStopping = true;
     reap();
+}
+
+QString GtpClient::elided(const QString& text)
+{
+    return text.size() > kElidedChars ? text.left(kElidedChars) + QStringLiteral("...") : text;
 }
 
 QString GtpClient::findProgram(const QString& name)

@@ -80,6 +80,9 @@ public:
     // /usr/games, where Debian puts its games (and which root's path lacks);
     // empty when there is none.
     static QString findProgram(const QString& name);
+    // An engine's text short enough for a message: its first 60 characters
+    // and "..." when it is longer.
+    static QString elided(const QString& text);
 
     // Queues a command; the handler runs with its answer. Its time runs
     // from when it is written to the engine; until the engine has answered

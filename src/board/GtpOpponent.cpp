@@ -19,8 +19,7 @@ QString colourWord(int colour)
 // What an engine said, short enough for a message.
 QString shortened(const QString& text)
 {
-    const QString line = text.simplified();
-    return line.size() > 60 ? line.left(60) + QStringLiteral("...") : line;
+    return GtpClient::elided(text.simplified());
 }
 
 // The handicap stones of the record, entries 1 to h.
@@ -208,9 +207,7 @@ void GtpOpponent::answerMove(const GtpClient::Reply& reply)
         return;
     case GtpMove::Kind::Stone:
         // The user may have stepped back through the record meanwhile.
-        if (!played.showsLatestPosition())
-            played.toEnd();
-        if (played.placeStone(move->point.x, move->point.y, false) != 1) {
+        if (played.playLocalStone(move->point) != 1) {
             fail(tr("played %1, which the rules do not allow here")
                      .arg(gtpVertex(move->point, size)));
             return;

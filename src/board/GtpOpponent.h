@@ -41,10 +41,8 @@ public:
 
     QString name() const override { return m_strName; }
     void begin() override;
-    int pauseAfterUserMove(ClickMode /*mode*/) const override { return 0; }
     void userMoved(int colour, BoardPoint point) override;
     void play() override;
-    bool playsToCount() const override { return true; }
     void listDeadStones() override;
     void abandon() override;
 

@@ -149,14 +149,13 @@ LocalCount::Grid LocalCount::marks() const
     return marks;
 }
 
-int LocalCount::territoryOf(int colour) const
+int LocalCount::territoryOf(int colour, const Grid& marks) const
 {
     const int area = colour == kBlack ? PointMark::BlackArea : PointMark::WhiteArea;
-    const Grid counted = marks();
     int points = 0;
     for (int x = 0; x < m_nSize; ++x)
         for (int y = 0; y < m_nSize; ++y)
-            points += counted[x][y] == area;
+            points += marks[x][y] == area;
     return points;
 }
 

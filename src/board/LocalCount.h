@@ -40,7 +40,9 @@ public:
     // two territories and the neutral points.
     Grid marks() const;
     // The points of territory of this colour (1 Black, -1 White).
-    int territoryOf(int colour) const;
+    int territoryOf(int colour) const { return territoryOf(colour, marks()); }
+    // The same, counted in marks() taken once for both colours.
+    int territoryOf(int colour, const Grid& marks) const;
 
 private:
     using PointFlags = std::array<std::array<bool, kMaxBoardSize>, kMaxBoardSize>;

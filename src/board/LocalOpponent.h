@@ -33,16 +33,14 @@ public:
     virtual QString name() const = 0;
     // The game is set up on the board (size, komi and handicap stones).
     virtual void begin() {}
-    // How long the board shows the user's stone before the opponent's turn.
-    virtual int pauseAfterUserMove(ClickMode mode) const = 0;
     // The user's stone of this colour, which the board's rules took; a point
     // off the board is a pass.
     virtual void userMoved(int /*colour*/, BoardPoint /*point*/) {}
     // Its turn, at the end of the record.
     virtual void play() = 0;
-    // The game goes on to passes and a count; zelko98's ends only by
-    // resignation.
-    virtual bool playsToCount() const { return false; }
+    // Its turn after the user's move, which the board may show for a moment
+    // first.
+    virtual void playAfterUserMove(ClickMode /*mode*/) { play(); }
     // After both sides passed: the stones it takes for dead and those it
     // takes for seki, reported through finalStatusListed().
     virtual void listDeadStones() {}

@@ -3,7 +3,6 @@
 #include "board/BoardModel.h"
 #include "board/BoardRegistry.h"
 #include "board/GtpOpponent.h"
-#include "board/PauseService.h"
 #include "common/BoardKind.h"
 #include "common/Prompter.h"
 
@@ -20,8 +19,6 @@ struct LocalPlay::Game
 {
     int number = 0;
     std::unique_ptr<LocalOpponent> opponent;
-    unsigned serial = 0; // the pause after the user's move that may go on
-    bool counting = false;
 };
 
 LocalPlay::LocalPlay(BoardRegistry& boards, MoveEngine& engine, Prompter& prompter,
@@ -55,8 +52,7 @@ bool LocalPlay::isEngineToMove(const BoardModel& board) const
 
 bool LocalPlay::isCounting(const BoardModel& board) const
 {
-    const Game* game = gameOf(board);
-    return game != nullptr && game->counting;
+    return gameOf(board) != nullptr && board.isCountingLocalGame();
 }
 
 std::unique_ptr<LocalOpponent> LocalPlay::makeOpponent(BoardModel& board,
@@ -101,7 +97,7 @@ BoardModel& LocalPlay::start(const LocalGameSettings& settings)
     const bool handicap = board.record().handicap() > 0;
     const bool opponentFirst = board.myColour() == kWhite ? !handicap : handicap;
     if (opponentFirst) {
-        opponentsTurn(board, 0);
+        opponentsTurn(board);
     } else {
         board.setUserToMove(true);
         emit userToMove(&board);
@@ -142,7 +138,7 @@ void LocalPlay::userClicked(BoardModel& board, BoardPoint point, ClickMode mode)
     Game* game = gameOf(board);
     if (game == nullptr || !board.isUserToMove() || !board.showsLatestPosition())
         return;
-    if (game->counting) {
+    if (board.isCountingLocalGame()) {
         board.toggleLocalDeadGroup(point);
         return;
     }
@@ -151,14 +147,14 @@ void LocalPlay::userClicked(BoardModel& board, BoardPoint point, ClickMode mode)
         return;
     board.setUserToMove(false);
     game->opponent->userMoved(colour, point);
-    opponentsTurn(board, game->opponent->pauseAfterUserMove(mode));
+    game->opponent->playAfterUserMove(mode);
 }
 
 void LocalPlay::userPassed(BoardModel& board)
 {
     Game* game = gameOf(board);
-    if (game == nullptr || game->counting || !board.isUserToMove() ||
-        !game->opponent->playsToCount())
+    if (game == nullptr || board.isCountingLocalGame() || !board.isUserToMove() ||
+        !board.localGamePlaysToCount())
         return;
     const int colour = board.sideToMove();
     board.passLocalGame();
@@ -167,23 +163,10 @@ void LocalPlay::userPassed(BoardModel& board)
     afterPass(board);
 }
 
-void LocalPlay::opponentsTurn(BoardModel& board, int pauseMs)
+void LocalPlay::opponentsTurn(BoardModel& board)
 {
-    Game* game = gameOf(board);
     board.setUserToMove(false);
-    if (pauseMs <= 0) {
-        game->opponent->play();
-        return;
-    }
-    game->serial = ++m_nSerial;
-    m_pauses.after(pauseMs, [this, b = &board, serial = game->serial] { pauseEnded(b, serial); });
-}
-
-void LocalPlay::pauseEnded(BoardModel* board, unsigned serial)
-{
-    Game* game = gameOf(*board);
-    if (game != nullptr && game->serial == serial)
-        game->opponent->play();
+    gameOf(board)->opponent->play();
 }
 
 void LocalPlay::answered(LocalOpponent* opponent, LocalOpponent::Outcome outcome)
@@ -199,10 +182,10 @@ void LocalPlay::answered(LocalOpponent* opponent, LocalOpponent::Outcome outcome
         break;
     case LocalOpponent::Outcome::Passed: afterPass(board); break;
     case LocalOpponent::Outcome::Resigned:
-        if (opponent->playsToCount()) {
+        if (board.localGamePlaysToCount()) {
             const QString text = tr("%1 resigns.").arg(opponent->name());
-            board.setResult(board.myColour() == kBlack ? QStringLiteral("B+R")
-                                                       : QStringLiteral("W+R"));
+            board.setResult(
+                BoardModel::resignationResult(board.myColour() == kBlack ? kWhite : kBlack));
             board.appendToKibitzArea(text + kLineEnd);
             endGame(board);
             m_prompter.inform(text);
@@ -224,14 +207,13 @@ void LocalPlay::afterPass(BoardModel& board)
         board.setUserToMove(true);
         emit userToMove(&board);
     } else {
-        opponentsTurn(board, 0);
+        opponentsTurn(board);
     }
 }
 
 void LocalPlay::beginCount(BoardModel& board)
 {
     Game* game = gameOf(board);
-    game->counting = true;
     board.setUserToMove(false);
     board.beginLocalCount();
     board.appendToKibitzArea(
@@ -245,8 +227,7 @@ void LocalPlay::beginCount(BoardModel& board)
 void LocalPlay::finalStatusListed(LocalOpponent* opponent, const QList<BoardPoint>& dead,
                                   const QList<BoardPoint>& seki)
 {
-    Game* game = gameOf(opponent);
-    if (game == nullptr || !game->counting)
+    if (gameOf(opponent) == nullptr || !opponent->board().isCountingLocalGame())
         return;
     BoardModel& board = opponent->board();
     board.setLocalFinalStatus(dead, seki);
@@ -256,8 +237,7 @@ void LocalPlay::finalStatusListed(LocalOpponent* opponent, const QList<BoardPoin
 
 void LocalPlay::acceptCount(BoardModel& board)
 {
-    const Game* game = gameOf(board);
-    if (game == nullptr || !game->counting || !board.isUserToMove())
+    if (gameOf(board) == nullptr || !board.isCountingLocalGame() || !board.isUserToMove())
         return;
     const QString result = board.localCountResult();
     board.setResult(result);
@@ -267,11 +247,10 @@ void LocalPlay::acceptCount(BoardModel& board)
 
 void LocalPlay::opponentFailed(LocalOpponent* opponent, const QString& message)
 {
-    const Game* game = gameOf(opponent);
-    if (game == nullptr)
+    if (gameOf(opponent) == nullptr)
         return;
     BoardModel& board = opponent->board();
-    if (game->counting) {
+    if (board.isCountingLocalGame()) {
         // Both have passed: the user counts without the engine's proposal.
         board.appendToKibitzArea(message + kLineEnd);
         board.setUserToMove(true);

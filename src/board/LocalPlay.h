@@ -79,8 +79,7 @@ private:
                                                 const LocalGameSettings& settings);
     void watch(BoardModel& board);
     void retire(BoardModel& board);
-    void opponentsTurn(BoardModel& board, int pauseMs);
-    void pauseEnded(BoardModel* board, unsigned serial);
+    void opponentsTurn(BoardModel& board);
     void answered(LocalOpponent* opponent, LocalOpponent::Outcome outcome);
     void afterPass(BoardModel& board);
     void beginCount(BoardModel& board);
@@ -97,7 +96,6 @@ private:
     PauseService& m_pauses;
     ZelkoOpponent::Library m_zelko;
     int m_nLastGame = 1000;
-    unsigned m_nSerial = 0;
     std::map<const BoardModel*, std::unique_ptr<Game>> m_games;
     std::map<const BoardModel*, QMetaObject::Connection> m_watched;
     // Opponents of games that are over: they may still be on the call stack

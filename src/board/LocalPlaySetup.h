@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/GtpClient.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -38,9 +40,11 @@ struct GtpEngineSettings
     static constexpr int kMaxLevel = 10;
 
     QString commandLine;
-    int level = 10;                 // sent by "level" when the engine knows the command
-    int startupTimeoutMs = 120000;  // the commands written before its first answer
-    int commandTimeoutMs = 10000;   // every later command but these:
+    int level = 10; // sent by "level" when the engine knows the command
+    // The commands written before its first answer.
+    int startupTimeoutMs = GtpClient::kStartupTimeoutMs;
+    // Every later command but these two:
+    int commandTimeoutMs = GtpClient::kDefaultTimeoutMs;
     int moveTimeoutMs = 10 * 60000; // "genmove" may think
     int statusTimeoutMs = 60000;    // "final_status_list", while the count waits for it
 };

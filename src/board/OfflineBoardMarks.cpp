@@ -8,16 +8,20 @@
 
 namespace kel {
 
+namespace {
+
+QString markedTabText(const QString& tabText)
+{
+    return tabText + u' ' + OfflineBoardMarks::tr("(off line)");
+}
+
+} // namespace
+
 OfflineBoardMarks::OfflineBoardMarks(CBordView& view, BoardRegistry& boards, QObject* parent)
     : QObject(parent), m_view(view), m_boards(boards)
 {
     // A released board stands still for good: its mark goes.
     connect(&boards, &BoardRegistry::boardReleased, this, [this] { showMarks(); });
-}
-
-QString OfflineBoardMarks::markedTabText(const QString& tabText)
-{
-    return tabText + u' ' + tr("(off line)");
 }
 
 void OfflineBoardMarks::setOffline(bool offline)

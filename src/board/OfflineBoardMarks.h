@@ -19,9 +19,6 @@ public:
     OfflineBoardMarks(CBordView& view, BoardRegistry& boards, QObject* parent = nullptr);
 
     void setOffline(bool offline);
-    bool isOffline() const { return m_bOffline; }
-
-    static QString markedTabText(const QString& tabText);
 
 private:
     void showMarks();

@@ -10,6 +10,18 @@
 
 namespace kel {
 
+namespace {
+
+// The point passed as the previous move when the record has none (the
+// engine opens the game): the centre, where the engine's near search is
+// best centred on an empty board.
+BoardPoint openingCentre(int boardSize)
+{
+    return {boardSize / 2, boardSize / 2};
+}
+
+} // namespace
+
 ZelkoOpponent::ZelkoOpponent(BoardModel& board, Library& library, Prompter& prompter,
                              PauseService& pauses, QObject* parent)
     : LocalOpponent(board, parent), m_library(library), m_prompter(prompter), m_pauses(pauses)
@@ -18,16 +30,14 @@ ZelkoOpponent::ZelkoOpponent(BoardModel& board, Library& library, Prompter& prom
 
 ZelkoOpponent::~ZelkoOpponent() = default;
 
-BoardPoint ZelkoOpponent::openingCentre(int boardSize)
-{
-    return {boardSize / 2, boardSize / 2};
-}
-
-int ZelkoOpponent::pauseAfterUserMove(ClickMode mode) const
+void ZelkoOpponent::playAfterUserMove(ClickMode mode)
 {
     // The board window shows the user's stone for a moment before the
     // engine answers; the full-screen board goes on at once.
-    return mode == ClickMode::Window ? kUserMovePauseMs : 0;
+    if (mode == ClickMode::Window)
+        schedule(kUserMovePauseMs, Phase::Begin);
+    else
+        play();
 }
 
 void ZelkoOpponent::play()
@@ -107,9 +117,7 @@ void ZelkoOpponent::checkAnswer()
     }
     // The user may have stepped back through the record meanwhile: the
     // engine's stone goes at the end of it.
-    if (!played.showsLatestPosition())
-        played.toEnd();
-    if (played.placeStone(m_answer.x, m_answer.y, false) == 1) {
+    if (played.playLocalStone(m_answer) == 1) {
         m_pGrid.reset();
         emit answered(Outcome::Moved);
         return;

@@ -39,14 +39,9 @@ public:
     ~ZelkoOpponent() override;
 
     QString name() const override { return QStringLiteral("ambrix"); }
-    int pauseAfterUserMove(ClickMode mode) const override;
     void play() override;
+    void playAfterUserMove(ClickMode mode) override;
     void abandon() override;
-
-    // The point passed as the previous move when the record has none (the
-    // engine opens the game): the centre, where the engine's near search is
-    // best centred on an empty board.
-    static BoardPoint openingCentre(int boardSize);
 
 private:
     enum class Phase { Begin, Answer };
